@@ -1,0 +1,25 @@
+#pragma once
+
+#include <compare>
+
+namespace qb {
+
+// Back to front. Assets write "Background", "Default", "Item mask", "ItemMask" and "UI".
+enum class SortingLayer {
+    Background,
+    Default,
+    EnteringItem,  // "Item mask": pieces on their way onto the board
+    FlyingItem,    // "ItemMask": pieces that fly over the board
+    UI,
+};
+
+// Lesser keys are drawn first.
+struct SortKey {
+    SortingLayer layer = SortingLayer::Default;
+    int order = 0;
+    float nearness = 0;  // minus z
+
+    auto operator<=>(const SortKey&) const = default;
+};
+
+}  // namespace qb
