@@ -1,0 +1,20 @@
+#pragma once
+
+#include "service/awards.h"
+#include "service/player_store.h"
+#include "service/service_options.h"
+
+namespace qb::service {
+
+// What all connections share.
+struct Backend {
+    explicit Backend(ServiceOptions serviceOptions) : options(std::move(serviceOptions)) {}
+
+    Day Today() const { return DayOf(options.calendar()); }
+
+    const ServiceOptions options;
+    const RedeemCodes redeemCodes{options.redeemCodes};
+    PlayerStore players{options.database};
+};
+
+}  // namespace qb::service

@@ -1,0 +1,53 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+
+#include "service/local_service.h"
+
+namespace {
+
+// Blocked before the service's thread starts, so that only `sigwait` sees them.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qb::service::ServiceOptions options{
+        .port = qb::kDefaultLoginPort,
+        .database = "quillberry-service.db",
+        .redeemCodes = QUILLBERRY_REDEEM_CODES,
+        .log = [](std::string_view line) { fmt::print(stderr, "{}\n", line); },
+    };
+
+    CLI::App command("The Quillberry game service: login, stored progress, awards, manifest and world time.");
+    command.option_defaults()->always_capture_default();
+    command.add_option("--listen", options.listenAddress, "The IP address to listen on");
+    command.add_option("--port", options.port, "The port; 0 takes a free one")->check(CLI::Range(0, 65535));
+    command.add_option("--public-address", options.publicAddress, "The host that clients are sent on to");
+    command.add_option("--check-code", options.checkCode, "The code that clients must register with");
+    command.add_option("--database", options.database, "The file that keeps the players");
+    command.add_option("--redeem-codes", options.redeemCodes, "The JSON file of redeem codes");
+    CLI11_PARSE(command, argc, argv);
+
+    try {
+        const sigset_t stopSignals = BlockStopSignals();
+        const qb::service::LocalService service(options);
+        fmt::print("Listening on {}\n", service.Url("/"));
+        std::fflush(stdout);
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "quillberry-service: {}\n", error.what());
+        return 1;
+    }
+}

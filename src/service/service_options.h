@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "protocol/defaults.h"
+
+namespace qb::service {
+
+using TimePoint = std::chrono::system_clock::time_point;
+
+// The two functions are called on the service's own thread.
+struct ServiceOptions {
+    std::string listenAddress = "127.0.0.1";
+    int port = 0;               // 0 takes a free one
+    std::string publicAddress;  // what clients are sent to; empty for the address they came to
+    std::uint32_t checkCode = kDefaultCheckCode;
+    std::filesystem::path database;     // empty keeps the players in memory
+    std::filesystem::path redeemCodes;  // empty for none
+    std::function<TimePoint()> calendar = std::chrono::system_clock::now;
+    std::function<void(std::string_view)> log = [](std::string_view) {};
+};
+
+// Where clients find the service.
+struct Endpoint {
+    std::string host;
+    int port = 0;
+};
+
+}  // namespace qb::service

@@ -1,0 +1,269 @@
+#include "service/gateway_session.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <deque>
+#include <fstream>
+
+#include "protoclient.pb.h"
+#include "service/backend.h"
+
+namespace qb::service {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+class Client {
+public:
+    explicit Client(Backend& backend)
+        : session(backend, {"127.0.0.1", 9001}, [this](std::string frame) { inbox.push_back(frame); }) {}
+
+    void Tell(MessageId id, const ProtoMessage& message) { session.Receive(WriteFrame(id, message)); }
+
+    template <class Message>
+    Message Take(int id) {
+        Message message;
+        const auto found = std::ranges::find(inbox, id, [](auto& bytes) { return ReadFrame(bytes)->id; });
+        if (found == inbox.end()) throw std::runtime_error("no message " + std::to_string(id));
+        EXPECT_TRUE(ParseMessage(ReadFrame(*found)->body, message));
+        inbox.erase(found);
+        return message;
+    }
+
+    template <class Reply>
+    Reply Ask(MessageId id, const ProtoMessage& request) {
+        Tell(id, request);
+        return Take<Reply>(id + 1);
+    }
+
+    message_proto_register_ack Register(const std::string& name, std::uint32_t service = 0,
+                                        std::uint32_t checkCode = kDefaultCheckCode) {
+        message_proto_register_req request;
+        request.set_check_code(checkCode);
+        request.set_account(name);
+        request.set_main_type(service);
+        request.set_main_id(service);
+        return Ask<message_proto_register_ack>(MSGID::proto_register_req, request);
+    }
+
+    message_proto_login_ack Login(const std::string& name, LOGIN_TYPE type = login_type_guest) {
+        message_proto_login_req request;
+        request.set_login_type(type);
+        request.set_account(name);
+        return Ask<message_proto_login_ack>(MSGID::proto_login_req, request);
+    }
+
+    message_proto_login_main_ack LoginMain(const std::string& name, std::uint64_t claimedUid = 0) {
+        message_proto_login_main_req request;
+        request.set_account(name);
+        request.set_uid(claimedUid);
+        return Ask<message_proto_login_main_ack>(MSGID::proto_login_main_req, request);
+    }
+
+    void Play(const std::string& name = "") {
+        account = Register(name).account();
+        Register(account, Login(account).main_type());
+        uid = LoginMain(account).uid();
+    }
+
+    message_proto_user_data_ack UserData() {
+        return Ask<message_proto_user_data_ack>(MSGID::proto_user_data_req, message_null_param());
+    }
+
+    void ReportLevel(int level) {
+        message_proto_client_setting_rpt report;
+        report.mutable_set_data()->set_max_level(level);
+        Tell(MSGID::proto_client_setting_rpt, report);
+    }
+
+    message_proto_seven_daily_award_ack TakeAward() {
+        message_proto_seven_daily_award_req request;
+        request.set_video(true);
+        return Ask<message_proto_seven_daily_award_ack>(MSGID::proto_seven_daily_award_req, request);
+    }
+
+    ERROR Redeem(const std::string& code) {
+        message_proto_cdkey_exchange_req request;
+        request.set_cdkey(code);
+        return Ask<message_proto_cdkey_exchange_ack>(MSGID::proto_cdkey_exchange_req, request).error_code();
+    }
+
+    client_scatter_data PushedFlags() {
+        return Take<message_proto_goto_new_day_notify>(MSGID::proto_goto_new_day_notify).cli_scatter_data();
+    }
+
+    ERROR PushedError() {
+        return Take<message_proto_error_code_notify>(MSGID::proto_error_code_notify).error_code();
+    }
+
+    std::deque<std::string> inbox;
+    GatewaySession session;
+    std::string account;
+    std::uint64_t uid = 0;
+};
+
+class Gateway : public testing::Test {
+protected:
+    Gateway() {
+        fs::create_directories(folder);
+        std::ofstream(codes) << R"({"Gift": {"freeAdsDays": 3}})";
+        Restart();
+    }
+    ~Gateway() override { fs::remove_all(folder); }
+
+    void Restart() {
+        backend.emplace(ServiceOptions{.database = folder / "players.db",
+                                       .redeemCodes = codes,
+                                       .calendar = [this] { return now; },
+                                       .log = [this](std::string_view line) { log.emplace_back(line); }});
+    }
+
+    const fs::path folder = fs::temp_directory_path() / ("quillberry-gateway-" + std::to_string(getpid()));
+    const fs::path codes = folder / "codes.json";
+    TimePoint now = std::chrono::sys_days(std::chrono::May / 1 / 2024) + 12h;
+    std::vector<std::string> log;
+    std::optional<Backend> backend;
+};
+
+TEST_F(Gateway, AGuestFindsItsProgressAfterARestart) {
+    Client first(*backend);
+    first.Play();
+    const auto fresh = first.UserData();
+    EXPECT_TRUE(fresh.has_feature() && fresh.has_set_data() && fresh.has_cli_scatter_data());
+    EXPECT_EQ(fresh.tick(), 1714564800U);
+    first.ReportLevel(7);
+    EXPECT_THAT(first.inbox, testing::IsEmpty());
+
+    Restart();
+    Client second(*backend);
+    second.Play(first.account);
+    EXPECT_EQ(second.uid, first.uid);
+    EXPECT_EQ(second.UserData().set_data().max_level(), 7);
+    EXPECT_EQ(fs::status(folder / "players.db").permissions() & fs::perms::others_all, fs::perms::none);
+}
+
+TEST_F(Gateway, AccountNamesComeOnlyFromTheService) {
+    Client client(*backend);
+    for (const char* wish : {"", "admin", "x' OR '1'='1"}) {
+        const std::string given = client.Register(wish).account();
+        EXPECT_THAT(given, testing::MatchesRegex("guest-[0-9a-f]{40}"));
+        EXPECT_EQ(client.Login(wish).error_code(), error_account_illegality);
+        EXPECT_EQ(client.Login(given).error_code(), error_success);
+        EXPECT_EQ(client.Register(wish, 1).error_code(), error_account_illegality);
+    }
+}
+
+TEST_F(Gateway, RefusesWhatItCannotVerify) {
+    Client client(*backend);
+    EXPECT_EQ(client.Register("", 0, kDefaultCheckCode + 1).error_code(), error_fail);
+    EXPECT_EQ(client.Login("").error_code(), error_gate_user_invalid);
+
+    const std::string account = client.Register("").account();
+    for (const LOGIN_TYPE type : {login_type_debug, login_type_apple, login_type_wx}) {
+        EXPECT_EQ(client.Login(account, type).error_code(), error_is_not_open);
+    }
+    EXPECT_EQ(client.LoginMain(account).error_code(), error_gate_user_invalid);
+    client.ReportLevel(3);
+    EXPECT_EQ(client.PushedError(), error_gate_user_invalid);
+}
+
+TEST_F(Gateway, AConnectionReachesOnlyItsOwnPlayer) {
+    Client victim(*backend);
+    victim.Play();
+    victim.ReportLevel(30);
+    Client intruder(*backend);
+    intruder.Play();
+
+    EXPECT_EQ(intruder.LoginMain(victim.account, victim.uid).error_code(), error_gate_user_invalid);
+    EXPECT_EQ(intruder.LoginMain(intruder.account, victim.uid).uid(), intruder.uid);
+    EXPECT_EQ(intruder.UserData().set_data().max_level(), 0);
+    intruder.ReportLevel(1);
+    EXPECT_EQ(victim.UserData().set_data().max_level(), 30);
+}
+
+TEST_F(Gateway, TheDailyAwardComesOnceADayForSevenDays) {
+    Client client(*backend);
+    client.Play();
+    for (int day = 1; day <= 7; ++day) {
+        const auto award = client.TakeAward();
+        EXPECT_EQ(award.error_code(), error_success);
+        EXPECT_EQ(award.count(), day);
+        EXPECT_TRUE(award.video());
+        EXPECT_EQ(client.TakeAward().error_code(), error_award_has_receive);
+        client.session.CheckNewDay();
+        EXPECT_THAT(client.inbox, testing::IsEmpty());
+
+        now += 24h;
+        client.session.CheckNewDay();
+        const client_scatter_data flags = client.PushedFlags();
+        EXPECT_FALSE(flags.daily());
+        EXPECT_EQ(flags.daily_count(), day);
+    }
+    EXPECT_EQ(client.TakeAward().error_code(), error_award_condition_invalid);
+}
+
+TEST_F(Gateway, ACodeGivesEachPlayerAdFreeDaysOnce) {
+    Client client(*backend);
+    client.Play();
+    EXPECT_EQ(client.Redeem("nonsense"), error_cdkey_invalid);
+    EXPECT_EQ(client.Redeem("gift"), error_success);
+    EXPECT_EQ(client.PushedFlags().free_ads_days(), 3);
+    EXPECT_EQ(client.Redeem("GIFT"), error_cdkey_type_used);
+    now += 24h;
+    EXPECT_EQ(client.UserData().cli_scatter_data().free_ads_days(), 2);
+    now += 96h;
+    EXPECT_EQ(client.UserData().cli_scatter_data().free_ads_days(), 0);
+
+    Client other(*backend);
+    other.Play();
+    EXPECT_EQ(other.Redeem("Gift"), error_success);
+}
+
+TEST_F(Gateway, ABadCodeFileIsRefusedByName) {
+    for (const char* text : {"{", "[]", R"({"A": {}})", R"({"A": {"freeAdsDays": -1}})"}) {
+        std::ofstream(codes) << text;
+        EXPECT_THAT([&] { Restart(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("codes.json")))
+            << text;
+    }
+}
+
+TEST_F(Gateway, ADeletedAccountIsGoneForEveryConnection) {
+    Client client(*backend);
+    client.Play();
+    Client twin(*backend);
+    twin.Play(client.account);
+
+    const auto reply = client.Ask<message_proto_delete_account_ack>(MSGID::proto_delete_account_req,
+                                                                    message_proto_delete_account_req());
+    EXPECT_EQ(reply.error_code(), error_success);
+    twin.ReportLevel(2);
+    EXPECT_EQ(twin.PushedError(), error_cannot_find_user);
+
+    twin.Play(client.account);
+    EXPECT_NE(twin.account, client.account);
+    EXPECT_NE(twin.uid, client.uid);
+}
+
+TEST_F(Gateway, NonsenseIsDroppedAndLosesNothing) {
+    Client client(*backend);
+    client.Play();
+    client.ReportLevel(5);
+
+    for (const char* bytes : {"", "\x11", "\xFF\xFF", "\x15\x2B\x0A\x7F"}) client.session.Receive(bytes);
+    EXPECT_THAT(log, testing::SizeIs(4));
+    EXPECT_THAT(client.inbox, testing::IsEmpty());
+
+    message_proto_client_setting_rpt report;
+    client.Tell(MSGID::proto_client_setting_rpt, report);
+    EXPECT_EQ(client.PushedError(), error_data_abnormal);
+    for (int i = 0; i < 600'000; ++i) report.mutable_set_data()->add_levels();
+    client.Tell(MSGID::proto_client_setting_rpt, report);
+    EXPECT_EQ(client.PushedError(), error_data_abnormal);
+    EXPECT_EQ(client.UserData().set_data().max_level(), 5);
+}
+
+}  // namespace
+}  // namespace qb::service
