@@ -1,0 +1,186 @@
+#include "platform/storage/sqlite_store.h"
+
+#include "engine/base/log.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <limits>
+#include <stdexcept>
+
+namespace qb::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DatabaseError : std::runtime_error {
+    DatabaseError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
+    explicit DatabaseError(sqlite3* database)
+        : DatabaseError(sqlite3_errcode(database), sqlite3_errmsg(database)) {}
+
+    // A full disk or a busy file says nothing about the content. Our fixed SQL gives SQLITE_ERROR only
+    // on a file with other tables or an unknown format.
+    bool MeansDamage() const {
+        return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+    }
+
+    int code;
+};
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : database(database) {
+        Check(sqlite3_prepare_v2(database, sql, -1, &statement, nullptr));
+    }
+    ~Statement() { sqlite3_finalize(statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void Bind(int index, int value) { Check(sqlite3_bind_int(statement, index, value)); }
+    void Bind(int index, float value) { Check(sqlite3_bind_double(statement, index, value)); }
+    void Bind(int index, const std::string& value) {
+        Check(sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    // True while there is a row to read.
+    bool Step() {
+        const int result = sqlite3_step(statement);
+        if (result != SQLITE_ROW && result != SQLITE_DONE) throw DatabaseError(database);
+        return result == SQLITE_ROW;
+    }
+
+    std::string Text(int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+    }
+
+    SettingsStore::Value Value(int column) {
+        switch (sqlite3_column_type(statement, column)) {
+            case SQLITE_INTEGER: return sqlite3_column_int(statement, column);
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
+            case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // how SQLite stores a NaN
+            default: return Text(column);
+        }
+    }
+
+private:
+    void Check(int result) const {
+        if (result != SQLITE_OK) throw DatabaseError(database);
+    }
+
+    sqlite3* database;
+    sqlite3_stmt* statement = nullptr;
+};
+
+void Execute(sqlite3* database, const char* sql) {
+    if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw DatabaseError(database);
+}
+
+void CheckIntegrity(sqlite3* database) {
+    Statement check(database, "PRAGMA integrity_check(1)");
+    check.Step();
+    if (check.Text(0) != "ok") throw DatabaseError(SQLITE_CORRUPT, "it fails the integrity check");
+}
+
+// SQLite would create the file readable by all, and gives its journals the file's own mode.
+void CreatePrivate(const fs::path& file) {
+    constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnly);
+    if (descriptor < 0)
+        throw std::system_error(errno, std::generic_category(), "Cannot open " + file.string());
+    fchmod(descriptor, kOwnerOnly);
+    close(descriptor);
+}
+
+fs::path UnusedNameBeside(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        fs::path name = fmt::format("{}.damaged-{}", file.string(), number);
+        if (!fs::exists(name)) return name;
+    }
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(fs::path path) : file(std::move(path)), database(nullptr, sqlite3_close) {
+    try {
+        Open();
+    } catch (const DatabaseError& error) {
+        if (!error.MeansDamage()) {
+            throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), error.what()));
+        }
+        SetAside(error.what());
+        Open();
+    }
+}
+
+SqliteStore::~SqliteStore() {
+    Save();
+}
+
+void SqliteStore::Open() {
+    CreatePrivate(file);
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    database.reset(opened);
+    if (result != SQLITE_OK) throw DatabaseError(opened);
+
+    CheckIntegrity(opened);
+    Execute(opened,
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA secure_delete = ON;"
+            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+
+    values.clear();
+    Statement rows(opened, "SELECT key, value FROM settings");
+    while (rows.Step()) values.emplace(rows.Text(0), rows.Value(1));
+    saved = values;
+}
+
+void SqliteStore::SetAside(std::string_view damage) {
+    // Closing must not fold the journal into the damaged file: both are kept as found.
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database.reset();
+
+    const fs::path aside = UnusedNameBeside(file);
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        const fs::path part = file.string() + suffix;
+        if (fs::exists(part)) fs::rename(part, aside.string() + suffix);
+    }
+    LogError("The settings file {} is damaged ({}). It is kept as {}, and a fresh one takes its place.",
+             file.string(), damage, aside.filename().string());
+}
+
+void SqliteStore::Save() {
+    if (values == saved) return;
+    try {
+        Execute(database.get(), "BEGIN IMMEDIATE");
+        WriteChanges();
+        Execute(database.get(), "COMMIT");
+        saved = values;
+    } catch (const DatabaseError& error) {
+        // Fails harmlessly when SQLite has rolled back by itself.
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        LogError("Cannot save the settings to {}: {}", file.string(), error.what());
+    }
+}
+
+void SqliteStore::WriteChanges() {
+    for (const auto& [key, value] : saved) {
+        if (values.contains(key)) continue;
+        Statement erase(database.get(), "DELETE FROM settings WHERE key = ?");
+        erase.Bind(1, key);
+        erase.Step();
+    }
+    for (const auto& [key, value] : values) {
+        const auto before = saved.find(key);
+        if (before != saved.end() && before->second == value) continue;
+        Statement write(database.get(), "INSERT OR REPLACE INTO settings VALUES (?, ?)");
+        write.Bind(1, key);
+        std::visit([&write](const auto& held) { write.Bind(2, held); }, value);
+        write.Step();
+    }
+}
+
+}  // namespace qb::platform
