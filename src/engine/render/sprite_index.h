@@ -18,10 +18,8 @@ struct AtlasPage {
 // What the art baker made: each sprite's name, size and place, without its pixels.
 class SpriteIndex {
 public:
-    static constexpr const char* kFileName = "sprites.json";
-
-    // The index in `folder`, read once a process. Throws when it is missing or damaged.
-    static const SpriteIndex& Load(const std::filesystem::path& folder);
+    // The index of a folder of baked assets, read once a process. Throws when it is missing or damaged.
+    static const SpriteIndex& Load(const std::filesystem::path& bakedFolder);
 
     Sprite Add(SpriteInfo sprite);
     Sprite Find(std::string_view name) const;

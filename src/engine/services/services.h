@@ -5,7 +5,9 @@ namespace qb {
 class AudioDevice;
 class Clock;
 class Device;
+class Display;
 class HttpClient;
+class InputSource;
 class SettingsStore;
 class WebSocketClient;
 
@@ -17,6 +19,8 @@ struct Services {
     Clock& clock;
     Device& device;
     AudioDevice& audio;
+    Display& display;
+    InputSource& input;
 };
 
 }  // namespace qb

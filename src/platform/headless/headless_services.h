@@ -2,10 +2,12 @@
 
 #include "engine/services/services.h"
 #include "platform/headless/memory_store.h"
+#include "platform/headless/null_display.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_log.h"
 #include "platform/headless/scripted_device.h"
 #include "platform/headless/scripted_http.h"
+#include "platform/headless/scripted_input.h"
 #include "platform/headless/scripted_web_sockets.h"
 #include "platform/headless/virtual_clock.h"
 
@@ -20,8 +22,10 @@ struct HeadlessServices {
     ScriptedWebSockets webSockets;
     ScriptedDevice device;
     RecordingAudio audio;
+    NullDisplay display;
+    ScriptedInput input;
 
-    Services View() { return {settings, http, webSockets, clock, device, audio}; }
+    Services View() { return {settings, http, webSockets, clock, device, audio, display, input}; }
 };
 
 }  // namespace qb::platform
