@@ -1,0 +1,152 @@
+#include "platform/headless/recording_log.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/sqlite_store.h"
+#include "support/temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace qb::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SqliteStoreTest : public testing::Test {
+protected:
+    TempFolder folder;
+    fs::path file = folder.Path() / "settings.db";
+    RecordingLog log;
+};
+
+TEST_F(SqliteStoreTest, KeepsValuesTypesAndDeletionsAcrossRestarts) {
+    const std::string hostile("'); DROP TABLE settings; --\0\xff", 29);
+    const SettingsStore::Values expected{{"Gems", -7}, {"Timer", 2.0f}, {"Digits", "12"}, {hostile, hostile}};
+    {
+        SqliteStore store(file);
+        store.SetInt("Gone", 1);
+        store.SetString("Gems", "was a text");
+        store.Save();
+        store.SetInt("Gems", -7);
+        store.SetFloat("Timer", 2);
+        store.SetString("Digits", "12");
+        store.SetString(hostile, hostile);
+        store.DeleteKey("Gone");
+    }
+    {
+        SqliteStore store(file);
+        EXPECT_EQ(store.All(), expected);
+        EXPECT_EQ(store.GetInt("Digits", 5), 5);
+        store.DeleteAllExcept({"Gems", "Absent"});
+    }
+    EXPECT_EQ(SqliteStore(file).All(), (SettingsStore::Values{{"Gems", -7}}));
+    EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(SqliteStoreTest, OnlyTheOwnerCanReadItsFiles) {
+    SqliteStore store(file);
+    store.SetString("GuestLoginAccount", "secret");
+    store.Save();
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry;
+    }
+}
+
+constexpr int kKeyCount = 200;
+
+// Saves ever higher generations of all keys, and reports each on `pipe` once it is saved.
+[[noreturn]] void SaveUntilKilled(const fs::path& file, int pipe) {
+    SqliteStore store(file);
+    for (int generation = store.GetInt("0") + 1;; ++generation) {
+        for (int key = 0; key < kKeyCount; ++key) store.SetInt(std::to_string(key), generation);
+        store.SetString("padding", std::string(20'000, static_cast<char>('a' + generation % 26)));
+        store.Save();
+        if (write(pipe, &generation, sizeof generation) < 0) _exit(1);
+    }
+}
+
+TEST_F(SqliteStoreTest, AProcessKilledDuringSavesComesBackWithTheOldOrTheNewValues) {
+    for (int round = 0; round < 25; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) SaveUntilKilled(file, pipeEnds[1]);
+        close(pipeEnds[1]);
+
+        int reported = 0;
+        ASSERT_GT(read(pipeEnds[0], &reported, sizeof reported), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 230));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(pipeEnds[0], &reported, sizeof reported) > 0) continue;
+        close(pipeEnds[0]);
+
+        const SqliteStore store(file);
+        const int generation = store.GetInt("0");
+        ASSERT_THAT(generation, testing::AnyOf(reported, reported + 1));
+        for (int key = 0; key < kKeyCount; ++key) ASSERT_EQ(store.GetInt(std::to_string(key)), generation);
+    }
+    EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(SqliteStoreTest, EachDamagedFileIsSetAsideUntouchedAndReplaced) {
+    SqliteStore(file).SetString("Long", std::string(30'000, 'x'));
+    const std::string sound = folder.Read("settings.db");
+    const std::string damaged[] = {
+        std::string(500, '?'),
+        sound.substr(0, sound.size() / 2),
+        std::string(sound).replace(4096, 100, 100, '\xee'),
+    };
+
+    int number = 0;
+    for (const std::string& content : damaged) {
+        const std::string aside = "settings.db.damaged-" + std::to_string(++number);
+        folder.Write("settings.db", content);
+        {
+            SqliteStore store(file);
+            EXPECT_THAT(store.All(), IsEmpty());
+            store.SetInt("Gems", number);
+        }
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(aside)));
+        EXPECT_TRUE(folder.Read(aside) == content) << aside;
+        EXPECT_EQ(SqliteStore(file).GetInt("Gems"), number);
+    }
+}
+
+TEST_F(SqliteStoreTest, AFailedSaveIsLoggedAndMadeGoodByTheNext) {
+    SqliteStore store(file);
+    sqlite3* rival = nullptr;
+    sqlite3_open(file.c_str(), &rival);
+    ASSERT_EQ(sqlite3_exec(rival, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    store.SetInt("Gems", 3);
+    store.Save();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Cannot save")));
+
+    sqlite3_close(rival);
+    store.Save();
+    EXPECT_EQ(SqliteStore(file).GetInt("Gems"), 3);
+}
+
+TEST(DataFolderTest, IsHeldByOneCopyAtATime) {
+    const TempFolder parent;
+    const fs::path path = parent.Path() / "new" / "data";
+    const auto take = [&] { DataFolder{path}; };
+    {
+        const DataFolder first(path);
+        EXPECT_THAT(take, testing::ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+    }
+    EXPECT_NO_THROW(take());
+    EXPECT_THROW(DataFolder{parent.Write("a file", "")}, std::runtime_error);
+}
+
+}  // namespace
+}  // namespace qb::platform
