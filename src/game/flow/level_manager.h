@@ -1,0 +1,224 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/animation/curve.h"
+#include "engine/base/reset_each_run.h"
+#include "engine/resources/template.h"
+#include "game/flow/additional_settings.h"
+#include "game/flow/debug_settings.h"
+#include "game/flow/game_state.h"
+#include "game/screens/economy/boost_type.h"
+#include "game/screens/economy/gem_product.h"
+
+namespace qb {
+
+class AnimateItems;
+class BoostIcon;
+class ColorGenerator;
+class CombineManager;
+class FieldBoard;
+class GameBlocker;
+class InputHandler;
+class Item;
+class LevelData;
+class OrientationGameCameraHandle;
+class Square;
+
+// Runs a level: its state, its boards, each turn, and the rules that end it. Its object carries the camera.
+class LevelManager : public Component {
+public:
+    using GameStateEvents = Event<>;
+    using Items = std::vector<Ref<Item>>;
+    using Squares = std::vector<Ref<Square>>;
+
+    static inline Ref<LevelManager> THIS;
+    static inline int Score = 0;
+
+    static inline GameStateEvents OnMapState;
+    static inline GameStateEvents OnMenuPlay;
+    static inline GameStateEvents OnEnterGame;
+    static inline GameStateEvents OnLevelLoaded;  // also at the start of a reshuffle
+    static inline GameStateEvents OnWaitForTutorial;
+    static inline GameStateEvents OnSublevelChanged;  // the camera has reached a board, the first included
+    static inline GameStateEvents OnStartPlay;        // a press has picked a piece
+    static inline GameStateEvents OnMove;             // a turn begins
+    static inline GameStateEvents OnCombo;
+    static inline GameStateEvents OnTurnEnd;
+    static inline GameStateEvents OnPreWin;
+    static inline GameStateEvents OnMenuComplete;
+    static inline GameStateEvents OnWin;
+    static inline GameStateEvents OnLose;
+
+    LevelManager();
+    ~LevelManager() override;
+    void Describe(Fields& fields) override;
+
+    // --- State: level_manager.cpp, level_states.cpp
+
+    static GameState GetGameStatus() { return THIS->status; }
+    GameState gameStatus() const { return status; }
+    // Runs the state's entry, also when the state does not change.
+    void SetGameStatus(GameState value);
+
+    // The board in play; empty without boards.
+    Ref<FieldBoard> field() const { return fieldBoards.empty() ? nullptr : fieldBoards[currentSubLevel - 1]; }
+    void SetCurrentSubLevel(int value);
+    int GetLastSubLevel() const { return static_cast<int>(fieldBoards.size()); }
+    qb::CombineManager& CombineManager();
+    bool StopFall() const { return !_stopFall.empty(); }
+    bool enableMarmalade() const;
+    void MenuPlayEvent();
+    void delayedCall(float sec, std::function<void()> action);
+
+    // Keeps the player's swaps out while a turn resolves.
+    bool DragBlocked();
+    void SetDragBlocked(bool value);
+
+    // Adds a group of spreading blocks and returns its key, a number that no other group has.
+    std::string SubScribeChocoSpread();
+    void UnSubscribeChocoSpread(const std::string& key);
+    // Draws the number of one group into `Res`.
+    void GenerateRandom();
+
+    // --- Level start: level_start.cpp, level_view.cpp
+
+    // Loads the level chosen on the map. False, with the fault logged, when its files are refused.
+    bool LoadLevel();
+    bool LoadLevel(int number);
+    void EnableMap(bool enable);
+    void SetPreBoosts();
+    void GameStart();
+    void ChangeSubLevel();
+    // Loads the scene again and starts the same level.
+    void RestartLevel();
+
+    // --- Turns: level_turn.cpp, level_reshuffle.cpp
+
+    // Starts a turn unless one is running.
+    void FindMatches();
+    Routine FindMatchDelay();
+    // For the hint search, when no move is left.
+    void NoMatches();
+    void ReGenLevel();
+    void CheckBigBlocksCleared();
+    void DestroyItems(bool withoutEffects = false);
+
+    // --- The current board: level_queries.cpp
+
+    Ref<Square> GetSquare(int col, int row, bool safe = false) const;
+    // Lines stop before an undestroyable block when the rule switch says so.
+    Squares GetRowSquare(int row) const;
+    Squares GetColumnSquare(int col) const;
+    // Outwards from the cell in both directions, so that its own piece is listed twice.
+    Items GetRow(Ref<Square> square) const;
+    Items GetColumn(Ref<Square> square) const;
+    Items GetColumn(int col) const;
+    // The 3 x 3 block; a position off the board gives the nearest edge cell.
+    Squares GetSquaresAroundSquare(Ref<Square> square) const;
+    Items GetItemsAround8(Ref<Square> square) const;
+    Items GetItemsAround9(Ref<Square> square) const;
+
+    // --- Effects: level_effects.cpp
+
+    void StripedShow(const SceneObject& obj, bool horrizontal);
+    void ShowPopupScore(int value, Vec2 pos, int color);
+
+    // --- Endings: level_outcome.cpp, level_win.cpp
+
+    void CheckWinLose();
+    void CheckStars();
+
+    // --- Input and boosts: level_input.cpp, level_boosts.cpp
+
+    void MouseDown(Vec2 pos);
+    void MouseUp(Vec2 pos);
+    void MouseDownRight(Vec2 pos);
+    // The selected in-level boost button; empty, and of type None, when there is none.
+    Ref<BoostIcon> ActivatedBoost() const { return activatedBoost; }
+    BoostType ActivatedBoostType() const;
+    // Writing none while playing spends the selected boost.
+    void SetActivatedBoost(Ref<BoostIcon> value);
+    void LockBoosts();
+    void UnLockBoosts();
+
+    // --- Set by the scene
+
+    Template boardTemplate, dispenserSpawner, popupScore, stripesEffect, winTrail;
+    Ref<SceneObject> Level, LevelsMap, FieldsParent;
+    Ref<SceneObject> NoMoreMatches, CompleteWord, FailedWord;
+    std::vector<Ref<SceneObject>> gratzWords;
+    // The moves counter, where the win trails start.
+    Ref<SceneObject> movesTransform;
+    std::vector<Ref<BoostIcon>> InGameBoosts;
+    Ref<OrientationGameCameraHandle> orientationGameCameraHandle;
+    std::vector<GemProduct> gemsProducts;
+    bool showPopupScores = false;
+    std::vector<Color> scoresColors, scoresColorsOutline;
+    float squareWidth = 1.2f;
+    int ExtraFailedMoves = 5;
+    int ExtraFailedSecs = 30;
+    // Falling speed by the seconds since the fall began.
+    Curve fallingCurve;
+    float waitAfterFall = 0.02f;
+
+    // --- Settings assets
+
+    qb::DebugSettings DebugSettings;
+    qb::AdditionalSettings AdditionalSettings;
+    int winRewardAmount = 0;
+
+    // --- The level
+
+    int currentLevel = 1;
+    int currentSubLevel = 1;  // counted from 1; write it through SetCurrentSubLevel
+    std::shared_ptr<LevelData> levelData;
+    std::vector<Ref<FieldBoard>> fieldBoards;
+    std::shared_ptr<ColorGenerator> _colorGenerator;
+    bool levelLoaded = false;
+    int stars = 0;
+    int moveID = 0;  // swaps kept so far
+    bool testByPlay = false;
+    bool tutorialTime = false;  // only the pieces that a tutorial marks can be picked
+    bool animStarted = false;   // the camera is sliding to a board
+    bool noTip = false;         // no move is left on a board that may not be reshuffled
+    bool skipWin = false;
+
+    // Boosts chosen before the level.
+    int BoostColorfullBomb = 0, BoostColorfullBombVideo = 0, BoostPackage = 0, BoostStriped = 0;
+    int BoostMarmalade = 0;
+
+    // --- The turn
+
+    Ref<InputHandler> inputHandler;
+    Ref<Item> lastTouchedItem, lastDraggedItem, lastSwitchedItem;
+    bool dragBlocked = false;
+    bool findMatchesStarted = false;
+    bool checkTarget = false;  // a cell is being counted towards a goal
+    int combo = 0;
+    int destLoopIterations = 0;
+    std::vector<Ref<AnimateItems>> animateItems;
+    std::vector<Ref<GameBlocker>> _stopFall;
+
+    // --- Spreading blocks
+
+    bool thrivingBlockDestroyed = false;  // in this turn
+    bool thrivingBlockMachine = false;
+    std::map<std::string, Squares> IfanythrivingBlock;
+    int Res = 0;
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+    static inline const ResetEachRun resets{Score};
+
+    GameState status = GameState::Map;
+    Ref<BoostIcon> activatedBoost;
+    std::shared_ptr<qb::CombineManager> combineManager;
+};
+
+}  // namespace qb

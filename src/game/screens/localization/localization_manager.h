@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+
+#include "engine/base/reset_each_run.h"
+#include "engine/scene/component.h"
+
+namespace qb {
+
+struct DebugSettings;
+
+// Holds the table of numbered texts in the player's language. The first one outlives scene loads.
+class LocalizationManager : public Component {
+public:
+    static inline Ref<LocalizationManager> THIS;
+
+    // `defaultText` when the table has no text for the id, but the empty text while no table is loaded.
+    static std::string GetText(int instanceId, std::string_view defaultText);
+    // Falls back to English when there is no table of that name.
+    static void LoadLanguage(const std::string& language);
+    // The language to start in: the player's pick, else the test language, else the device's.
+    static std::string GetSystemLanguage(const DebugSettings& debugSettings);
+
+private:
+    void OnCreate() override;
+
+    static inline std::map<int, std::string> table;
+    static inline const ResetEachRun resets{table};
+};
+
+}  // namespace qb

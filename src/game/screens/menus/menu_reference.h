@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace qb {
+
+// The root of the menus. A menu is shown by activating its object.
+class MenuReference : public Component {
+public:
+    static inline Ref<MenuReference> THIS;
+
+    void Describe(Fields& fields) override;
+    void HideAll();
+
+    Ref<SceneObject> PrePlay, PreCompleteBanner, MenuPlay, MenuComplete, MenuFailed, PreFailed;
+    Ref<SceneObject> BonusSpin, BoostShop, LiveShop, GemsShop, Reward, Daily, Tutorials;
+    Ref<SceneObject> Settings, SettingPanel, CDKEYPanel;
+
+private:
+    void OnCreate() override;
+};
+
+}  // namespace qb
