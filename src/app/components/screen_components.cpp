@@ -1,0 +1,10 @@
+#include "app/components/components.h"
+
+#include "engine/resources/component_registry.h"
+
+namespace qb {
+
+void AddScreenComponents([[maybe_unused]] ComponentRegistry& registry) {
+}
+
+}  // namespace qb

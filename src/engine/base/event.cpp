@@ -1,0 +1,3 @@
+#include "engine/base/event.h"
+
+template class qb::Event<>;

@@ -1,0 +1,95 @@
+#include "engine/engine.h"
+
+#include "engine/base/reset_each_run.h"
+#include "engine/resources/resources.h"
+#include "engine/services/http.h"
+#include "engine/services/web_socket.h"
+
+namespace qb {
+
+Engine::Engine(Services services, Resources& resources, std::uint64_t seed)
+    : services(services), resources(resources), rulesRandom(seed), cosmeticRandom(~seed) {
+    if (current) throw std::logic_error("an engine is running already");
+    current = this;
+    scene = std::make_unique<Scene>();
+}
+
+Engine::~Engine() {
+    scene->DestroyAll(true);
+    scheduler.Sweep();
+    scene.reset();
+    while (!locals.empty()) {
+        const std::shared_ptr<void> last = std::move(locals.back());
+        locals.pop_back();
+    }
+    ResetEachRun::ResetAll();
+    Time::state = {};
+    current = nullptr;
+}
+
+void Engine::RunFrame(double realSeconds) {
+    Time::BeginFrame(realSeconds);
+    PollServices();
+    scene->RunFirstFrames();
+    RunFixedSteps();
+
+    scene->RunUpdates();
+    scheduler.Run(Scheduler::Pass::Frame);
+
+    scene->RunLateUpdates();
+
+    scene->RunPendingDestroys();
+
+    scheduler.Run(Scheduler::Pass::EndOfFrame);
+    scene->RunPendingDestroys();
+    scene->RunPendingLoad();
+    scheduler.Sweep();
+}
+
+void Engine::PollServices() {
+    Guarded({}, "a network callback", [this] { services.http.Poll(); });
+    Guarded({}, "a network callback", [this] { services.webSockets.Poll(); });
+}
+
+void Engine::RunFixedSteps() {
+    while (Time::NextFixedStep()) {
+        scene->RunFixedUpdates();
+        scheduler.Run(Scheduler::Pass::FixedStep);
+    }
+}
+
+void Engine::LoadScene(std::string name) {
+    Scene::Load(std::move(name));
+    scene->RunPendingLoad();
+}
+
+void Engine::LoadScene(int buildIndex) {
+    Scene::Load(buildIndex);
+    scene->RunPendingLoad();
+}
+
+void Engine::SetPaused(bool value) {
+    if (std::exchange(paused, value) != value) scene->AnnouncePause(value);
+}
+
+void Engine::SetFocused(bool value) {
+    if (std::exchange(focused, value) != value) scene->AnnounceFocus(value);
+}
+
+void Engine::AnnounceQuit() {
+    scene->AnnounceQuit();
+}
+
+Resources& Resources::Current() {
+    return Engine::Current().resources;
+}
+
+Random& RulesRandom() {
+    return Engine::Current().rulesRandom;
+}
+
+Random& CosmeticRandom() {
+    return Engine::Current().cosmeticRandom;
+}
+
+}  // namespace qb

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qb {
+
+class ComponentRegistry;
+
+void AddEngineComponents(ComponentRegistry& registry);
+
+}  // namespace qb

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/resources/value.h"
+#include "engine/scene/scene.h"
+
+namespace qb {
+
+// The member of an expanded object that names the files it was written in.
+inline constexpr const char* kSourceFilesKey = "$files";
+
+// Makes objects from an expanded tree: first all of them, then their fields, so that references can point
+// anywhere. On an AssetError nothing is left behind.
+class SceneBuilder {
+public:
+    struct Placement {
+        Ref<SceneObject> parent;
+        std::optional<Vec2> position;
+        std::optional<float> rotation;
+    };
+
+    // A sleeping holder whose children are the scene's top objects.
+    static std::unique_ptr<SceneObject> BuildScene(const Json& tree);
+    static Ref<SceneObject> Instantiate(const Json& tree, const Placement& placement);
+    static Ref<SceneObject> Copy(const SceneObject& original, const Placement& placement);
+    static SceneObject& Prototype(const Json& tree);
+
+private:
+    struct Unread {
+        Component* component;
+        const Json* fields;
+        const std::string* type;
+    };
+
+    static SceneObject& BuildUnder(SceneObject& parent, const Json& tree);
+    static void Discard(std::unique_ptr<SceneObject> broken);
+    void Build(SceneObject& object, const Json& tree);
+    void Make(SceneObject& object, const Json& tree);
+    static void ReadFields(const Unread& unread);
+
+    std::vector<Unread> unreadComponents;
+};
+
+}  // namespace qb

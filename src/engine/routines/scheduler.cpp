@@ -1,0 +1,110 @@
+#include "engine/routines/scheduler.h"
+
+#include "engine/engine.h"
+#include "engine/scene/component.h"
+
+namespace qb {
+namespace {
+
+bool IsOver(const Wait& wait) {
+    switch (wait.kind) {
+        case Wait::Kind::Nothing: return true;
+        case Wait::Kind::Condition: return !wait.keepWaiting(wait.context);
+        case Wait::Kind::Task: return !RoutineHandle(wait.task).Running();
+        default: return false;
+    }
+}
+
+}  // namespace
+
+Task::~Task() {
+    if (outermost) outermost.destroy();
+}
+
+void RoutineHandle::Stop() const {
+    if (Running()) Engine::Current().scheduler.Stop(*task);
+}
+
+void Routine::Call::await_suspend(Handle caller) const {
+    Task* task = caller.promise().task;
+    callee.promise().task = task;
+    callee.promise().caller = caller;
+    task->innermost = callee;
+}
+
+RoutineHandle Scheduler::Start(Component& owner, Routine routine, bool endsWhenInactive) {
+    Task& task = *tasks.emplace_back(std::make_unique<Task>());
+    routine.handle.promise().task = &task;
+    task.outermost = task.innermost = std::exchange(routine.handle, nullptr);
+    task.owner = &owner;
+    task.endsWhenInactive = endsWhenInactive;
+    std::erase_if(owner.tasks, [](const Ref<Task>& earlier) { return !earlier; });
+    owner.tasks.emplace_back(&task);
+    Advance(task);
+    return RoutineHandle(&task);
+}
+
+void Scheduler::Stop(Task& task) {
+    task.ended = anyEnded = joinersMayResume = true;
+}
+
+void Scheduler::Run(Pass pass) {
+    ++passNumber;
+    // By index: routines start others on the way.
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        Task& task = *tasks[i];
+        if (!IsDue(task, pass)) continue;
+        if (task.wait.kind != Wait::Kind::Condition) task.wait.kind = Wait::Kind::Nothing;
+        Advance(task);
+    }
+    ResumeJoiners();
+}
+
+void Scheduler::Sweep() {
+    if (!std::exchange(anyEnded, false)) return;
+    // Their locals are destroyed only once the list is whole again, since a destructor may start a routine.
+    std::vector<std::unique_ptr<Task>> ended;
+    for (auto& task : tasks) {
+        if (task->ended) ended.push_back(std::move(task));
+    }
+    std::erase(tasks, nullptr);
+}
+
+bool Scheduler::IsDue(const Task& task, Pass pass) const {
+    if (task.ended || task.waitPass == passNumber) return false;
+    const bool inLaterFrame = pass == Pass::Frame && task.waitFrame < Time::Frame();
+    switch (task.wait.kind) {
+        case Wait::Kind::Frame:
+        case Wait::Kind::Condition: return inLaterFrame;
+        case Wait::Kind::Time: return inLaterFrame && Time::Now() + kTimeTolerance >= task.wait.until;
+        case Wait::Kind::FixedStep: return pass == Pass::FixedStep;
+        case Wait::Kind::EndOfFrame: return pass == Pass::EndOfFrame;
+        default: return false;
+    }
+}
+
+void Scheduler::Advance(Task& task) {
+    try {
+        while (!task.ended && IsOver(task.wait)) {
+            task.wait.kind = Wait::Kind::Nothing;
+            task.innermost.resume();
+            if (task.error) std::rethrow_exception(task.error);
+            if (!task.innermost) Stop(task);
+        }
+    } catch (const std::exception& error) {
+        LogFailure(task.owner.Get(), "a routine", error);
+        Stop(task);
+    }
+    task.waitFrame = Time::Frame();
+    task.waitPass = passNumber;
+}
+
+void Scheduler::ResumeJoiners() {
+    while (std::exchange(joinersMayResume, false)) {
+        for (size_t i = 0; i < tasks.size(); ++i) {
+            if (tasks[i]->wait.kind == Wait::Kind::Task) Advance(*tasks[i]);
+        }
+    }
+}
+
+}  // namespace qb

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/routines/routine.h"
+
+namespace qb {
+
+// Resumes routines in the order in which they were started.
+class Scheduler {
+public:
+    enum class Pass { FixedStep, Frame, EndOfFrame };
+
+    // Runs the routine to its first wait.
+    RoutineHandle Start(Component& owner, Routine routine, bool endsWhenInactive);
+    void Stop(Task& task);
+
+    void Run(Pass pass);
+    // Frees the routines that have ended. Never called while one is running.
+    void Sweep();
+
+private:
+    bool IsDue(const Task& task, Pass pass) const;
+    void Advance(Task& task);
+    void ResumeJoiners();
+
+    std::vector<std::unique_ptr<Task>> tasks;
+    std::int64_t passNumber = 0;
+    bool anyEnded = false;
+    bool joinersMayResume = false;
+};
+
+}  // namespace qb
