@@ -29,12 +29,13 @@ class Fields {
 public:
     // Sets the fields that `record` names. A value that is not a record goes to the first field.
     explicit Fields(const Value& record) : record(&record) {}
-    // Looks for one operation.
-    Fields(std::string_view operation, const Value* argument) : wanted(operation), argument(argument) {}
+    // Looks for one operation or field.
+    Fields(std::string_view name, const Value* argument) : wanted(name), argument(argument) {}
 
     template <class T>
     void operator()(std::string_view name, T& field) {
         if (const std::optional<Value> value = Take(name)) Read(*value, field);
+        if (name == wanted) located = {&field, &typeid(T)};
     }
 
     // The value of `name` when the record has one, for a field that is read by hand.
@@ -61,6 +62,11 @@ public:
     // Fails on a member of the record that no field has taken.
     void RejectUnknown() const;
     const BoundCall& Found() const { return found; }
+    // The field that was looked for, when it is a T.
+    template <class T>
+    T* Located() const {
+        return located.first && *located.second == typeid(T) ? static_cast<T*>(located.first) : nullptr;
+    }
 
 private:
     const Value* record = nullptr;
@@ -68,10 +74,13 @@ private:
     std::string_view wanted;
     const Value* argument = nullptr;
     BoundCall found;
+    std::pair<void*, const std::type_info*> located;
 };
 
 template <class Record>
-    requires requires(Record record, Fields fields) { record.Describe(fields); }
+requires requires(Record record, Fields fields) {
+    record.Describe(fields);
+}
 void Read(const Value& value, Record& out) {
     Fields fields(value);
     out.Describe(fields);
@@ -107,7 +116,8 @@ void Read(const Value& value, std::optional<T>& out) {
     out = value.IsNull() ? std::nullopt : std::optional<T>(value.As<T>());
 }
 
-// A reference is a path from the object that holds the field: ".", "Icon/Count", "../Title". It may begin with
+// A reference is a path from the object that holds the field: ".", "Icon/Count", "../Title". It may begin
+// with
 // "@Name", the nearest object of that name: below the holder, else below its parent, and so on upwards.
 void Read(const Value& value, Ref<SceneObject>& out);
 
@@ -133,7 +143,8 @@ Binding Bind(std::string_view call, SceneObject& holder, const Value& place);
 template <class... Args>
 void Read(const Value& value, Event<Args...>& out) {
     for (const Binding& binding : ReadBindings(value)) {
-        out.Subscribe(binding.target.Get(), [call = binding.call](Args... args) { call(EventValue(args...)); });
+        out.Subscribe(binding.target.Get(),
+                      [call = binding.call](Args... args) { call(EventValue(args...)); });
     }
 }
 

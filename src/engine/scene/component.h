@@ -18,6 +18,8 @@ public:
 
     // Names the fields that a file may set and the operations that it may bind; see resources/fields.h.
     virtual void Describe(Fields&) {}
+    // An animation has written to one of those fields.
+    virtual void OnFieldAnimated() {}
 
     // Not yet set in the constructor: use OnCreate.
     SceneObject& Object() const { return *object; }
