@@ -7,6 +7,11 @@
 
 namespace qb {
 
+class Value;
+
+// One letter or digit, or a key's name such as "Escape".
+void Read(const Value& value, Key& out);
+
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 struct Touch {

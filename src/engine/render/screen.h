@@ -4,6 +4,7 @@
 
 namespace qb {
 
+class SpriteIndex;
 class Typeface;
 
 // The display as game code sees it, in pixels from the bottom left.
@@ -14,6 +15,7 @@ public:
     static float Height() { return Size().y; }
     static Rect SafeArea();
     static Typeface& Font();
+    static const SpriteIndex& Sprites();
 };
 
 }  // namespace qb

@@ -4,6 +4,8 @@
 
 namespace qb {
 
+class Value;
+
 // Back to front. Assets write "Background", "Default", "Item mask", "ItemMask" and "UI".
 enum class SortingLayer {
     Background,
@@ -12,6 +14,8 @@ enum class SortingLayer {
     FlyingItem,    // "ItemMask": pieces that fly over the board
     UI,
 };
+
+void Read(const Value& value, SortingLayer& out);
 
 // Lesser keys are drawn first.
 struct SortKey {

@@ -7,6 +7,8 @@
 
 namespace qb {
 
+class Value;
+
 // The parts of a nine-slice picture that do not stretch, in pixels.
 struct SpriteBorder {
     float left = 0, top = 0, right = 0, bottom = 0;
@@ -48,5 +50,8 @@ public:
 private:
     const SpriteInfo* info = nullptr;
 };
+
+// A name; null or "" for none.
+void Read(const Value& value, Sprite& out);
 
 }  // namespace qb

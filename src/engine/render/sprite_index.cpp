@@ -45,11 +45,6 @@ SpriteIndex Read(const std::filesystem::path& folder) {
 
 }  // namespace
 
-const SpriteInfo& Sprite::Info() const {
-    static const SpriteInfo kNothing{.pixels = Vec2i(0)};
-    return info ? *info : kNothing;
-}
-
 const SpriteIndex& SpriteIndex::Load(const std::filesystem::path& bakedFolder) {
     static std::mutex mutex;
     static std::map<std::filesystem::path, SpriteIndex> loaded;

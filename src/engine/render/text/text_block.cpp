@@ -5,6 +5,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/text/utf8.h"
+#include "engine/resources/fields.h"
 #include "engine/services/display.h"
 
 namespace qb {
@@ -101,6 +102,19 @@ float Share(Align align) {
 }
 
 }  // namespace
+
+void TextStyle::Describe(Fields& fields) {
+    fields("fontSize", size);
+    fields("minFontSize", minSize);
+    fields("wrap", wrap);
+    fields("align", align);
+    fields("verticalAlign", verticalAlign);
+    fields("lineSpacing", lineSpacing);
+    fields("color", color);
+    fields("outlineColor", outlineColor);
+    fields("outline", outline);
+    fields("shadow", shadow);
+}
 
 void TextBlock::Layout(Typeface& typeface, std::string_view newText, const TextStyle& newStyle, Vec2 newBox) {
     // Fading must not make new lines, which would be rasterised again.

@@ -9,6 +9,7 @@
 namespace qb {
 
 class DrawList;
+class Fields;
 class Typeface;
 struct TextLine;
 
@@ -27,6 +28,7 @@ struct TextStyle {
     float outline = 0;  // ems; 0.12 is a bold cartoon outline
     float shadow = 0;   // ems by which the outline is drawn out downward
 
+    void Describe(Fields& fields);
     bool operator==(const TextStyle&) const = default;
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/services/display.h"
+#include "platform/drawing/bitmap.h"
+
+namespace qb {
+struct TextLine;
+}
+
+namespace qb::platform {
+
+// How much of each pixel the letters cover, 0 to 255.
+struct Coverage {
+    Vec2i size{0};
+    std::vector<uint8_t> values;
+};
+
+class GlyphSource : public Typeface {
+public:
+    // The middle of the result is the middle of the line's box.
+    virtual Coverage Rasterize(std::string_view line, float emPixels) = 0;
+};
+
+// The line with its colour, outline and shadow. The middle of the result is the middle of the line's box.
+Bitmap Letter(const TextLine& line, float emPixels, GlyphSource& glyphs);
+
+}  // namespace qb::platform

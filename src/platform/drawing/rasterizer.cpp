@@ -1,0 +1,164 @@
+#include "platform/drawing/rasterizer.h"
+
+#include <array>
+
+#include "platform/drawing/pixel_lanes.h"
+
+namespace qb::platform {
+namespace {
+
+using namespace lanes;
+
+constexpr Pixel kUntinted = 0xFFFFFFFF;
+constexpr int kLongestRun = 256;
+constexpr float kFixedOne = 65536;
+
+void BlendRun(const Pixel* from, Pixel* to, int count, Pixel tint) {
+    const Channels tints = Split(Pixels{} + tint);
+    const Channels weights{ToWeight(tints.blueRed), ToWeight(tints.greenAlpha)};
+    const auto blend = [&](Pixels top, Pixels bottom) {
+        return Join(Over(Scale(Split(top), weights), Split(bottom)));
+    };
+
+    int x = 0;
+    for (; x + kCount <= count; x += kCount) {
+        const Pixels top = Load(from + x);
+        if (AllZero(top)) continue;
+        const bool replaces = tint == kUntinted && AllZero(~top >> 24);
+        Store(to + x, replaces ? top : blend(top, Load(to + x)));
+    }
+    for (; x < count; ++x) to[x] = blend(Pixels{from[x]}, Pixels{to[x]})[0];
+}
+
+// Bilinear. Positions are 16.16 fixed point; `to` needs room for `count` rounded up to whole lanes.
+void SampleRun(const Bitmap& bitmap, Vec2i start, Vec2i step, Pixel* to, int count) {
+    constexpr Ints kLane{0, 1, 2, 3};
+    const Pixel* pixels = bitmap.Row(0);
+    const Vec2i last = (bitmap.size - 1) << 16;
+    Ints us = start.x + kLane * step.x, vs = start.y + kLane * step.y;
+    for (int x = 0; x < count; x += kCount, us += kCount * step.x, vs += kCount * step.y) {
+        const Ints u = Clamp(us, last.x), v = Clamp(vs, last.y);
+        const Ints topLeft = (v >> 16) * bitmap.stride + (u >> 16);
+        const Ints right = (u < last.x) & 1, down = (v < last.y) & bitmap.stride;
+        const auto fetch = [pixels](Ints at) {
+            return Split(Pixels{pixels[at[0]], pixels[at[1]], pixels[at[2]], pixels[at[3]]});
+        };
+        const Words across = Spread(Pixels(u >> 8 & 0xFF));
+        const Channels upper = Mix(fetch(topLeft), fetch(topLeft + right), across);
+        const Channels lower = Mix(fetch(topLeft + down), fetch(topLeft + down + right), across);
+        Store(to + x, Join(Mix(upper, lower, Spread(Pixels(v >> 8 & 0xFF)))));
+    }
+}
+
+// The outline of a turned stroke. Its sides are smoothed where they are the picture's own; between the slices
+// of one picture they are hard, so that no seam shows.
+class Outline {
+public:
+    Outline(const Stroke& stroke, const Affine& toUnit) : toUnit(toUnit) {
+        for (int axis : {0, 1}) {
+            pixelsAcross[axis] = 1 / glm::length(Vec2(toUnit.xAxis[axis], toUnit.yAxis[axis]));
+            const float fringe = 0.5f / pixelsAcross[axis];
+            const bool ownLow = stroke.source.min[axis] < 0.5f;
+            const bool ownHigh = stroke.source.max[axis] > static_cast<float>(stroke.bitmap.size[axis]) - 0.5f;
+            reach.min[axis] = ownLow ? -fringe : 0;
+            reach.max[axis] = ownHigh ? 1 + fringe : 1;
+        }
+    }
+
+    // Narrows the columns `from` to `to` to those that are touched in row `y`.
+    void Narrow(int y, int& from, int& to) const {
+        const Vec2 start = toUnit(Vec2(0, y) + 0.5f);
+        for (int axis : {0, 1}) {
+            const float slope = std::abs(toUnit.xAxis[axis]) < 1e-9f ? 1e-9f : toUnit.xAxis[axis];
+            const auto column = [&](float edge) {
+                return static_cast<int>(std::ceil(std::clamp((edge - start[axis]) / slope, -1e6f, 1e6f)));
+            };
+            const int a = column(reach.min[axis]), b = column(reach.max[axis]);
+            from = std::max(from, std::min(a, b));
+            to = std::min(to, std::max(a, b));
+        }
+    }
+
+    // The shape is convex, so the partly covered pixels of a run are at its ends.
+    void Smooth(Pixel* run, int count, Vec2i first) const {
+        int left = 0, right = count - 1;
+        while (left < count && Fade(run[left], first + Vec2i(left, 0))) ++left;
+        while (right > left && Fade(run[right], first + Vec2i(right, 0))) --right;
+    }
+
+private:
+    bool Fade(Pixel& pixel, Vec2i at) const {
+        const Vec2 unit = toUnit(Vec2(at) + 0.5f);
+        float cover = 1;
+        for (int axis : {0, 1}) {
+            if (reach.min[axis] < 0) cover *= Clamp01((unit[axis] - reach.min[axis]) * pixelsAcross[axis]);
+            if (reach.max[axis] > 1) cover *= Clamp01((reach.max[axis] - unit[axis]) * pixelsAcross[axis]);
+        }
+        const Words weight = Words{} + static_cast<uint16_t>(cover * 256);
+        pixel = Join(Scale(Split(Pixels{pixel}), {weight, weight}))[0];
+        return cover < 1;
+    }
+
+    Affine toUnit;
+    Vec2 pixelsAcross;
+    Rect reach;
+};
+
+void Blit(const Stroke& stroke, const PixelRect& area, const Bitmap& target) {
+    const Vec2i offset(stroke.place.origin);
+    const bool replaces = Hides(stroke, area);
+    for (int y = area.min.y; y < area.max.y; ++y) {
+        const Pixel* from = stroke.bitmap.Row(y - offset.y) + (area.min.x - offset.x);
+        Pixel* to = target.Row(y) + area.min.x;
+        if (replaces) {
+            std::copy_n(from, area.Size().x, to);
+        } else {
+            BlendRun(from, to, area.Size().x, stroke.tint);
+        }
+    }
+}
+
+void Resample(const Stroke& stroke, const PixelRect& area, const Bitmap& target) {
+    const Affine toUnit = stroke.place.Inverse();
+    const Affine toSource = Affine::From(stroke.source.min - 0.5f, 0, stroke.source.Size()) * toUnit;
+    // A sliver thinner than a pixel would overflow the fixed-point step.
+    const Vec2i step(glm::clamp(toSource.xAxis, -1024.f, 1024.f) * kFixedOne);
+    const bool turned = !IsUpright(stroke.place);
+    const Outline outline(stroke, toUnit);
+
+    std::array<Pixel, kLongestRun> run;
+    for (int y = area.min.y; y < area.max.y; ++y) {
+        int rowStart = stroke.area.min.x, rowEnd = stroke.area.max.x;
+        if (turned) outline.Narrow(y, rowStart, rowEnd);
+        const int from = std::max(rowStart, area.min.x), to = std::min(rowEnd, area.max.x);
+        if (from >= to) continue;
+
+        const Vec2i start(glm::clamp(toSource(Vec2(rowStart, y) + 0.5f), -8192.f, 8192.f) * kFixedOne);
+        for (int x = from; x < to; x += kLongestRun) {
+            const int count = std::min(kLongestRun, to - x);
+            if (stroke.bitmap) {
+                SampleRun(stroke.bitmap, start + step * (x - rowStart), step, run.data(), count);
+            } else {
+                std::fill_n(run.begin(), count, kUntinted);
+            }
+            if (turned) outline.Smooth(run.data(), count, {x, y});
+            BlendRun(run.data(), target.Row(y) + x, count, stroke.tint);
+        }
+    }
+}
+
+}  // namespace
+
+void Rasterize(const Stroke& stroke, const PixelRect& region, const Bitmap& target) {
+    const PixelRect area = stroke.area.Within(region);
+    if (area.IsEmpty()) return;
+    if (stroke.oneToOne) return Blit(stroke, area, target);
+    Resample(stroke, area, target);
+}
+
+bool Hides(const Stroke& stroke, const PixelRect& region) {
+    return stroke.oneToOne && stroke.bitmap.opaque && stroke.tint == kUntinted &&
+           stroke.area.Within(region) == region;
+}
+
+}  // namespace qb::platform
