@@ -1,7 +1,11 @@
 #include "engine/engine.h"
 
 #include "engine/base/reset_each_run.h"
+#include "engine/input/input_state.h"
+#include "engine/render/particles/particle_system.h"
+#include "engine/render/render_pass.h"
 #include "engine/resources/resources.h"
+#include "engine/services/device.h"
 #include "engine/services/http.h"
 #include "engine/services/web_socket.h"
 
@@ -11,6 +15,8 @@ Engine::Engine(Services services, Resources& resources, std::uint64_t seed)
     : services(services), resources(resources), rulesRandom(seed), cosmeticRandom(~seed) {
     if (current) throw std::logic_error("an engine is running already");
     current = this;
+    input = std::make_unique<InputState>(services.input);
+    renderPass = std::make_unique<RenderPass>();
     scene = std::make_unique<Scene>();
 }
 
@@ -29,6 +35,7 @@ Engine::~Engine() {
 
 void Engine::RunFrame(double realSeconds) {
     Time::BeginFrame(realSeconds);
+    PollInput();
     PollServices();
     scene->RunFirstFrames();
     RunFixedSteps();
@@ -36,14 +43,26 @@ void Engine::RunFrame(double realSeconds) {
     scene->RunUpdates();
     scheduler.Run(Scheduler::Pass::Frame);
 
+    Scene::ForEach<ParticleSystem>([](ParticleSystem& system) { system.Advance(Time::Delta()); });
     scene->RunLateUpdates();
 
     scene->RunPendingDestroys();
+    renderPass->Run(services.display);
 
     scheduler.Run(Scheduler::Pass::EndOfFrame);
     scene->RunPendingDestroys();
     scene->RunPendingLoad();
     scheduler.Sweep();
+}
+
+void Engine::PollInput() {
+    using Type = InputEvent::Type;
+    input->BeginFrame();
+    for (const Type event : input->WindowEvents()) {
+        if (event == Type::Pause || event == Type::Resume) SetPaused(event == Type::Pause);
+        if (event == Type::FocusGained || event == Type::FocusLost) SetFocused(event == Type::FocusGained);
+        if (event == Type::Close) services.device.Quit();
+    }
 }
 
 void Engine::PollServices() {

@@ -10,6 +10,8 @@
 
 namespace qb {
 
+class InputState;
+class RenderPass;
 class Resources;
 
 // One run of the game. There is one engine at a time, and nothing of it is left for the next.
@@ -23,6 +25,8 @@ public:
 
     // The whole of one frame; its phases are listed in docs/architecture.md.
     void RunFrame(double realSeconds);
+    // The first step of a frame by itself, for a loop that runs no frames while it is in the background.
+    void PollInput();
     // Builds a scene now, between frames.
     void LoadScene(std::string name);
     void LoadScene(int buildIndex);
@@ -30,6 +34,7 @@ public:
     void SetPaused(bool value);
     void SetFocused(bool value);
     bool Paused() const { return paused; }
+    bool Focused() const { return focused; }
     // Tells the components that the application is closing.
     void AnnounceQuit();
 
@@ -61,6 +66,8 @@ private:
 
     static inline Engine* current = nullptr;
 
+    std::unique_ptr<InputState> input;
+    std::unique_ptr<RenderPass> renderPass;
     std::unique_ptr<Scene> scene;
     std::vector<std::shared_ptr<void>> locals;
     std::unordered_map<std::type_index, void*> provided;
