@@ -1,7 +1,10 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
 #include "engine/base/reset_each_run.h"
 #include "engine/input/input_state.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/render_pass.h"
 #include "engine/resources/resources.h"
@@ -44,6 +47,8 @@ void Engine::RunFrame(double realSeconds) {
     scheduler.Run(Scheduler::Pass::Frame);
 
     Scene::ForEach<ParticleSystem>([](ParticleSystem& system) { system.Advance(Time::Delta()); });
+    Tween::UpdateAll();
+    Animator::UpdateAll();
     scene->RunLateUpdates();
 
     scene->RunPendingDestroys();
@@ -73,6 +78,7 @@ void Engine::PollServices() {
 void Engine::RunFixedSteps() {
     while (Time::NextFixedStep()) {
         scene->RunFixedUpdates();
+        RigidBody::StepAll();
         scheduler.Run(Scheduler::Pass::FixedStep);
     }
 }

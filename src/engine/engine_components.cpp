@@ -1,5 +1,8 @@
 #include "engine/engine_components.h"
 
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/sprites/line_renderer.h"
@@ -12,6 +15,9 @@
 namespace qb {
 
 void AddEngineComponents(ComponentRegistry& registry) {
+    registry.Add<Animator>();
+    registry.Add<Collider>();
+    registry.Add<RigidBody>();
     registry.Add<Camera>();
     registry.Add<LineRenderer>();
     registry.Add<ParticleSystem>();

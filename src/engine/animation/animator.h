@@ -6,6 +6,7 @@
 
 namespace qb {
 
+class Value;
 struct AnimationController;
 
 // Plays the states of a controller on its object and those below; see docs/content.md. It serves as state
