@@ -1,0 +1,42 @@
+#pragma once
+
+#include <deque>
+
+#include "game/pieces/item.h"
+
+namespace qb {
+
+// The pauses around a bunch. Each, when set, makes the routine that is waited for.
+struct Delays {
+    using Pause = std::function<Routine()>;
+
+    Pause before, beforeevery, afterevery, after;
+};
+
+// Destroys bunches of pieces, one bunch after another.
+class DestroyingPipeline : public Component {
+public:
+    static inline Ref<DestroyingPipeline> THIS;
+
+    // The bunch starts with the next fixed step at the earliest.
+    void DestroyItems(const std::vector<Ref<Item>>& items, std::function<void()> callback = {},
+                      const Delays& delays = {});
+    // Drops every bunch without calling back.
+    void Clear();
+
+private:
+    struct DestroyBunch {
+        std::vector<ItemInPlay> items;
+        std::function<void()> callback;
+        Delays delays;
+    };
+
+    void OnCreate() override;
+    Routine Run();
+    static Routine DestroyBunchItems(DestroyBunch bunch);
+
+    std::deque<DestroyBunch> pipeline;
+    RoutineHandle running;
+};
+
+}  // namespace qb
