@@ -1,0 +1,152 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
+#include "engine/resources/fields.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/graphics/graphic.h"
+
+namespace qb {
+namespace {
+
+// What groups and pressed controls do to the picture of everything below them.
+struct Look {
+    Color tint = kWhite;
+    Affine warp;  // in world space
+};
+
+Look LookInside(const SceneObject& object, Look look) {
+    if (const auto group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) {
+        look.tint.a *= Clamp01(group->alpha);
+    }
+    if (const auto control = object.GetComponent<Selectable>()) {
+        look.tint = look.tint * control->Tint();
+        if (const float scale = control->ShownScale(); scale != 1) {
+            const Vec2 center = control->GetComponent<RectTransform>()->WorldRect().Center();
+            look.warp = look.warp * Affine::From(center * (1 - scale), 0, Vec2(scale));
+        }
+    }
+    return look;
+}
+
+Look LookAround(const SceneObject& object) {
+    const Ref<SceneObject> parent = object.Parent();
+    return parent ? LookInside(*parent, LookAround(*parent)) : Look{};
+}
+
+bool OnSameCanvas(const SceneObject& child) {
+    return child.ActiveSelf() && !child.GetComponent<Canvas>();
+}
+
+void DrawTree(const SceneObject& object, const Look& around, DrawList& list) {
+    const Look look = LookInside(object, around);
+    if (look.tint.a <= 0) return;
+    if (const auto graphic = object.GetComponent<Graphic>(); graphic && graphic->Enabled()) {
+        graphic->Draw(list, look.warp * object.ToWorld(), look.tint);
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        const SceneObject& child = *object.Child(i);
+        if (OnSameCanvas(child)) DrawTree(child, look, list);
+    }
+}
+
+bool LetsPointerThrough(const SceneObject& object) {
+    const auto group = object.GetComponent<CanvasGroup>();
+    return group && group->Enabled() && !group->blocksRaycasts;
+}
+
+bool TakesPointer(const SceneObject& object) {
+    if (const auto handler = object.GetComponent<PointerHandler>(); handler && handler->Enabled()) return true;
+    const auto graphic = object.GetComponent<Graphic>();
+    return graphic && graphic->Enabled() && graphic->raycastTarget;
+}
+
+bool Covers(const SceneObject& object, Vec2 worldPoint) {
+    const auto rect = object.GetComponent<RectTransform>();
+    if (!rect) return false;
+    // The first test rules out an object scaled to nothing, whose space has no inverse.
+    return rect->WorldRect().Contains(worldPoint) &&
+           rect->LocalRect().Contains(object.ToWorld().Inverse()(worldPoint));
+}
+
+Ref<SceneObject> HitTree(SceneObject& object, Vec2 worldPoint) {
+    if (LetsPointerThrough(object)) return {};
+    for (int i = object.ChildCount() - 1; i >= 0; --i) {
+        SceneObject& child = *object.Child(i);
+        if (!OnSameCanvas(child)) continue;
+        if (const Ref<SceneObject> hit = HitTree(child, worldPoint)) return hit;
+    }
+    return TakesPointer(object) && Covers(object, worldPoint) ? &object : nullptr;
+}
+
+// Without a camera, world units are pixels.
+Affine CameraView() {
+    const Ref<Camera> camera = Camera::Main();
+    return camera ? camera->View() : Affine{};
+}
+
+}  // namespace
+
+void Canvas::Describe(Fields& fields) {
+    Renderer::Describe(fields);
+    fields("space", space);
+    fields("portraitSize", portraitSize);
+    fields("landscapeSize", landscapeSize);
+    fields("match", match);
+    fields("raycaster", raycaster);
+}
+
+void Canvas::OnCreate() {
+    rectTransform = GetComponent<RectTransform>();
+    if (!rectTransform) rectTransform = Object().AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() {
+    Fit();
+}
+
+bool Canvas::FillsScreen() const {
+    const Ref<SceneObject> parent = Object().Parent();
+    return space == CanvasSpace::Screen && !(parent && parent->GetComponentInParent<Canvas>());
+}
+
+float Canvas::PixelsPerUnit(Vec2 screen) const {
+    const Vec2 ratio = screen / (screen.x > screen.y ? landscapeSize : portraitSize);
+    return match ? Lerp(ratio.x, ratio.y, *match) : std::min(ratio.x, ratio.y);
+}
+
+void Canvas::Fit() {
+    if (!rectTransform || !FillsScreen()) return;
+    const Vec2 screen = glm::max(Screen::Size(), kOne);
+    const float pixelsPerUnit = PixelsPerUnit(screen);
+    rectTransform->SetSizeDelta(screen / pixelsPerUnit);
+
+    SceneObject& object = Object();
+    const Affine toWorld = CameraView().Inverse();
+    const Vec2 inherited = object.Parent() ? object.Parent()->Scale() : kOne;
+    object.SetPosition(toWorld(screen * rectTransform->Pivot()));
+    object.SetLocalScale(toWorld.xAxis.x * pixelsPerUnit / inherited);
+}
+
+Affine Canvas::WorldToScreen(const SceneObject& object) {
+    for (Ref<const SceneObject> outer = &object; outer; outer = outer->Parent()) {
+        if (const auto canvas = outer->GetComponent<Canvas>()) canvas->Fit();
+    }
+    return CameraView();
+}
+
+void Canvas::Draw(DrawList& list) {
+    DrawTree(Object(), LookAround(Object()), list);
+}
+
+Ref<SceneObject> Canvas::HitTest(Vec2 screenPoint) const {
+    if (!raycaster) return {};
+    for (Ref<SceneObject> outer = Object().Parent(); outer; outer = outer->Parent()) {
+        if (LetsPointerThrough(*outer)) return {};
+    }
+    return HitTree(Object(), WorldToScreen(Object()).Inverse()(screenPoint));
+}
+
+}  // namespace qb

@@ -1,0 +1,118 @@
+#include "engine/ui/ui.h"
+
+#include "engine/input/input.h"
+#include "engine/resources/component_registry.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/event_trigger.h"
+#include "engine/ui/controls/text_field.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/layout/grid_layout.h"
+#include "engine/ui/layout/line_layout.h"
+
+namespace qb {
+namespace {
+
+// A hit on a part of a control, such as its icon, goes to the control.
+Ref<SceneObject> ReceiverOf(Ref<SceneObject> hit) {
+    const auto handler = hit ? hit->GetComponentInParent<PointerHandler>() : nullptr;
+    return handler ? &handler->Object() : nullptr;
+}
+
+void Send(Ref<SceneObject> receiver, PointerEvent event) {
+    if (!receiver) return;
+    for (const Ref<PointerHandler>& handler : receiver->GetComponents<PointerHandler>()) {
+        if (!handler->ActiveAndEnabled()) continue;
+        Guarded(handler, "a pointer event", [&] { handler->OnPointer(event); });
+    }
+}
+
+}  // namespace
+
+bool Ui::IsPointerOver() {
+    return pressBeganOnUi || HitTest(Input::MousePosition());
+}
+
+Ref<SceneObject> Ui::HitTest(Vec2 screenPoint) {
+    Ref<SceneObject> frontmost;
+    SortKey frontmostKey;
+    Scene::ForEach<Canvas>([&](Canvas& canvas) {
+        const SortKey key = canvas.Sorting();
+        if (frontmost && key < frontmostKey) return;
+        if (const Ref<SceneObject> hit = canvas.HitTest(screenPoint)) {
+            frontmost = hit;
+            frontmostKey = key;
+        }
+    });
+    return frontmost;
+}
+
+Ref<Selectable> Ui::Selected() {
+    return selected && selected->ActiveAndEnabled() ? selected : nullptr;
+}
+
+void Ui::RunPointerEvents() {
+    const bool down = Input::GetMouseButtonDown(), up = Input::GetMouseButtonUp();
+    if (!up && !Input::GetMouseButton()) pressBeganOnUi = false;
+
+    // A resting pointer costs nothing, so what appears under it is not hovered until it moves.
+    const Vec2 pointer = Input::MousePosition();
+    const bool moved = std::exchange(lastPointer, pointer) != pointer;
+    if (!moved && !down && !up) return;
+
+    const Ref<SceneObject> hit = HitTest(pointer);
+    Hover(ReceiverOf(hit));
+    if (down) Press(hit);
+    if (up) Release();
+}
+
+void Ui::Hover(Ref<SceneObject> target) {
+    if (target == hovered) return;
+    Send(std::exchange(hovered, target), PointerEvent::Exit);
+    Send(hovered, PointerEvent::Enter);
+}
+
+void Ui::Press(Ref<SceneObject> hit) {
+    pressBeganOnUi = static_cast<bool>(hit);
+    pressed = hovered;
+    const auto control = pressed ? pressed->GetComponent<Selectable>() : nullptr;
+    selected = control && control->CanInteract() ? control : nullptr;
+    Send(pressed, PointerEvent::Down);
+}
+
+void Ui::Release() {
+    const Ref<SceneObject> released = std::exchange(pressed, {});
+    Send(released, PointerEvent::Up);
+    if (released == hovered) Send(released, PointerEvent::Click);
+}
+
+void Ui::LayOut() {
+    if (std::exchange(laidOutArrangement, Scene::Arrangement()) != Scene::Arrangement()) {
+        Scene::ForEach<RectTransform>([](RectTransform& rect) { rect.FollowParent(); });
+    }
+    Scene::ForEach<Canvas>([](Canvas& canvas) { canvas.Fit(); });
+    Scene::ForEach<LayoutGroup>([](LayoutGroup& group) { group.ArrangeIfChanged(); });
+}
+
+void Ui::RegisterComponents(ComponentRegistry& registry) {
+    registry.Add<Button>();
+    registry.Add<Canvas>();
+    registry.Add<CanvasGroup>();
+    registry.Add<Dropdown>();
+    registry.Add<EventTrigger>();
+    registry.Add<GridLayout>();
+    registry.Add<HorizontalLayout>();
+    registry.Add<Image>();
+    registry.Add<Label>();
+    registry.Add<RectTransform>();
+    registry.Add<TextField>();
+    registry.Add<Toggle>();
+    registry.Add<VerticalLayout>();
+}
+
+}  // namespace qb
