@@ -11,6 +11,7 @@
 #include "engine/services/device.h"
 #include "engine/services/http.h"
 #include "engine/services/web_socket.h"
+#include "engine/ui/ui.h"
 
 namespace qb {
 
@@ -43,6 +44,7 @@ void Engine::RunFrame(double realSeconds) {
     scene->RunFirstFrames();
     RunFixedSteps();
 
+    Ui::RunPointerEvents();
     scene->RunUpdates();
     scheduler.Run(Scheduler::Pass::Frame);
 
@@ -52,6 +54,7 @@ void Engine::RunFrame(double realSeconds) {
     scene->RunLateUpdates();
 
     scene->RunPendingDestroys();
+    Ui::LayOut();
     renderPass->Run(services.display);
 
     scheduler.Run(Scheduler::Pass::EndOfFrame);

@@ -13,6 +13,7 @@ class RectTransform final : public Component {
 public:
     // "anchor" names a common pair of anchors; "anchorMin" and "anchorMax" give any other.
     void Describe(Fields& fields) override;
+    void OnFieldAnimated() override { LayOut(); }
 
     // In the object's own space, around the pivot.
     const Rect& LocalRect();

@@ -1,19 +1,10 @@
 #include "engine/ui/ui.h"
 
 #include "engine/input/input.h"
-#include "engine/resources/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/controls/button.h"
-#include "engine/ui/controls/dropdown.h"
-#include "engine/ui/controls/event_trigger.h"
-#include "engine/ui/controls/text_field.h"
-#include "engine/ui/controls/toggle.h"
-#include "engine/ui/graphics/image.h"
-#include "engine/ui/graphics/label.h"
-#include "engine/ui/layout/grid_layout.h"
-#include "engine/ui/layout/line_layout.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/layout/layout_group.h"
 
 namespace qb {
 namespace {
@@ -97,22 +88,6 @@ void Ui::LayOut() {
     }
     Scene::ForEach<Canvas>([](Canvas& canvas) { canvas.Fit(); });
     Scene::ForEach<LayoutGroup>([](LayoutGroup& group) { group.ArrangeIfChanged(); });
-}
-
-void Ui::RegisterComponents(ComponentRegistry& registry) {
-    registry.Add<Button>();
-    registry.Add<Canvas>();
-    registry.Add<CanvasGroup>();
-    registry.Add<Dropdown>();
-    registry.Add<EventTrigger>();
-    registry.Add<GridLayout>();
-    registry.Add<HorizontalLayout>();
-    registry.Add<Image>();
-    registry.Add<Label>();
-    registry.Add<RectTransform>();
-    registry.Add<TextField>();
-    registry.Add<Toggle>();
-    registry.Add<VerticalLayout>();
 }
 
 }  // namespace qb

@@ -8,7 +8,6 @@
 
 namespace qb {
 
-class ComponentRegistry;
 class SceneObject;
 class Selectable;
 
@@ -27,8 +26,6 @@ public:
     static void RunPointerEvents();
     // Runs by itself before drawing; call it to read places that depend on changes made in this frame.
     static void LayOut();
-
-    static void RegisterComponents(ComponentRegistry& registry);
 
 private:
     static void Hover(Ref<SceneObject> target);

@@ -8,6 +8,7 @@ namespace qb {
 class GridLayout final : public LayoutGroup {
 public:
     void Describe(Fields& fields) override;
+    void OnFieldAnimated() override { Invalidate(); }
 
     Vec2 CellSize() const { return cellSize; }
     void SetCellSize(Vec2 size);
