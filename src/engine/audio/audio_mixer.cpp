@@ -1,6 +1,5 @@
 #include "engine/audio/audio_mixer.h"
 
-#include "engine/base/reset_each_run.h"
 #include "engine/engine.h"
 #include "engine/services/audio_device.h"
 
@@ -9,9 +8,6 @@
 
 namespace qb {
 namespace {
-
-AudioMixer sharedMixer;
-const ResetEachRun resets{sharedMixer};
 
 AudioBus BusOf(std::string_view parameter) {
     if (parameter == "SoundVolume") return AudioBus::Sound;
@@ -22,7 +18,7 @@ AudioBus BusOf(std::string_view parameter) {
 }  // namespace
 
 AudioMixer& AudioMixer::Shared() {
-    return sharedMixer;
+    return Engine::Local<AudioMixer>();
 }
 
 void AudioMixer::SetFloat(std::string_view parameter, float decibels) {

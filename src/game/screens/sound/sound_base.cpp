@@ -3,8 +3,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/engine.h"
+#include "engine/render/camera.h"
 #include "engine/resources/fields.h"
-#include "engine/services/settings_store.h"
 
 #include <algorithm>
 
@@ -59,10 +59,15 @@ void SoundBase::OnCreate() {
         return;
     }
     Instance = this;
+
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || Object().Parent()) return;
+    Object().SetParent(&camera->Object());
+    Object().SetLocalPosition({0, 0});
 }
 
 void SoundBase::OnFirstFrame() {
-    audioMixer.SetFloat("SoundVolume", Engine::Current().services.settings.GetInt("Sound"));
+    audioMixer.SetFloat("SoundVolume", Settings().GetInt("Sound"));
 }
 
 void SoundBase::PlayOneShot(const AudioClip& clip) {

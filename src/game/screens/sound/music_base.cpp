@@ -1,0 +1,57 @@
+#include "game/screens/sound/music_base.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/resources/fields.h"
+#include "game/flow/level_manager.h"
+
+namespace qb {
+namespace {
+
+constexpr int kMapTrack = 0;
+constexpr std::array kLevelTracks{1, 2};
+
+}  // namespace
+
+void MusicBase::Describe(Fields& fields) {
+    fields("music", music);
+}
+
+void MusicBase::OnCreate() {
+    if (Instance) {
+        Object().Destroy();
+        return;
+    }
+    Instance = this;
+    Object().KeepAcrossLoads();
+    audioSource = GetComponent<AudioSource>();
+    audioSource->loop = true;
+}
+
+void MusicBase::OnEnable() {
+    // A later copy lives to the end of the frame, and must not take the music with it.
+    if (Instance.Get() != this) return;
+    Listen(LevelManager::OnMapState, &MusicBase::OnMapState);
+    Listen(LevelManager::OnEnterGame, &MusicBase::OnGameState);
+}
+
+void MusicBase::OnFirstFrame() {
+    audioMixer.SetFloat("MusicVolume", Settings().GetInt("Music"));
+}
+
+void MusicBase::OnMapState() {
+    KeepPlaying(music.at(kMapTrack));
+}
+
+void MusicBase::OnGameState() {
+    const AudioClip& current = audioSource->Clip();
+    const bool hasLevelTrack = current && current != music.at(kMapTrack);
+    KeepPlaying(hasLevelTrack ? current : music.at(CosmeticRandom().Pick(kLevelTracks)));
+}
+
+void MusicBase::KeepPlaying(const AudioClip& track) {
+    audioSource->SetClip(track);
+    if (!audioSource->IsPlaying()) audioSource->Play();
+}
+
+}  // namespace qb
