@@ -1,6 +1,7 @@
 #include "engine/engine_components.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -27,6 +28,7 @@ namespace qb {
 
 void AddEngineComponents(ComponentRegistry& registry) {
     registry.Add<Animator>();
+    registry.Add<AudioSource>();
     registry.Add<Collider>();
     registry.Add<RigidBody>();
     registry.Add<Camera>();
