@@ -11,6 +11,22 @@ void AddScreenComponents(ComponentRegistry& registry) {
     registry.Add<ButtonClickSound>();
     registry.Add<MusicBase>();
     registry.Add<SoundBase>();
+#include "game/screens/effects/expl_around.h"
+#include "game/screens/effects/item_anim_events.h"
+#include "game/screens/effects/lightning.h"
+#include "game/screens/effects/particle_sorting.h"
+#include "game/screens/effects/splash_particles.h"
+#include "game/screens/effects/trail_effect.h"
+
+namespace qb {
+
+void AddScreenComponents([[maybe_unused]] ComponentRegistry& registry) {
+    registry.Add<ExplAround>();
+    registry.Add<ItemAnimEvents>();
+    registry.Add<Lightning>();
+    registry.Add<ParticleSorting>();
+    registry.Add<SplashParticles>();
+    registry.Add<TrailEffect>();
 }
 
 }  // namespace qb
