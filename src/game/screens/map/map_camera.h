@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace qb {
+
+class Camera;
+
+// Lets the player drag the map, which coasts on after the release, and keeps the view inside it.
+class MapCamera : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    // Goes as near to `position` as the bounds allow.
+    void SetPosition(Vec2 position);
+    Vec2 ApplyBounds(Vec2 position) const;
+
+    Ref<qb::Camera> Camera;
+    // What the view may cover. Sideways the camera stays a whole view's width inside it.
+    Rect Bounds;
+    // For a map that only scrolls up and down: holds its middle in a window of any width.
+    bool keepCentered = false;
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+
+    void Drag(Vec2 screenPoint);
+    void Coast();
+
+    Vec2 prevPosition{0};
+    Vec2 deltaV{0};  // the last step of the drag, in pixels, against its direction
+    bool touched = false;
+};
+
+}  // namespace qb

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+namespace qb {
+
+using StarsByLevel = std::map<int, int>;
+
+// The server's record of the player's progress. The getters call back at once, or never while offline.
+class IDataManager {
+public:
+    virtual ~IDataManager() = default;
+
+    virtual void SetPlayerScore(int level, int score) = 0;
+    virtual void SetPlayerLevel(int level) = 0;
+    virtual void GetPlayerLevel(const std::function<void(int)>& callback) = 0;
+    virtual void GetPlayerScore(int level, const std::function<void(int)>& callback) = 0;
+    // Without `save` the change goes out with the next report.
+    virtual void SetStars(int stars, int level, bool save) = 0;
+    virtual void GetStars(const std::function<void(const StarsByLevel&)>& callback) = 0;
+    // Reports the stored stars of every level that the map has reached.
+    virtual void SetTotalStars() = 0;
+};
+
+// Edits the record that the shell holds, and has the shell send it. Without a shell it does nothing.
+class VantrelDataManager final : public IDataManager {
+public:
+    void SetPlayerScore(int level, int score) override;
+    void SetPlayerLevel(int level) override;
+    void GetPlayerLevel(const std::function<void(int)>& callback) override;
+    void GetPlayerScore(int level, const std::function<void(int)>& callback) override;
+    void SetStars(int stars, int level, bool save) override;
+    void GetStars(const std::function<void(const StarsByLevel&)>& callback) override;
+    void SetTotalStars() override;
+};
+
+}  // namespace qb
