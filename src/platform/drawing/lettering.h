@@ -1,22 +1,16 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "engine/services/display.h"
 #include "platform/drawing/bitmap.h"
+#include "platform/drawing/coverage.h"
 
 namespace qb {
 struct TextLine;
 }
 
 namespace qb::platform {
-
-// How much of each pixel the letters cover, 0 to 255.
-struct Coverage {
-    Vec2i size{0};
-    std::vector<uint8_t> values;
-};
 
 class GlyphSource : public Typeface {
 public:

@@ -44,6 +44,14 @@ Vec2 SideLengths(const Affine& place) {
     return {glm::length(place.xAxis), glm::length(place.yAxis)};
 }
 
+// The sprite's pixels for each of the screen's. A side slice goes by the axis along which it is not stretched.
+float Shrink(const Quad& quad, const Affine& place) {
+    const Vec2 shrinks = quad.sprite.PixelSize() * quad.part.Size() / glm::max(SideLengths(place), 1.f);
+    const auto isMiddle = [&](int axis) { return quad.part.min[axis] > 0 && quad.part.max[axis] < 1; };
+    if (isMiddle(0) != isMiddle(1)) return isMiddle(0) ? shrinks.y : shrinks.x;
+    return std::sqrt(shrinks.x * shrinks.y);
+}
+
 void PlaceOneToOne(Stroke& stroke, Vec2 topLeft) {
     stroke.source = {kZero, stroke.bitmap.size};
     stroke.place = Affine::From(topLeft, 0, stroke.bitmap.size);
@@ -107,9 +115,8 @@ void StrokePlanner::ChooseSprite(const Quad& quad, Stroke& stroke) {
 }
 
 void StrokePlanner::ChooseHalving(const Quad& quad, Stroke& stroke) {
-    const Vec2 shrinks = quad.sprite.PixelSize() * quad.part.Size() / glm::max(SideLengths(stroke.place), 1.f);
     int level = 0;
-    for (float shrink = std::min(shrinks.x, shrinks.y); shrink > kLargestShrink; shrink /= 2) ++level;
+    for (float shrink = Shrink(quad, stroke.place); shrink > kLargestShrink; shrink /= 2) ++level;
 
     stroke.bitmapId = Hash::Of(&quad.sprite.Info(), level);
     stroke.bitmap = Halving(quad.sprite, level);

@@ -25,7 +25,9 @@ struct HeadlessServices {
     NullDisplay display;
     ScriptedInput input;
 
-    Services View() { return {settings, http, webSockets, clock, device, audio, display, input}; }
+    Services View() { return View(display); }
+    // The same world with another screen, such as one that takes screenshots.
+    Services View(Display& screen) { return {settings, http, webSockets, clock, device, audio, screen, input}; }
 };
 
 }  // namespace qb::platform

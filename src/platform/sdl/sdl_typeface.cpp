@@ -12,23 +12,25 @@ constexpr int kQuarterPixelDpi = 72 / 4;
 // In ems: from the middle of the line's box down to the baseline, and up to the tallest accent.
 constexpr float kBaselineDrop = 0.35f;
 constexpr float kHalfHeight = 0.7f;
+// The Chinese face has no bold weight to go with the Latin one.
+constexpr float kChineseThickening = 0.014f;
 
-TTF_Font* OpenFont(const std::filesystem::path& file, int style) {
+TTF_Font* OpenFont(const std::filesystem::path& file) {
     TTF_Font* font = TTF_OpenFont(file.c_str(), kMeasuringEm);
     if (!font) return nullptr;
     // Unhinted text has the same proportions at every size.
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
-    TTF_SetFontStyle(font, style);
     return font;
 }
 
 // `glyphs` has 8 bits a pixel.
-void Stamp(const SDL_Surface& glyphs, Vec2i at, Coverage& line) {
-    const PixelRect area = PixelRect{at, at + Vec2i(glyphs.w, glyphs.h)}.Within({{0, 0}, line.size});
-    for (int y = area.min.y; y < area.max.y; ++y) {
-        const uint8_t* row = static_cast<const uint8_t*>(glyphs.pixels) + (y - at.y) * glyphs.pitch;
-        std::copy_n(row + (area.min.x - at.x), area.Size().x, line.values.data() + y * line.size.x + area.min.x);
+Coverage ToCoverage(const SDL_Surface& glyphs) {
+    Coverage coverage = Coverage::Blank({glyphs.w, glyphs.h});
+    for (int y = 0; y < glyphs.h; ++y) {
+        std::copy_n(static_cast<const uint8_t*>(glyphs.pixels) + y * glyphs.pitch, glyphs.w,
+                    coverage.values.data() + y * glyphs.w);
     }
+    return coverage;
 }
 
 }  // namespace
@@ -36,8 +38,8 @@ void Stamp(const SDL_Surface& glyphs, Vec2i at, Coverage& line) {
 bool SdlTypeface::Face::Open() {
     if (!tried) {
         tried = true;
-        measuring = OpenFont(file, style);
-        drawing = OpenFont(file, style);
+        measuring = OpenFont(file);
+        drawing = OpenFont(file);
         if (!drawing) LogWarning("Cannot open the font {}", file.string());
     }
     return measuring && drawing;
@@ -51,7 +53,7 @@ TTF_Font* SdlTypeface::Face::AtSize(float emPixels) {
 }
 
 SdlTypeface::SdlTypeface(const std::filesystem::path& bakedFolder)
-    : latin{bakedFolder / "Fonts/latin.ttf"}, chinese{bakedFolder / "Fonts/chinese.ttc", TTF_STYLE_BOLD} {
+    : latin{bakedFolder / "Fonts/latin.ttf"}, chinese{bakedFolder / "Fonts/chinese.ttc", kChineseThickening} {
     if (TTF_Init() != 0 || !latin.Open()) ThrowSdlError("Cannot open the font " + latin.file.string());
 }
 
@@ -86,25 +88,23 @@ float SdlTypeface::Width(std::string_view line) {
 }
 
 Coverage SdlTypeface::Rasterize(std::string_view line, float emPixels) {
-    struct Piece {
-        SdlHandle<SDL_Surface> glyphs;
-        Vec2i at;
-    };
+    constexpr SDL_Color kInk{255, 255, 255, 255}, kPaper{0, 0, 0, 255};
     const int middle = static_cast<int>(std::ceil(kHalfHeight * emPixels));
     const int baseline = middle + RoundToInt(kBaselineDrop * emPixels);
 
-    std::vector<Piece> pieces;
-    Coverage result{{0, 2 * middle}};
+    std::vector<std::pair<Coverage, Vec2i>> pieces;
+    int width = 0;
     for (const auto& [face, text] : SplitByFace(line)) {
         TTF_Font* font = face->AtSize(emPixels);
-        SdlHandle<SDL_Surface> glyphs(TTF_RenderUTF8_Shaded(font, text.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}));
+        const SdlHandle<SDL_Surface> glyphs(TTF_RenderUTF8_Shaded(font, text.c_str(), kInk, kPaper));
         if (!glyphs) continue;
-        const Vec2i at{result.size.x, baseline - TTF_FontAscent(font)};
-        result.size.x += glyphs->w;
-        pieces.push_back({std::move(glyphs), at});
+        Coverage piece = ToCoverage(*glyphs).Widened(face->thickening * emPixels);
+        const Vec2i margin = (piece.size - Vec2i(glyphs->w, glyphs->h)) / 2;
+        pieces.emplace_back(std::move(piece), Vec2i(width, baseline - TTF_FontAscent(font)) - margin);
+        width += glyphs->w;
     }
-    result.values.resize(static_cast<size_t>(result.size.x) * result.size.y);
-    for (const auto& [glyphs, at] : pieces) Stamp(*glyphs, at, result);
+    Coverage result = Coverage::Blank({width, 2 * middle});
+    for (const auto& [piece, at] : pieces) result.Stamp(piece, at);
     return result;
 }
 

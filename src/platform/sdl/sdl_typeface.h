@@ -24,7 +24,7 @@ private:
     // Changing a font's size empties its glyph cache, so measuring has an instance of its own.
     struct Face {
         std::filesystem::path file;
-        int style = TTF_STYLE_NORMAL;
+        float thickening = 0;  // ems
         TTF_Font* measuring = nullptr;
         TTF_Font* drawing = nullptr;
         int drawingSize = 0;  // quarter pixels

@@ -8,18 +8,9 @@
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/sdl_handle.h"
 #include "platform/sdl/sdl_typeface.h"
+#include "platform/sdl/window_settings.h"
 
 namespace qb::platform {
-
-// Auto draws on the graphics card when there is a real one.
-enum class RendererChoice { Auto, Software, Gpu };
-
-struct WindowSettings {
-    std::string title;
-    std::string icon;           // a sprite's name
-    std::optional<Vec2i> size;  // by default a phone's shape that fits the desktop
-    RendererChoice renderer = RendererChoice::Auto;
-};
 
 // The game's resizable desktop window, and the input that comes to it.
 class SdlWindow final : public Display, public InputSource {
