@@ -1,6 +1,12 @@
 #include "app/components/components.h"
 
 #include "engine/resources/component_registry.h"
+#include "game/screens/effects/expl_around.h"
+#include "game/screens/effects/item_anim_events.h"
+#include "game/screens/effects/lightning.h"
+#include "game/screens/effects/particle_sorting.h"
+#include "game/screens/effects/splash_particles.h"
+#include "game/screens/effects/trail_effect.h"
 #include "game/screens/sound/button_click_sound.h"
 #include "game/screens/sound/music_base.h"
 #include "game/screens/sound/sound_base.h"
@@ -11,16 +17,6 @@ void AddScreenComponents(ComponentRegistry& registry) {
     registry.Add<ButtonClickSound>();
     registry.Add<MusicBase>();
     registry.Add<SoundBase>();
-#include "game/screens/effects/expl_around.h"
-#include "game/screens/effects/item_anim_events.h"
-#include "game/screens/effects/lightning.h"
-#include "game/screens/effects/particle_sorting.h"
-#include "game/screens/effects/splash_particles.h"
-#include "game/screens/effects/trail_effect.h"
-
-namespace qb {
-
-void AddScreenComponents([[maybe_unused]] ComponentRegistry& registry) {
     registry.Add<ExplAround>();
     registry.Add<ItemAnimEvents>();
     registry.Add<Lightning>();
