@@ -21,6 +21,8 @@ public:
     // The side of a cell in its own units.
     static constexpr float kLocalSize = 1.95f;
     static constexpr int kRandomColor = -1;
+    // The order in which neighbours are visited.
+    static constexpr std::array<Vec2, 4> kSides{kDown, kUp, kLeft, kRight};
 
     void Describe(Fields& fields) override;
 
@@ -122,7 +124,6 @@ public:
     Sprite GetSprite() const override;
     Ref<SpriteRenderer> GetSpriteRenderer() const override;
     std::vector<Ref<SpriteRenderer>> GetSpriteRenderers() const override;
-    Ref<Square> GetDeepestSubSquareAboveItem() const;
 
     Ref<FieldBoard> GetField() const override { return field; }
     Ref<SceneObject> GetSceneObject() const override { return &Object(); }
@@ -138,6 +139,7 @@ public:
     Vec2i sizeInSquares{1, 1};
     Sprite borderSprite, separatorSprite;
     Template mask, teleportEffect;
+    Template hitEffect;  // shown when the layer goes
 
     // --- A cell
 
@@ -181,6 +183,7 @@ private:
     const SquareBlocks& Record() const;
     void FindMoreMatches(int color, std::vector<Ref<Item>>& found) const;
     void OrderItemAndLayers();
+    bool FallsAlongGrid() const;
 
     Ref<SceneObject> TakePiece(bool falling, ItemsTypes itemType, const ItemForEditor* placed);
     Ref<SceneObject> GetIngredientItem();

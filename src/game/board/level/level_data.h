@@ -30,7 +30,6 @@ public:
     int maxCols() const { return fields[currentSublevelIndex].maxCols; }
     const SquareBlocks& GetBlock(int row, int col) const { return GetBlock(Vec2i(col, row)); }
     const SquareBlocks& GetBlock(Vec2i cell) const { return fields[currentSublevelIndex].At(cell); }
-    void CheckLayers();
 
     // --- Goals: level_data_targets.cpp
 
@@ -42,6 +41,8 @@ public:
     Target* GetTargetObject() const { return targetObject.get(); }
     Counters GetTargetCounters() const;
     Counters GetTargetsByAction(CollectingTypes action) const;
+    // The ingredient goals that are not met yet.
+    Counters GetOpenIngredientTargets() const;
     // Smallest count first; the stars goal only when it is the only one.
     Counters GetTargetContainersForUI() const;
     std::vector<Sprite> GetTargetSprites() const;

@@ -27,6 +27,8 @@ public:
     void CheckBottom();
     void changeCount(int i);
 
+    // --- Counts: target_counter_counts.cpp
+
     // With `game`, the stored number for the panel; without, counted anew from the boards.
     int GetCount(bool game);
     bool IsTotalTargetReached() const;
@@ -51,7 +53,7 @@ public:
 
 private:
     void OnCheckTarget(const ISquareItemCommon& thing, const SceneObject& object);
-    void FlyToPanel(const ISquareItemCommon& thing, const SceneObject& object);
+    void Collect(SceneObject& picture, Vec2 scale);
     void Spread(const std::vector<Ref<Square>>& squares) const;
     void RefreshStars();
 

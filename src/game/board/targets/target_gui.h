@@ -6,8 +6,8 @@
 namespace qb {
 
 class Image;
+class Label;
 class TargetCounter;
-class Text;
 
 // One entry of a targets panel: a goal's icon with its count, a tick or a cross.
 class TargetGUI : public Component {
@@ -22,7 +22,7 @@ public:
     void UpdateText();
 
     Ref<Image> image;
-    Ref<Text> text;
+    Ref<Label> text;
     Ref<SceneObject> check, uncheck;
     int color = 0;
     Ref<TargetCounter> subTargetContainer;

@@ -1,0 +1,70 @@
+#include "game/board/blocks/disperser.h"
+
+#include "engine/animation/animator.h"
+#include "engine/render/sprites/sprite_renderer.h"
+#include "engine/resources/fields.h"
+
+namespace qb {
+namespace {
+
+enum IconSlot { kMiddleIcon, kLeftIcon, kRightIcon };
+
+}  // namespace
+
+void Disperser::Describe(Fields& fields) {
+    fields("SpawnersSprite", SpawnersSprite);
+    fields("ingrendientSpawnersSprite", ingrendientSpawnersSprite);
+    fields("MainObject", MainObject);
+    fields("_animator", _animator);
+}
+
+void Disperser::OnCreate() {
+    icons = MainObject->Get("itemHolder").GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive);
+}
+
+void Disperser::SetSpawnRenderer(const SingleSpawn& record) {
+    spawn = record;
+    const bool hasFirst = spawn.SpawnersType != Spawners::None;
+    const bool hasSecond = spawn.SpawnersType_2 != Spawners::None;
+    const IngredientSpawner& ingredients = hasFirst ? spawn.IngredentSpawner_01 : spawn.IngredentSpawner_02;
+    if (!hasFirst && !hasSecond) return;
+
+    if (hasFirst && hasSecond) {
+        ShowIcon(kLeftIcon, GetImageFromType(spawn.SpawnersType));
+        ShowIcon(kRightIcon, GetImageFromType(spawn.SpawnersType_2));
+    } else if (ingredients.Ingredient_01 && ingredients.Ingredient_02) {
+        ShowIcon(kLeftIcon, ingrendientSpawnersSprite[0]);
+        ShowIcon(kRightIcon, ingrendientSpawnersSprite[1]);
+    } else {
+        ShowIcon(kMiddleIcon, GetImageFromType(hasFirst ? spawn.SpawnersType : spawn.SpawnersType_2));
+    }
+}
+
+void Disperser::ShowIcon(size_t slot, Sprite sprite) {
+    icons.at(slot)->sprite = sprite;
+    icons.at(slot)->Object().SetActive(true);
+}
+
+Sprite Disperser::GetImageFromType(Spawners kind) const {
+    if (kind == Spawners::None) return {};
+    if (kind != Spawners::Ingredient) return SpawnersSprite.at(static_cast<size_t>(kind) - 1);
+
+    for (const IngredientSpawner& drops : {spawn.IngredentSpawner_01, spawn.IngredentSpawner_02}) {
+        if (drops.Ingredient_01 != drops.Ingredient_02)
+            return ingrendientSpawnersSprite[drops.Ingredient_01 ? 0 : 1];
+    }
+    return {};
+}
+
+void Disperser::SetRotation(RotationType rotation) {
+    constexpr std::array<float, 4> kDegrees{0, 180, 90, 270};
+    MainObject->SetRotation(kDegrees.at(static_cast<size_t>(rotation)));
+    // The icons stay upright, or a turned stripe would read as the other kind.
+    for (const Ref<SpriteRenderer>& icon : icons) icon->Object().SetRotation(0);
+}
+
+void Disperser::Animate() {
+    _animator->SetTrigger("throw");
+}
+
+}  // namespace qb

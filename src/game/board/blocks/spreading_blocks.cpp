@@ -1,0 +1,109 @@
+#include "game/board/blocks/spreading_blocks.h"
+
+#include "engine/base/log.h"
+#include "game/flow/level_manager.h"
+#include "game/pieces/hints/ai.h"
+#include "game/pieces/item.h"
+
+namespace qb {
+namespace {
+
+constexpr float kSecondsBetweenSpreads = 1;
+
+bool HoldsPlainPiece(const Ref<Square>& square) {
+    return square->item && square->item->currentType == ItemsTypes::NONE;
+}
+
+// Null when no spawner has that key.
+Square::Squares* GrownBy(const std::string& key) {
+    auto& groups = LevelManager::THIS->IfanythrivingBlock;
+    const auto group = groups.find(key);
+    return group == groups.end() ? nullptr : &group->second;
+}
+
+}  // namespace
+
+bool SpreadingBlock::TakeTurn() {
+    const LevelManager& level = *LevelManager::THIS;
+    if (std::exchange(lastMoveID, level.moveID) == level.moveID) return false;
+    return !level.thrivingBlockDestroyed && field == level.field();
+}
+
+Ref<Square> SpreadingBlock::GrowFrom(const Square& from) {
+    for (const Ref<Square>& cell : from.GetAllNeghborsCross()) {
+        if (!cell->CanGoInto() || cell->type != SquareTypes::EmptySquare || !HoldsPlainPiece(cell)) continue;
+        cell->CreateObstacle(SquareTypes::ThrivingBlock);
+        cell->item->DestroyBehaviour();
+        // The hinted move may have been this piece's.
+        AI::THIS->CheckPossibleCombines();
+        return cell;
+    }
+    return {};
+}
+
+void ThrivingBlock::OnEnable() {
+    Listen(LevelManager::OnTurnEnd, &ThrivingBlock::OnTurnEnd);
+    blockCreated = false;
+}
+
+void ThrivingBlock::OnDisable() {
+    if (!LevelManager::THIS) return;
+    LevelManager::THIS->thrivingBlockDestroyed = true;
+    if (Squares* grown = GrownBy(Th)) std::erase(*grown, this);
+}
+
+void ThrivingBlock::RegisterToChocoSpawner(std::string key) {
+    Th = std::move(key);
+    if (Squares* grown = GrownBy(Th)) grown->emplace_back(this);
+}
+
+void ThrivingBlock::OnTurnEnd() {
+    if (LevelManager::THIS->thrivingBlockMachine || !TakeTurn() || blockCreated) return;
+    if (!GrowFrom(*mainSquare)) return;
+    blockCreated = true;
+    // On the controller: this block may be eaten before the second is over.
+    LevelManager::THIS->delayedCall(kSecondsBetweenSpreads, [] { blockCreated = false; });
+}
+
+void ChocoSpawner::OnEnable() {
+    SpawnerKey = LevelManager::THIS->SubScribeChocoSpread();
+    LevelManager::THIS->thrivingBlockMachine = true;
+    Listen(LevelManager::OnTurnEnd, &ChocoSpawner::OnTurnEnd);
+}
+
+void ChocoSpawner::OnDisable() {
+    if (!LevelManager::THIS) return;
+    LevelManager::THIS->UnSubscribeChocoSpread(SpawnerKey);
+    LevelManager::THIS->thrivingBlockDestroyed = true;
+    LevelManager::THIS->thrivingBlockMachine = false;
+}
+
+void ChocoSpawner::OnTurnEnd() {
+    // The first spawner subscribed first, so it draws before the others ask.
+    if (SpawnerKey == "1") LevelManager::THIS->GenerateRandom();
+    if (std::to_string(LevelManager::THIS->Res) != SpawnerKey || !TakeTurn()) return;
+
+    if (GrownBy(SpawnerKey)->empty()) {
+        NeghborSquare = mainSquare;
+    } else if (const Ref<Square> edge = TargetSquare()) {
+        NeghborSquare = edge;
+    } else {
+        LogInfo("Got Null");
+    }
+
+    if (const Ref<Square> covered = GrowFrom(*NeghborSquare)) {
+        covered->GetSubSquare().As<ThrivingBlock>()->RegisterToChocoSpawner(SpawnerKey);
+        NeghborSquare = covered;
+    }
+}
+
+Ref<Square> ChocoSpawner::TargetSquare() const {
+    Ref<Square> found;
+    for (const Ref<Square>& block : *GrownBy(SpawnerKey)) {
+        if (std::ranges::any_of(block->mainSquare->GetAllNeghborsCross(), HoldsPlainPiece))
+            found = block->mainSquare;
+    }
+    return found;
+}
+
+}  // namespace qb

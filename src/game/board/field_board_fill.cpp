@@ -1,0 +1,110 @@
+#include <ranges>
+
+#include "engine/base/random.h"
+#include "game/board/field_board.h"
+#include "game/board/level_in_play.h"
+#include "game/flow/level_waits.h"
+#include "game/pieces/colors/colorable_component.h"
+#include "game/pieces/item.h"
+
+namespace qb {
+namespace {
+
+constexpr int kStartingMarmalades = 2;
+constexpr int kColorDraws = 12;
+
+bool PlacesIngredients(const SquareBlocks& record) {
+    return record.item && record.item->ItemType == ItemsTypes::INGREDIENT;
+}
+
+// Whether a piece of `color` on the cell would stand in a line of three or a square of four.
+bool WouldMatch(const Ref<Square>& square, int color, bool withPlacedOnly = false) {
+    const auto partner = [&](const Ref<Square>& from, Vec2 side) {
+        const Ref<Square> neighbor = from->GetNeighbor(side);
+        const Ref<Item> piece = neighbor ? neighbor->item : nullptr;
+        const bool same = piece && piece->Combinable && piece->color() == color;
+        return same && (piece->tutorialItem || !withPlacedOnly) ? neighbor : nullptr;
+    };
+    return std::ranges::any_of(Square::kSides, [&](Vec2 side) {
+        const Ref<Square> next = partner(square, side);
+        if (!next) return false;
+        if (partner(next, side) || partner(square, -side)) return true;
+        const Vec2 across{side.y, -side.x};
+        const Ref<Square> beside = partner(square, across);
+        return beside && (partner(next, across) || partner(beside, side));
+    });
+}
+
+// The level has placed the piece, or has left no colour for it that does not match.
+bool IsFixedByLevel(const Ref<Square>& square) {
+    const auto colors = std::views::iota(0, LevelInPlay().colorLimit);
+    return square->item->tutorialItem ||
+           std::ranges::all_of(colors, [&](int color) { return WouldMatch(square, color, true); });
+}
+
+void Recolor(const Item& piece, IColorGenerator& generator) {
+    if (piece.colorableComponent) piece.colorableComponent->RandomizeColor(generator);
+}
+
+}  // namespace
+
+void FieldBoard::GenerateNewItems(bool falling) {
+    const LevelData& level = LevelInPlay();
+    IngredientsByEditor = !level.SpawnerExits || level.target->name == "Ingredients" ||
+                          std::ranges::any_of(fieldData.levelSquares, PlacesIngredients);
+
+    for (const SquareBlocks& record : fieldData.levelSquares) {
+        const Ref<Square> square = GetSquare(Vec2(record.position));
+        if (square->IsNone() || !square->CanGoInto() || square->item) continue;
+        if (falling && square->IsHaveSolidAbove()) continue;
+        if (falling || !record.item) {
+            square->GenItem(falling);
+        } else if (const Ref<Item> piece =
+                       square->GenItem(false, record.item->ItemType, record.item->Color, &*record.item)) {
+            piece->tutorialItem = true;
+            piece->itemForEditor = &*record.item;
+        }
+    }
+}
+
+void FieldBoard::RegenItems() {
+    for (const Ref<Square>& square : squaresArray) {
+        if (!square->item || square->item->currentType != ItemsTypes::NONE) continue;
+        if (square->CanGoInto() && !square->IsHaveSolidAbove()) Recolor(*square->item, *colorGenerator);
+    }
+}
+
+bool FieldBoard::RecolorMatches(bool keepPlacedPieces) {
+    bool found = false;
+    for (const Ref<Square>& square : squaresArray) {
+        const Ref<Item> piece = square->item;
+        if (!piece || !piece->Combinable || (keepPlacedPieces && IsFixedByLevel(square))) continue;
+        // Every colour may match here, until a neighbour has changed in its turn.
+        for (int draw = 0; draw < kColorDraws && WouldMatch(square, piece->color()); ++draw) {
+            Recolor(*piece, *colorGenerator);
+            found = true;
+        }
+    }
+    return found;
+}
+
+Routine FieldBoard::DeleteMatches() {
+    for (bool found = true; found;) {
+        found = RecolorMatches(true);
+        co_await EndOfFrame();
+    }
+    co_await WaitWhileFall();
+    LevelManager::THIS->SetGameStatus(GameState::WaitForPopup);
+}
+
+void FieldBoard::CreateMarmalade() {
+    Items candidates = GetItems(true);
+    std::erase_if(candidates, [](const Ref<Item>& piece) { return piece->tutorialItem; });
+    for (int made = 0; made < kStartingMarmalades && !candidates.empty(); ++made) {
+        const Ref<Item> piece = RulesRandom().Pick(candidates);
+        std::erase(candidates, piece);
+        piece->SetType(ItemsTypes::MARMALADE);
+    }
+}
+
+}  // namespace qb

@@ -1,0 +1,59 @@
+#include "game/board/square.h"
+
+#include <fmt/core.h>
+
+#include "engine/render/sprites/sprite_renderer.h"
+#include "engine/resources/fields.h"
+#include "game/board/field_board.h"
+#include "game/board/level_in_play.h"
+
+namespace qb {
+
+void Square::Describe(Fields& fields) {
+    fields("type", type);
+    fields("score", score);
+    fields("canMoveIn", canMoveIn);
+    fields("canMoveOut", canMoveOut);
+    fields("cannotBeDestroy", cannotBeDestroy);
+    fields("undestroyable", undestroyable);
+    fields("aboveItem", aboveItem);
+    fields("sizeInSquares", sizeInSquares);
+    fields("borderSprite", borderSprite);
+    fields("separatorSprite", separatorSprite);
+    fields("hitEffect", hitEffect);
+    fields("mask", mask);
+    fields("teleportEffect", teleportEffect);
+}
+
+void Square::OnFirstFrame() {
+    if (!field) return;
+    if (!mainSquare) {
+        Object().name = fmt::format("Square_{}_{}", col, row);
+        CreateFlowArrows();
+        return;
+    }
+    for (const Ref<TargetCounter>& counter : LevelInPlay().GetTargetsByAction(CollectingTypes::Clear)) {
+        if (counter->IsGoalSprite(GetSprite())) isSquareToClear = true;
+    }
+}
+
+const SquareBlocks& Square::Record() const {
+    return field->fieldData.At({col, row});
+}
+
+Sprite Square::GetSprite() const {
+    return GetSpriteRenderer()->sprite;
+}
+
+Ref<SpriteRenderer> Square::GetSpriteRenderer() const {
+    return Top().GetComponent<SpriteRenderer>();
+}
+
+std::vector<Ref<SpriteRenderer>> Square::GetSpriteRenderers() const {
+    if (subSquares.empty()) return {GetSpriteRenderer()};
+    std::vector<Ref<SpriteRenderer>> renderers;
+    for (const Ref<Square>& layer : subSquares) renderers.push_back(layer->GetSpriteRenderer());
+    return renderers;
+}
+
+}  // namespace qb

@@ -1,0 +1,114 @@
+#include "engine/render/sprites/sprite_renderer.h"
+#include "game/board/field_board.h"
+#include "game/board/level_in_play.h"
+#include "game/board/teleport_director.h"
+
+namespace qb {
+namespace {
+
+constexpr int kBorderOrder = 1, kWallOrder = 2;
+constexpr float kWallMargin = 0.1f;
+// In the cell's own units, for a cell that falls down.
+constexpr Vec2 kTeleportPosition{0, -0.92f};
+constexpr Vec2 kExitArrowPosition{0, -0.5f};
+constexpr Vec2 kEntryArrowPosition{0, 2};
+// In world units, beyond the cell upstream.
+constexpr float kMaskDistance = 2.95f;
+
+void Place(SceneObject& object, Vec2 localPosition, float degrees) {
+    object.SetLocalPosition(Rotated(localPosition, degrees));
+    object.SetLocalRotation(degrees);
+}
+
+}  // namespace
+
+float Square::FallAngle() const {
+    return direction == kZero ? 0 : SignedAngle(kDown, direction);
+}
+
+void Square::AddWall(Sprite sprite, Vec2 side, int sortingOrder) {
+    const Ref<SceneObject> wall = SceneObject::Create("Wall", &Object());
+    wall->SetLocalPosition(side * (LevelManager::THIS->squareWidth + kWallMargin));
+    if (side.x != 0) wall->SetLocalRotation(90);
+    const Ref<SpriteRenderer> renderer = wall->AddComponent<SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->sortingOrder = sortingOrder;
+    SetSquareRestriction(side);
+}
+
+void Square::SetSeparators() {
+    for (int side = 0; side < SquareBlocks::kSideCount; ++side) {
+        if (!Record().separatorIndexes[side]) continue;
+        AddWall(separatorSprite, SquareBlocks::GetSeparatorOffsetSimple(side), kWallOrder);
+    }
+}
+
+void Square::SetBorderDirection() {
+    if (IsNone()) return;
+    for (const Vec2 side : {kRight, kDown}) {
+        const Ref<Square> neighbor = GetNeighbor(side);
+        if (neighbor && !neighbor->IsNone() && neighbor->direction == -direction) {
+            AddWall(borderSprite, side, kBorderOrder);
+        }
+    }
+}
+
+// Goes by what is drawn: a chocolate spawner counts as a hole in play, yet stands inside the outline.
+void Square::SetOutline() {
+    if (Record().IsHole()) return;
+    const Template border = Template::Load("Border");
+    for (const Vec2 side : kSides) {
+        const Ref<Square> neighbor = GetNeighbor(side, false);
+        if (neighbor && !neighbor->Record().IsHole()) continue;
+        border.Instantiate(&Object())->SetLocalRotation(SignedAngle(kLeft, side));
+    }
+}
+
+void Square::SetTeleports() {
+    if (teleportDestinationCoord == kNoCell || IsNone()) return;
+    teleportDestination = field->GetSquare(Vec2(teleportDestinationCoord));
+    teleportDestination->teleportOrigin = this;
+}
+
+void Square::SetDirection() {
+    if (IsNone()) return;
+    nextSquare = teleportDestination;
+    if (!nextSquare && FallsAlongGrid()) nextSquare = GetNeighbor(direction);
+    CreateTeleports();
+    CreateSpawner();
+}
+
+void Square::CreateTeleports() {
+    if (!teleportDestination && !teleportOrigin) return;
+    const bool isExit = static_cast<bool>(teleportOrigin);
+    const Ref<SceneObject> effect = teleportEffect.Instantiate(&Object());
+    Place(*effect, kTeleportPosition, FallAngle() + (isExit ? 180 : 0));
+    teleport = effect->GetComponent<TeleportDirector>();
+    teleport->SetTeleport(!isExit);
+    CreateArrow(isExit);
+}
+
+void Square::CreateFlowArrows() {
+    const bool turned = direction != kDown;
+    if (IsNone() || !(turned || LevelInPlay().IsTargetByActionExist(CollectingTypes::ReachBottom))) return;
+    if (IsBottom() && !Record().separatorIndexes[SquareBlocks::kBottomSide]) {
+        CreateArrow(isEnterPoint);
+    } else if (turned && isEnterPoint) {
+        CreateArrow(true);
+    }
+}
+
+void Square::CreateArrow(bool enterPoint) {
+    const Ref<SceneObject> arrow = Template::Load("Prefabs/Arrow").Instantiate(&Object());
+    Place(*arrow, enterPoint ? kEntryArrowPosition : kExitArrowPosition, FallAngle());
+    if (!teleportDestination && !teleportOrigin && !enterPoint) bottomRow = true;
+}
+
+void Square::SetMask() {
+    if (!isEnterPoint && !teleportOrigin) return;
+    const Vec2 upstream = Object().Position() + kUp * (field->squareHeight + kMaskDistance);
+    const Ref<SceneObject> entryMask = mask.Instantiate(upstream, 0, &Object());
+    Place(*entryMask, entryMask->LocalPosition(), FallAngle());
+}
+
+}  // namespace qb

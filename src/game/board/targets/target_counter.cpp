@@ -1,0 +1,146 @@
+#include "game/board/targets/target_counter.h"
+
+#include "engine/animation/tween.h"
+#include "engine/render/sprites/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "game/board/field_board.h"
+#include "game/board/level_in_play.h"
+#include "game/board/targets/flights.h"
+#include "game/board/targets/target_gui.h"
+#include "game/pieces/destruction/animate_items.h"
+#include "game/pieces/item.h"
+
+namespace qb {
+namespace {
+
+constexpr float kStarPulseInterval = 5;
+constexpr float kStarPulseScale = 1.2f, kStarPulseSeconds = 0.4f;
+constexpr int kStarPulses = 4;
+
+Sprite IconOf(const SpriteList& sprites) {
+    const auto marked = std::ranges::find_if(sprites, &SpriteObject::uiSprite);
+    if (marked != sprites.end()) return marked->icon;
+    return sprites.empty() ? Sprite() : sprites.front().icon;
+}
+
+// Each ingredient has a template, and so a pool, of its own.
+Template TemplateOf(const TargetContainer& definition, Sprite icon) {
+    if (definition.templates.empty()) return {};
+    if (definition.collectAction == CollectingTypes::ReachBottom) {
+        for (const Template& candidate : definition.templates) {
+            if (candidate.Prototype().GetComponentInChildren<SpriteRenderer>()->sprite == icon)
+                return candidate;
+        }
+    }
+    return definition.templates.front();
+}
+
+void PulseForEver(Ref<SceneObject> star, Ref<TargetGUI> gui, Ref<TargetCounter> goal) {
+    gui->CallAfter(kStarPulseInterval, [=] {
+        if (!star || !goal || goal->TargetGui != gui) return;
+        Tween::Scale(*star, Vec2(kStarPulseScale), kStarPulseSeconds).PingPong(kStarPulses);
+        PulseForEver(star, gui, goal);
+    });
+}
+
+}  // namespace
+
+TargetCounter::TargetCounter(const TargetObject& targetObject, const LevelData& level)
+    : targetLevel(targetObject.targetType),
+      collectingAction(targetLevel->collectAction),
+      targetTemplate(TemplateOf(*targetLevel, IconOf(targetObject.sprites))),
+      extraObject(IconOf(targetObject.sprites)),
+      count(targetObject.CountDrawer),
+      NotFinishUntilMoveOut(targetObject.NotFinishUntilMoveOut),
+      showScores(IsTargetStars() && targetObject.ShowTheScoreForStar) {
+    for (const SpriteObject& sprite : targetObject.sprites) extraObjects.push_back(sprite.icon);
+    const std::array starScores{level.star1, level.star2, level.star3};
+    if (showScores && count >= 1 && count <= std::ssize(starScores)) count = starScores[count - 1];
+    // The blocks count themselves in as the boards are built.
+    if (CountsFromBoards()) count = 0;
+    Savecount = count;
+}
+
+bool TargetCounter::IsGoalSprite(Sprite sprite) const {
+    return std::ranges::find(extraObjects, sprite) != extraObjects.end();
+}
+
+void TargetCounter::CheckTarget(const std::vector<Ref<Item>>& items) {
+    for (const Ref<Item>& item : items) {
+        if (item) OnCheckTarget(*item, item->Object());
+    }
+}
+
+void TargetCounter::CheckTarget(const std::vector<Ref<Square>>& squares, bool afterDestroy) {
+    if (collectingAction == CollectingTypes::Spread) return Spread(squares);
+    for (const Ref<Square>& square : squares) {
+        if (!square) continue;
+        if (collectingAction != CollectingTypes::Clear) {
+            OnCheckTarget(*square, square->Object());
+        } else if (const Ref<Square> block = square->GetSubSquare(); !afterDestroy && block->IsCleared()) {
+            OnCheckTarget(*block, block->Object());
+        }
+    }
+}
+
+void TargetCounter::Spread(const std::vector<Ref<Square>>& squares) const {
+    const auto covered = [this](const Ref<Square>& square) {
+        return square && CountGoalSprites(*square) > 0;
+    };
+    if (std::ranges::none_of(squares, covered)) return;
+    for (const Ref<Square>& square : squares) {
+        if (square && square->type == SquareTypes::EmptySquare) square->SetType(SquareTypes::JellyBlock);
+    }
+}
+
+void TargetCounter::CheckBottom() {
+    for (const Ref<Square>& exit : LevelManager::THIS->field()->GetBottomRow()) {
+        const Ref<Item> item = exit->item;
+        if (!item || item->falling || !IsGoalSprite(item->GetSprite())) continue;
+        OnCheckTarget(*item, item->Object());
+        item->DestroyBehaviour();
+    }
+}
+
+void TargetCounter::OnCheckTarget(const ISquareItemCommon& thing, const SceneObject& object) {
+    if (IsTargetStars()) RefreshStars();
+    if (count < 1 || (collectingAction == CollectingTypes::ReachBottom && !thing.IsBottom())) return;
+
+    Ref<SpriteRenderer> topmost;
+    for (const Ref<SpriteRenderer>& renderer : thing.GetSpriteRenderers()) {
+        if (!IsGoalSprite(renderer->sprite)) continue;
+        if (!topmost || renderer->sortingOrder > topmost->sortingOrder) topmost = renderer;
+    }
+    if (topmost) Collect(topmost->Object(), object.LocalScale());
+}
+
+void TargetCounter::Collect(SceneObject& picture, Vec2 scale) {
+    // One hit is reported several times on its way; the cell's flight stands for all of them.
+    const Ref<Square> block = picture.GetComponent<Square>();
+    if (block && IsFlightUnderWay(block->hashCode)) return;
+    if (block) scale = picture.LocalScale() * kFlyingBlockScale;
+
+    const Ref<AnimateItems> flight = FlyToPanel(picture, extraObject.Name(), scale, [self = Ref(this)] {
+        if (self) self->changeCount(-1);
+    });
+    if (block) flight->linkObjectHash = block->hashCode;
+}
+
+void TargetCounter::RefreshStars() {
+    count = std::max(Savecount - (showScores ? LevelManager::Score : LevelManager::THIS->stars), 0);
+}
+
+void TargetCounter::changeCount(int i) {
+    count = std::max(count + i, 0);
+    if (count == 0 && !LevelManager::THIS->DragBlocked()) LevelManager::THIS->CheckWinLose();
+}
+
+void TargetCounter::BindGUI(Ref<TargetGUI> gui) {
+    if (std::exchange(TargetGui, gui) == gui || !IsTargetStars() || showScores) return;
+    const Ref<SceneObject> stars = Scene::Find("ProgressBar/Stars");
+    if (stars && Savecount >= 1 && Savecount <= stars->ChildCount()) {
+        PulseForEver(stars->Child(Savecount - 1), gui, this);
+    }
+}
+
+}  // namespace qb

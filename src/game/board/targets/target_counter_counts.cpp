@@ -1,0 +1,100 @@
+#include "engine/render/sprites/sprite_renderer.h"
+#include "game/board/field_board.h"
+#include "game/board/targets/target_component.h"
+#include "game/board/targets/target_counter.h"
+#include "game/flow/level_manager.h"
+#include "game/pieces/destruction/animate_items.h"
+#include "game/pieces/item.h"
+
+namespace qb {
+namespace {
+
+// None on the map, where a level is only loaded for its menu.
+std::vector<Ref<FieldBoard>> Boards(bool currentOnly) {
+    if (!LevelManager::THIS) return {};
+    auto boards = currentOnly ? std::vector{LevelManager::THIS->field()} : LevelManager::THIS->fieldBoards;
+    std::erase(boards, nullptr);
+    return boards;
+}
+
+Square::Squares AvailableSquares(bool currentOnly) {
+    Square::Squares squares;
+    for (const Ref<FieldBoard>& board : Boards(currentOnly)) {
+        std::ranges::copy_if(board->GetSquares(), std::back_inserter(squares), &Square::IsAvailable);
+    }
+    return squares;
+}
+
+bool HasIngredients(const FieldBoard& board) {
+    return std::ranges::any_of(
+        board.GetItems(), [](const Ref<Item>& item) { return item->currentType == ItemsTypes::INGREDIENT; });
+}
+
+}  // namespace
+
+bool TargetCounter::CountsFromBoards() const {
+    return targetLevel->setCount == SetCount::FromLevel && collectingAction != CollectingTypes::ReachBottom;
+}
+
+int TargetCounter::GetCount(bool game) {
+    const bool spreads = collectingAction == CollectingTypes::Spread;
+    if (game) return spreads ? countALlsquares - count : count;
+
+    const int left = GetCountForSquares(false);
+    if (spreads) countALlsquares = static_cast<int>(AvailableSquares(false).size());
+    count = spreads ? countALlsquares - left : left;
+    return left;
+}
+
+bool TargetCounter::IsTotalTargetReached() const {
+    return GetCountForSquares(false) < 1;
+}
+
+bool TargetCounter::IsTargetReachedSublevel() const {
+    if (targetLevel->CanSwithSublevel) return true;
+    if (collectingAction == CollectingTypes::ReachBottom) {
+        const FieldBoard& board = *LevelManager::THIS->field();
+        if (board.IngredientsByEditor && !HasIngredients(board)) return true;
+    }
+    return GetCountForSquares(true) < 1;
+}
+
+int TargetCounter::GetCountForSquares(bool subLevel) const {
+    if (!CountsFromBoards()) return count;
+    return collectingAction == CollectingTypes::Spread ? GetSquareSpreadCount(subLevel)
+                                                       : GetSquareTargetCount(subLevel);
+}
+
+int TargetCounter::GetSquareTargetCount(bool subLevel) const {
+    int found = 0;
+    for (const Ref<FieldBoard>& board : Boards(subLevel)) {
+        for (const Ref<TargetComponent>& mark : board->GetTargetObjects()) {
+            found += CountGoalSprites(*mark->GetComponent<ISquareItemCommon>());
+        }
+    }
+    return found;
+}
+
+int TargetCounter::GetSquareSpreadCount(bool subLevel) const {
+    const auto bare = [this](const Ref<Square>& square) { return CountGoalSprites(*square) == 0; };
+    return static_cast<int>(std::ranges::count_if(AvailableSquares(subLevel), bare));
+}
+
+int TargetCounter::CountGoalSprites(const ISquareItemCommon& thing) const {
+    const auto showsGoal = [this](const Ref<SpriteRenderer>& renderer) {
+        return IsGoalSprite(renderer->sprite);
+    };
+    return static_cast<int>(std::ranges::count_if(thing.GetSpriteRenderers(), showsGoal));
+}
+
+int TargetCounter::CountUnderWay() const {
+    int found = 0;
+    for (const Ref<Item>& item : LevelManager::THIS->field()->GetItems())
+        found += IsGoalSprite(item->GetSprite());
+    for (const Ref<AnimateItems>& flight : LevelManager::THIS->animateItems) {
+        found += flight && IsGoalSprite(flight->GetSprite());
+    }
+    return found;
+}
+
+}  // namespace qb
