@@ -55,7 +55,7 @@ public:
     ~LevelManager() override;
     void Describe(Fields& fields) override;
 
-    // --- State: level_manager.cpp, level_states.cpp
+    // --- State: level_manager.cpp, level_states.cpp, level_keys.cpp
 
     static GameState GetGameStatus() { return THIS->status; }
     GameState gameStatus() const { return status; }
@@ -84,7 +84,7 @@ public:
 
     // --- Level start: level_start.cpp, level_view.cpp
 
-    // Loads the level chosen on the map. False, with the fault logged, when its files are refused.
+    // Loads the record of the level chosen on the map. False, with the fault logged, when it is refused.
     bool LoadLevel();
     bool LoadLevel(int number);
     void EnableMap(bool enable);
@@ -94,7 +94,7 @@ public:
     // Loads the scene again and starts the same level.
     void RestartLevel();
 
-    // --- Turns: level_turn.cpp, level_reshuffle.cpp
+    // --- Turns: level_turn.cpp, level_reshuffle.cpp, level_idle.cpp
 
     // Starts a turn unless one is running.
     void FindMatches();
@@ -127,6 +127,7 @@ public:
 
     // --- Endings: level_outcome.cpp, level_win.cpp
 
+    // Acts only while the player may move: a running turn checks at its end, and a decided level stays so.
     void CheckWinLose();
     void CheckStars();
 
@@ -134,7 +135,6 @@ public:
 
     void MouseDown(Vec2 pos);
     void MouseUp(Vec2 pos);
-    void MouseDownRight(Vec2 pos);
     // The selected in-level boost button; empty, and of type None, when there is none.
     Ref<BoostIcon> ActivatedBoost() const { return activatedBoost; }
     BoostType ActivatedBoostType() const;
@@ -179,7 +179,6 @@ public:
     bool levelLoaded = false;
     int stars = 0;
     int moveID = 0;  // swaps kept so far
-    bool testByPlay = false;
     bool tutorialTime = false;  // only the pieces that a tutorial marks can be picked
     bool animStarted = false;   // the camera is sliding to a board
     bool noTip = false;         // no move is left on a board that may not be reshuffled
@@ -192,6 +191,8 @@ public:
     // --- The turn
 
     Ref<InputHandler> inputHandler;
+    // Clearing it directly deselects the boost without spending it.
+    Ref<BoostIcon> activatedBoost;
     Ref<Item> lastTouchedItem, lastDraggedItem, lastSwitchedItem;
     bool dragBlocked = false;
     bool findMatchesStarted = false;
@@ -210,15 +211,61 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
-    void OnDisable() override;
+    void OnLateUpdate() override;
+
+    void RunDebugKeys();
+    void RunBackKey();
+    void ApplyTimeScale();
+    Routine CallAfterRoutine(float sec, std::function<void()> action);
+    Routine ResetDragBlock(int startMoveID);
+
+    void EnterMap();
+    void EnterPrepareGame(GameState previous);
+    void EnterWaitForPopup();
+    void EnterWin();
+    Routine OfferContinue(bool forBomb);
+    void StartHintSearch();
+
+    void PrepareGame();
+    void CreateBoards();
+    void GenerateLevel();
+    // Leaves nothing of the level that was in play.
+    void ClearLevel();
+    void SlideToBoard();
+    Routine AnimateField(Vec2 destPos, float cameraParametersSize);
+
+    Routine FallingDown();
+    Routine Settle();
+    bool IsBoardMoving() const;
+    bool DestroyStandingMatches();
+    void PraiseCombo();
+    Routine NoMatchesCor();
+    Routine RegenMatches();
+    Routine IdleItemsDirection();
+
+    void DecideLevel(bool won, GameState lossState);
+    Routine PreWinAnimationsCor();
+    Routine PreWinLoop(int limit);
+    Routine SendWinTrails(int count);
+    Routine FireBonuses();
+    void StoreProgress() const;
+
+    bool TakesPointer() const;
+    bool FireBoostAt(const Item& item);
 
     static inline const ResetEachRun resets{Score};
 
     GameState status = GameState::Map;
-    Ref<BoostIcon> activatedBoost;
     std::shared_ptr<qb::CombineManager> combineManager;
+    double blockTime = 0;
+    RoutineHandle resetBlockCourotine, idleRoutine;
+    Ref<SceneObject> tapToSkip;
+    int reshufflesInARow = 0;
+    float appliedTimeScale = 1;
+    bool menuOpenBeforeBack = false;
 };
 
 }  // namespace qb

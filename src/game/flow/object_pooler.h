@@ -63,6 +63,7 @@ private:
     Ref<SceneObject> GroupObject(const std::string& poolName);
 
     std::map<std::string, Pool, std::less<>> pooledObjects;
+    std::map<std::string, Ref<SceneObject>> groups;
 };
 
 }  // namespace qb

@@ -16,4 +16,13 @@ enum class BoostType {
     None,
 };
 
+constexpr bool AddsToLimit(BoostType type) {
+    return type == BoostType::ExtraMoves || type == BoostType::ExtraTime;
+}
+
+// Whether the boost goes off at the next piece that is pressed.
+constexpr bool IsAimed(BoostType type) {
+    return type == BoostType::Bomb || type == BoostType::ExplodeArea;
+}
+
 }  // namespace qb

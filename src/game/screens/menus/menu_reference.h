@@ -9,8 +9,12 @@ class MenuReference : public Component {
 public:
     static inline Ref<MenuReference> THIS;
 
+    // Does nothing for a menu or banner that the scene lacks.
+    static void Show(Ref<SceneObject> menu);
+
     void Describe(Fields& fields) override;
     void HideAll();
+    bool AnyMenuOpen() const;
 
     Ref<SceneObject> PrePlay, PreCompleteBanner, MenuPlay, MenuComplete, MenuFailed, PreFailed;
     Ref<SceneObject> BonusSpin, BoostShop, LiveShop, GemsShop, Reward, Daily, Tutorials;

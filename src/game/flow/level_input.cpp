@@ -1,0 +1,62 @@
+#include "engine/physics/physics.h"
+#include "engine/ui/ui.h"
+#include "game/board/square.h"
+#include "game/flow/level_manager.h"
+#include "game/pieces/item.h"
+
+namespace qb {
+namespace {
+
+template <class T>
+Ref<T> FindAt(Vec2 pos, std::string_view layer) {
+    const auto collider = Physics::OverlapPoint(pos, layer);
+    return collider ? collider->Object().template GetComponentInParent<T>() : nullptr;
+}
+
+// An unseen piece inside the block at `pos`, for a boost to aim at.
+Ref<Item> StandInForBlock(Vec2 pos) {
+    const Ref<Square> square = FindAt<Square>(pos, "Square");
+    if (!square || square->item) return {};
+    if (square->type != SquareTypes::SolidBlock && square->type != SquareTypes::ThrivingBlock &&
+        square->type != SquareTypes::SpiralBlock) {
+        return {};
+    }
+    const Ref<Item> item = square->GenItem(/*falling=*/false);
+    item->HideSprites(true);
+    square->SetItem(item);
+    return item;
+}
+
+}  // namespace
+
+bool LevelManager::TakesPointer() const {
+    return status == GameState::Tutorial || (status == GameState::Playing && !Ui::IsPointerOver());
+}
+
+void LevelManager::MouseDown(Vec2 pos) {
+    if (status == GameState::PreWinAnimations) skipWin = true;
+    if (!TakesPointer()) return;
+
+    Ref<Item> item = FindAt<Item>(pos, "Item");
+    const bool blasting = IsAimed(ActivatedBoostType()) && !tutorialTime && !DragBlocked();
+    if (!item && blasting && AdditionalSettings.SelectableSolidBlock) item = StandInForBlock(pos);
+    // A wide screen can show the edge of the next board.
+    if (!item || !item->square || item->square->field != field()) return;
+
+    lastTouchedItem = item;
+    if ((tutorialTime && !item->tutorialUsableItem) || DragBlocked()) return;
+    OnStartPlay.Raise();
+    tutorialTime = false;
+    if (FireBoostAt(*item) || !item->square->CanGoOut()) return;
+    item->dragThis = true;
+    item->deltaPos = kZero;
+}
+
+// A release ends the drag wherever it falls; otherwise the piece would follow the next drag as well.
+void LevelManager::MouseUp(Vec2) {
+    if (!lastTouchedItem) return;
+    lastTouchedItem->dragThis = false;
+    lastTouchedItem->switchDirection = kZero;
+}
+
+}  // namespace qb

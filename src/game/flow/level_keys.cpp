@@ -1,0 +1,57 @@
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "game/board/level/level_data.h"
+#include "game/flow/level_manager.h"
+#include "game/screens/economy/init_script.h"
+#include "game/screens/menus/menu_reference.h"
+
+namespace qb {
+
+void LevelManager::OnUpdate() {
+    if (DebugSettings.enableHotkeys) {
+        RunDebugKeys();
+        RunBackKey();
+    }
+    ApplyTimeScale();
+}
+
+// The back key closes menus too, so what counts is how things stood before it went down.
+void LevelManager::OnLateUpdate() {
+    if (status != GameState::Map || Input::GetKey(DebugSettings.Back)) return;
+    menuOpenBeforeBack = MenuReference::THIS->AnyMenuOpen();
+}
+
+void LevelManager::RunDebugKeys() {
+    if (Input::GetKeyDown(DebugSettings.Restart)) {
+        InitScript::Instance->AddLife(1);
+        RestartLevel();
+    }
+    if (status != GameState::Playing) return;
+    if (Input::GetKeyDown(DebugSettings.Regen)) {
+        reshufflesInARow = 0;
+        NoMatches();
+    }
+    if (Input::GetKeyDown(DebugSettings.Win)) {
+        stars = std::max(stars, 1);
+        SetGameStatus(GameState::PreWinAnimations);
+    }
+    if (Input::GetKeyDown(DebugSettings.Lose)) levelData->limit = 1;
+    if (Input::GetKeyDown(DebugSettings.SubSwitch) && currentSubLevel < GetLastSubLevel()) {
+        SetGameStatus(GameState::ChangeSubLevel);
+    }
+}
+
+void LevelManager::RunBackKey() {
+    if (!Input::GetKeyUp(DebugSettings.Back)) return;
+    if (status == GameState::Map && !menuOpenBeforeBack) Engine::Current().services.device.Quit();
+    if (status == GameState::Playing) MenuReference::Show(MenuReference::THIS->Object().Find("MenuPause"));
+}
+
+void LevelManager::ApplyTimeScale() {
+    // Whoever has stopped the clock, such as the consent popup, starts it again.
+    if (Time::Scale() == 0 && appliedTimeScale > 0) return;
+    appliedTimeScale = status == GameState::Playing ? DebugSettings.TimeScaleItems : DebugSettings.TimeScaleUI;
+    Time::SetScale(appliedTimeScale);
+}
+
+}  // namespace qb

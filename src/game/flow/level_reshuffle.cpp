@@ -1,0 +1,67 @@
+#include "engine/animation/tween.h"
+#include "game/board/field_board.h"
+#include "game/board/level/level_data.h"
+#include "game/flow/level_manager.h"
+#include "game/flow/level_waits.h"
+#include "game/pieces/item.h"
+#include "game/screens/menus/menu_reference.h"
+#include "game/screens/sound/sound_base.h"
+
+namespace qb {
+namespace {
+
+constexpr int kMostReshuffles = 5;
+constexpr float kBannerSeconds = 1;
+constexpr float kPauseBeforeShuffle = 0.5f;
+constexpr float kGrowBackSeconds = 0.3f;
+
+}  // namespace
+
+void LevelManager::NoMatches() {
+    if (status != GameState::Playing || findMatchesStarted) return;
+    if (field()->fieldData.noRegenLevel) {
+        noTip = true;
+        CheckWinLose();
+    } else if (reshufflesInARow == kMostReshuffles) {
+        DecideLevel(levelData->IsTotalTargetReached(), GameState::GameOver);
+    } else {
+        ++reshufflesInARow;
+        StartRoutine(NoMatchesCor());
+    }
+}
+
+Routine LevelManager::NoMatchesCor() {
+    SetDragBlocked(true);
+    SoundBase::Play(&SoundBase::noMatch);
+    MenuReference::Show(NoMoreMatches);
+    SetGameStatus(GameState::RegenLevel);
+    co_await Seconds(kBannerSeconds);
+    ReGenLevel();
+}
+
+void LevelManager::ReGenLevel() {
+    SetDragBlocked(true);
+    StartRoutine(RegenMatches());
+    OnLevelLoaded.Raise();
+}
+
+Routine LevelManager::RegenMatches() {
+    if (status == GameState::RegenLevel) co_await Seconds(kPauseBeforeShuffle);
+    field()->RegenItems();
+    const Items pieces = field()->GetItems();
+    for (const Ref<Item>& item : pieces) item->Hide(true);
+    co_await FixedStep();
+    while (field()->RecolorMatches(/*keepPlacedPieces=*/false)) co_await EndOfFrame();
+
+    for (const Ref<Item>& item : pieces) {
+        const Vec2 scale = item->Object().LocalScale();
+        item->Hide(false);
+        item->Object().SetLocalScale(kZero);
+        Tween::Scale(item->Object(), scale, kGrowBackSeconds);
+    }
+    SetPreBoosts();
+    SetDragBlocked(false);
+    if (status == GameState::RegenLevel) SetGameStatus(GameState::Playing);
+}
+
+}  // namespace qb

@@ -1,0 +1,126 @@
+#include "engine/engine.h"
+#include "game/board/field_board.h"
+#include "game/board/level/level_data.h"
+#include "game/board/level/loading_manager.h"
+#include "game/flow/level_manager.h"
+#include "game/flow/object_pooler.h"
+#include "game/flow/progress_keys.h"
+#include "game/flow/restart_level.h"
+#include "game/pieces/animate_items.h"
+#include "game/pieces/color_generator.h"
+#include "game/pieces/destroying_pipeline.h"
+#include "game/pieces/item.h"
+#include "game/screens/boosts/boost_icon.h"
+#include "game/screens/orientation/orientation_game_camera_handle.h"
+
+namespace qb {
+namespace {
+
+// World units. The boards stand in a row, and the camera slides in from beyond the last.
+constexpr float kBoardSpacing = 15;
+constexpr float kFirstBoardX = -0.9f;
+constexpr float kSlideRunUp = 10;
+
+}  // namespace
+
+bool LevelManager::LoadLevel() {
+    const int chosen = Settings().GetInt(progress_keys::kOpenLevel);
+    return LoadLevel(chosen == 0 ? 1 : chosen);
+}
+
+bool LevelManager::LoadLevel(int number) {
+    try {
+        levelData = LoadingManager::LoadForPlay(number);
+    } catch (const AssetError& error) {
+        LogError("{}", error.what());
+        return false;
+    }
+    currentLevel = number;
+    levelLoaded = false;
+    return true;
+}
+
+void LevelManager::PrepareGame() {
+    Score = 0;
+    stars = 0;
+    moveID = 0;
+    EnableMap(false);
+    CreateBoards();
+    SetCurrentSubLevel(1);
+
+    const BoostType unfit = levelData->limitType == LIMIT::MOVES ? BoostType::ExtraTime : BoostType::ExtraMoves;
+    for (const Ref<BoostIcon>& boost : InGameBoosts) {
+        if (AddsToLimit(boost->type)) boost->Object().SetActive(boost->type != unfit);
+    }
+    OnEnterGame.Raise();
+}
+
+void LevelManager::CreateBoards() {
+    for (const FieldData& record : levelData->fields) {
+        const Vec2 position{kFirstBoardX + kBoardSpacing * static_cast<float>(fieldBoards.size()), 0};
+        const auto board = boardTemplate.Instantiate(position, 0, FieldsParent)->GetComponent<FieldBoard>();
+        board->fieldData = record;
+        fieldBoards.push_back(board);
+    }
+}
+
+void LevelManager::GenerateLevel() {
+    _colorGenerator = std::make_shared<ColorGenerator>();
+    for (const Ref<FieldBoard>& board : fieldBoards) board->CreateField(_colorGenerator);
+    levelData->DropEmptyCounters();
+    Object().SetPosition(fieldBoards.back()->GetPosition() + kRight * kSlideRunUp -
+                         orientationGameCameraHandle->offsetFieldPosition);
+    SetPreBoosts();
+}
+
+void LevelManager::ClearLevel() {
+    if (fieldBoards.empty()) return;
+    StopAllRoutines();
+    DestroyingPipeline::THIS->Clear();
+    for (const Ref<AnimateItems>& flight : std::exchange(animateItems, {})) {
+        if (!flight) continue;
+        flight->Object().SetActive(false);
+        flight->Object().Destroy();
+    }
+    // Inactive first, so that the emptied cells drop no new pieces.
+    for (const Ref<FieldBoard>& board : fieldBoards) board->Object().SetActive(false);
+    for (const Ref<FieldBoard>& board : fieldBoards) {
+        board->Clear();
+        board->Object().Destroy();
+    }
+    ObjectPooler::Instance->PutBackAll();
+    fieldBoards.clear();
+    currentSubLevel = 1;
+
+    activatedBoost = nullptr;
+    UnLockBoosts();
+    SetDragBlocked(false);
+    lastTouchedItem = lastDraggedItem = lastSwitchedItem = nullptr;
+    levelLoaded = tutorialTime = animStarted = noTip = skipWin = false;
+    findMatchesStarted = checkTarget = thrivingBlockDestroyed = thrivingBlockMachine = false;
+    combo = destLoopIterations = reshufflesInARow = Res = 0;
+    _stopFall.clear();
+    IfanythrivingBlock.clear();
+    if (tapToSkip) tapToSkip->Destroy();
+    for (const Ref<SceneObject>& banner : {NoMoreMatches, CompleteWord, FailedWord}) {
+        if (banner) banner->SetActive(false);
+    }
+}
+
+void LevelManager::GameStart() {
+    OnSublevelChanged.Raise();
+    SetGameStatus(GameState::Playing);
+}
+
+void LevelManager::ChangeSubLevel() {
+    SetCurrentSubLevel(currentSubLevel + 1);
+    reshufflesInARow = 0;
+    SlideToBoard();
+}
+
+void LevelManager::RestartLevel() {
+    if (!RestartLevel::Pending()) SceneObject::Create("RestartLevel")->AddComponent<qb::RestartLevel>();
+    Scene::Load(Scene::Name());
+}
+
+}  // namespace qb

@@ -1,0 +1,106 @@
+#include "engine/engine.h"
+#include "game/board/level/crossscene_data.h"
+#include "game/flow/level_manager.h"
+#include "game/flow/progress_keys.h"
+#include "game/flow/restart_level.h"
+#include "game/pieces/ai.h"
+#include "game/screens/economy/init_script.h"
+#include "game/screens/menus/menu_reference.h"
+#include "game/screens/sound/sound_base.h"
+
+namespace qb {
+namespace {
+
+constexpr float kFailedWordDelay = 1;
+constexpr float kLimitOfferDelay = 3;
+constexpr float kBombOfferDelay = 0.3f;
+constexpr int kWinFanfare = 1;
+
+}  // namespace
+
+void LevelManager::SetGameStatus(GameState value) {
+    const GameState previous = std::exchange(status, value);
+    switch (value) {
+        case GameState::Map: EnterMap(); break;
+        case GameState::PrepareGame: EnterPrepareGame(previous); break;
+        case GameState::WaitForPopup: EnterWaitForPopup(); break;
+        case GameState::Tutorial: OnWaitForTutorial.Raise(); break;
+        case GameState::Playing: StartHintSearch(); break;
+        case GameState::ChangeSubLevel:
+            if (currentSubLevel != GetLastSubLevel()) ChangeSubLevel();
+            break;
+        case GameState::PreFailed:
+        case GameState::BombFailed: StartRoutine(OfferContinue(value == GameState::BombFailed)); break;
+        case GameState::GameOver:
+            MenuReference::Show(MenuReference::THIS->MenuFailed);
+            OnLose.Raise();
+            break;
+        case GameState::PreWinAnimations:
+            OnPreWin.Raise();
+            StartRoutine(PreWinAnimationsCor());
+            break;
+        case GameState::Win: EnterWin(); break;
+        case GameState::RegenLevel:
+        case GameState::Pause:
+        case GameState::WaitAfterClose:
+        case GameState::BlockedGame: break;
+    }
+}
+
+void LevelManager::EnterMap() {
+    if (Settings().GetInt(progress_keys::kOpenLevelTest) > 0 && !RestartLevel::Pending()) {
+        Settings().SetInt(progress_keys::kOpenLevelTest, 0);
+        Settings().Save();
+        SetGameStatus(GameState::PrepareGame);
+        if (status != GameState::Map) return;
+    }
+    EnableMap(true);
+    OnMapState.Raise();
+}
+
+void LevelManager::EnterPrepareGame(GameState previous) {
+    ClearLevel();
+    if (!LoadLevel()) {
+        status = GameState::Map;
+        if (previous != GameState::Map) EnterMap();
+        return;
+    }
+    StartHintSearch();
+    ++CrosssceneData::passLevelCounter;
+    PrepareGame();
+    GenerateLevel();
+    levelLoaded = true;
+    OnLevelLoaded.Raise();
+}
+
+// Every board enters this state when it is filled; the first starts the slide.
+void LevelManager::EnterWaitForPopup() {
+    idleRoutine.Stop();
+    idleRoutine = StartRoutine(IdleItemsDirection());
+    SlideToBoard();
+}
+
+void LevelManager::EnterWin() {
+    OnMenuComplete.Raise();
+    MenuReference::Show(MenuReference::THIS->MenuComplete);
+    SoundBase::Play(&SoundBase::complete, kWinFanfare);
+    if (winRewardAmount > 0) InitScript::Instance->ShowGemsReward(winRewardAmount);
+    OnWin.Raise();
+}
+
+Routine LevelManager::OfferContinue(bool forBomb) {
+    if (forBomb) {
+        co_await Seconds(kBombOfferDelay);
+    } else {
+        co_await Seconds(kFailedWordDelay);
+        MenuReference::Show(FailedWord);
+        co_await Seconds(kLimitOfferDelay - kFailedWordDelay);
+    }
+    MenuReference::Show(MenuReference::THIS->PreFailed);
+}
+
+void LevelManager::StartHintSearch() {
+    StartRoutine(AI::THIS->CheckPossibleCombines());
+}
+
+}  // namespace qb

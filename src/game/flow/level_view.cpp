@@ -1,0 +1,61 @@
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "game/board/field_board.h"
+#include "game/flow/level_manager.h"
+#include "game/flow/progress_keys.h"
+#include "game/flow/restart_level.h"
+#include "game/screens/orientation/orientation_game_camera_handle.h"
+
+namespace qb {
+namespace {
+
+constexpr float kMapCameraSize = 5.3f;
+constexpr float kEntryCameraSize = 4;
+constexpr float kSlideSpeed = 10;  // world units a second
+constexpr float kZoomRate = 5;     // the share of what is left, a second
+constexpr float kRestAfterSlide = 0.5f;
+
+}  // namespace
+
+void LevelManager::EnableMap(bool enable) {
+    ClearLevel();
+    GetComponent<Camera>()->orthographicSize = enable ? kMapCameraSize : kEntryCameraSize;
+    if (enable) Object().SetPosition({0, Object().Position().y});
+    if (enable && DebugSettings.AI && DebugSettings.testLevel > 0 && !RestartLevel::Pending()) {
+        Settings().SetInt(progress_keys::kOpenLevel, DebugSettings.testLevel);
+        RestartLevel();
+    }
+
+    // The map passes through the other state first, so that its components always start afresh.
+    LevelsMap->SetActive(!enable);
+    LevelsMap->SetActive(enable);
+    Level->SetActive(!enable);
+    if (!enable) Object().SetPosition(-orientationGameCameraHandle->offsetFieldPosition);
+}
+
+void LevelManager::SlideToBoard() {
+    if (animStarted) return;
+    const auto fit = orientationGameCameraHandle->GetCameraParameters();
+    StartRoutine(AnimateField(fit.position, fit.size));
+}
+
+Routine LevelManager::AnimateField(Vec2 destPos, float cameraParametersSize) {
+    animStarted = true;
+    const Ref<Camera> camera = GetComponent<Camera>();
+    const Vec2 start = Object().Position();
+    const float duration = Distance(start, destPos) / kSlideSpeed;
+    const double startTime = Time::Now();
+    while (Time::Since(startTime) < duration) {
+        const float progress = glm::smoothstep(0.f, duration, Time::Since(startTime));
+        Object().SetPosition(Lerp(start, destPos, progress));
+        camera->orthographicSize = Lerp(camera->orthographicSize, cameraParametersSize, Time::Delta() * kZoomRate);
+        co_await NextFrame();
+    }
+    camera->orthographicSize = cameraParametersSize;
+    Object().SetPosition(destPos);
+    co_await Seconds(kRestAfterSlide);
+    animStarted = false;
+    GameStart();
+}
+
+}  // namespace qb

@@ -1,0 +1,119 @@
+#include "engine/engine.h"
+#include "game/board/field_board.h"
+#include "game/board/level/crossscene_data.h"
+#include "game/board/level/level_data.h"
+#include "game/flow/level_manager.h"
+#include "game/flow/level_waits.h"
+#include "game/flow/progress_keys.h"
+#include "game/pieces/item.h"
+#include "game/screens/economy/init_script.h"
+#include "game/screens/effects/trail_effect.h"
+#include "game/screens/menus/menu_reference.h"
+
+namespace qb {
+namespace {
+
+constexpr int kMostTrails = 5;
+constexpr float kTrailInterval = 0.3f;
+constexpr float kBonusInterval = 0.1f;
+constexpr float kRestAfterShow = 1;
+// What a skipped show pays for each trail, before it is divided by the number of colours.
+constexpr int kLeastSkipBonus = 500;
+constexpr int kSkipBonusBound = 3000;
+
+void StoreIfHigher(std::string_view key, int value) {
+    if (Settings().GetInt(key) < value) Settings().SetInt(key, value);
+}
+
+void OnTrailLanded(Ref<SceneObject> target) {
+    LevelData& level = *LevelManager::THIS->levelData;
+    if (level.limitType == LIMIT::MOVES) --level.limit;
+    if (!target || !target->Active()) return;
+    const Ref<Item> item = target->GetComponent<Item>();
+    item->SetNextType(RandomStripedType());
+    item->ChangeType({}, /*dontDestroyForThisCombine=*/true, /*destroyBlock=*/true);
+}
+
+void Fire(Item& bonus, const FieldBoard& board) {
+    if (bonus.destroying) return;
+    if (bonus.currentType != ItemsTypes::MULTICOLOR) {
+        bonus.DestroyItem();
+        return;
+    }
+    const FieldBoard::Items partners = board.GetRandomItems(1);
+    if (partners.empty()) {
+        bonus.DestroyItem();
+    } else {
+        bonus.Check(&bonus, partners.front());
+    }
+}
+
+}  // namespace
+
+Routine LevelManager::PreWinAnimationsCor() {
+    tapToSkip = Template::Load("Prefabs/TapToSkip").Instantiate(&MenuReference::THIS->Object());
+    InitScript& economy = *InitScript::Instance;
+    if (!economy.losingLifeEveryGame && InitScript::lifes < economy.CapOfLife) economy.AddLife(1);
+    MenuReference::Show(CompleteWord);
+
+    const int trails = std::clamp(levelData->limit, 0, kMostTrails);
+    if (!skipWin) co_await PreWinLoop(trails);
+    if (std::exchange(skipWin, false)) {
+        Score += trails * RulesRandom().Range(kLeastSkipBonus, kSkipBonusBound) / levelData->colorLimit;
+        CheckStars();
+    }
+    if (tapToSkip) tapToSkip->Destroy();
+
+    StoreProgress();
+    SetGameStatus(GameState::Win);
+}
+
+Routine LevelManager::PreWinLoop(int limit) {
+    co_await SendWinTrails(levelData->limitType == LIMIT::TIME ? kMostTrails : limit);
+    if (skipWin) co_return;
+    levelData->limit = 0;
+
+    do {
+        co_await FireBonuses();
+        co_await WaitWhile([&] { return findMatchesStarted && !skipWin; });
+        if (skipWin) co_return;
+    } while (!field()->GetAllExtaItems().empty());
+
+    FindMatches();
+    while (dragBlocked && !skipWin) co_await FixedStep();
+    if (!skipWin) co_await Seconds(kRestAfterShow);
+}
+
+Routine LevelManager::SendWinTrails(int count) {
+    std::vector<Ref<SceneObject>> trails;
+    for (const Ref<Item>& item : field()->GetRandomItems(count)) {
+        if (!item) continue;
+        trails.push_back(winTrail.Instantiate(movesTransform->Position()));
+        const Ref<TrailEffect> trail = trails.back()->GetComponent<TrailEffect>();
+        trail->target = &item->Object();
+        trail->StartAnim(OnTrailLanded);
+        if (skipWin) co_return;
+        co_await Seconds(kTrailInterval);
+    }
+    if (!trails.empty() && !skipWin) co_await WaitForListNull(trails);
+}
+
+Routine LevelManager::FireBonuses() {
+    for (Items left; !(left = field()->GetAllExtaItems()).empty();) {
+        Fire(*left.front(), *field());
+        dragBlocked = true;
+        if (skipWin) co_return;
+        co_await Seconds(kBonusInterval);
+        FindMatches();
+    }
+}
+
+void LevelManager::StoreProgress() const {
+    StoreIfHigher(progress_keys::Stars(currentLevel), stars);
+    StoreIfHigher(progress_keys::Score(currentLevel), Score);
+    StoreIfHigher(progress_keys::kReachedLevel, currentLevel + 1);
+    Settings().Save();
+    CrosssceneData::win = true;
+}
+
+}  // namespace qb

@@ -1,0 +1,59 @@
+#include "game/screens/menus/menu_reference.h"
+
+#include "engine/resources/fields.h"
+
+namespace qb {
+namespace {
+
+// The children of the menu root that show and hide themselves.
+bool ManagesItself(const std::string& name) {
+    constexpr std::string_view kNames[] = {"SettingsButton", "Tutorials", "Orientations", "TutorialManager"};
+    return std::ranges::count(kNames, name) > 0 || name.find("Rate") != std::string::npos ||
+           name.find("Debug") != std::string::npos;
+}
+
+}  // namespace
+
+void MenuReference::Describe(Fields& fields) {
+    fields("PrePlay", PrePlay);
+    fields("PreCompleteBanner", PreCompleteBanner);
+    fields("MenuPlay", MenuPlay);
+    fields("MenuComplete", MenuComplete);
+    fields("MenuFailed", MenuFailed);
+    fields("PreFailed", PreFailed);
+    fields("BonusSpin", BonusSpin);
+    fields("BoostShop", BoostShop);
+    fields("LiveShop", LiveShop);
+    fields("GemsShop", GemsShop);
+    fields("Reward", Reward);
+    fields("Daily", Daily);
+    fields("Tutorials", Tutorials);
+    fields("Settings", Settings);
+    fields("SettingPanel", SettingPanel);
+    fields("CDKEYPanel", CDKEYPanel);
+}
+
+void MenuReference::OnCreate() {
+    THIS = this;
+    HideAll();
+}
+
+void MenuReference::Show(Ref<SceneObject> menu) {
+    if (menu) menu->SetActive(true);
+}
+
+void MenuReference::HideAll() {
+    for (const Ref<SceneObject>& child : Object().Children()) {
+        if (!ManagesItself(child->name)) child->SetActive(false);
+    }
+}
+
+bool MenuReference::AnyMenuOpen() const {
+    for (int i = 0; i < Object().ChildCount(); ++i) {
+        const SceneObject& child = *Object().Child(i);
+        if (child.ActiveSelf() && !ManagesItself(child.name)) return true;
+    }
+    return false;
+}
+
+}  // namespace qb
