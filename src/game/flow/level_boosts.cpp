@@ -22,9 +22,9 @@ void GiveBonuses(const FieldBoard& board, int count, BoostType boost) {
             case BoostType::Packages: item->SetNextType(ItemsTypes::PACKAGE); break;
             case BoostType::MulticolorCandy: item->SetNextType(ItemsTypes::MULTICOLOR); break;
             case BoostType::Marmalade: item->SetNextType(ItemsTypes::MARMALADE); break;
-            default: item->SetNextType(RandomStripedType()); break;
+            default: item->SetNextType(RandomStriped()); break;
         }
-        item->ChangeType({}, /*dontDestroyForThisCombine=*/true, /*destroyBlock=*/false);
+        item->ChangeType({.dontDestroyForThisCombine = true, .destroyBlock = false});
     }
 }
 

@@ -1,4 +1,4 @@
-#include "engine/physics/physics.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/ui.h"
 #include "game/board/square.h"
 #include "game/flow/level_manager.h"
@@ -37,7 +37,7 @@ void LevelManager::MouseDown(Vec2 pos) {
     if (status == GameState::PreWinAnimations) skipWin = true;
     if (!TakesPointer()) return;
 
-    Ref<Item> item = FindAt<Item>(pos, "Item");
+    Ref<Item> item = FindAt<Item>(pos, Item::kLayer);
     const bool blasting = IsAimed(ActivatedBoostType()) && !tutorialTime && !DragBlocked();
     if (!item && blasting && AdditionalSettings.SelectableSolidBlock) item = StandInForBlock(pos);
     // A wide screen can show the edge of the next board.
@@ -48,15 +48,12 @@ void LevelManager::MouseDown(Vec2 pos) {
     OnStartPlay.Raise();
     tutorialTime = false;
     if (FireBoostAt(*item) || !item->square->CanGoOut()) return;
-    item->dragThis = true;
-    item->deltaPos = kZero;
+    item->BeginDrag(pos);
 }
 
 // A release ends the drag wherever it falls; otherwise the piece would follow the next drag as well.
 void LevelManager::MouseUp(Vec2) {
-    if (!lastTouchedItem) return;
-    lastTouchedItem->dragThis = false;
-    lastTouchedItem->switchDirection = kZero;
+    if (lastTouchedItem) lastTouchedItem->EndDrag();
 }
 
 }  // namespace qb

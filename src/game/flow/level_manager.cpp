@@ -4,7 +4,7 @@
 #include "engine/resources/resources.h"
 #include "game/board/level/level_data.h"
 #include "game/flow/input_handler.h"
-#include "game/pieces/combine_manager.h"
+#include "game/pieces/matching/combine_manager.h"
 #include "game/pieces/item.h"
 #include "game/screens/boosts/boost_icon.h"
 #include "game/screens/economy/win_reward.h"
@@ -16,6 +16,7 @@ namespace {
 // A drag block that no swap followed is lifted after the first, any block after the second.
 constexpr float kIdleBlockSeconds = 3;
 constexpr float kLongestBlockSeconds = 10;
+constexpr float kDefaultFallSpeed = 10;
 
 void ClearSwapPair() {
     Item::usedItem = Item::usedItemSecond = nullptr;
@@ -23,7 +24,7 @@ void ClearSwapPair() {
 
 }  // namespace
 
-LevelManager::LevelManager() : fallingCurve(Curve::Constant(10)) {}
+LevelManager::LevelManager() : fallingCurve(Curve::Straight(0, kDefaultFallSpeed, 1, kDefaultFallSpeed)) {}
 
 LevelManager::~LevelManager() = default;
 

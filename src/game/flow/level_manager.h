@@ -227,7 +227,6 @@ private:
     void EnterWaitForPopup();
     void EnterWin();
     Routine OfferContinue(bool forBomb);
-    void StartHintSearch();
 
     void PrepareGame();
     void CreateBoards();

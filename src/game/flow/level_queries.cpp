@@ -1,4 +1,4 @@
-#include "engine/physics/physics.h"
+#include "engine/physics/collider.h"
 #include "game/board/field_board.h"
 #include "game/flow/level_manager.h"
 #include "game/pieces/item.h"
@@ -39,9 +39,9 @@ Items PiecesBothWays(const LevelManager& level, const Square& from, Vec2i step) 
 
 // Of the first pieces on the line, the one nearest to its end.
 Ref<Item> PieceTowards(Vec2 from, Vec2 to) {
-    std::array<RaycastHit, 3> buffer;
-    const auto hits = std::span(buffer).first(Physics::Linecast(from, to, "Item", buffer));
-    const auto nearest = std::ranges::min_element(hits, {}, [&](const RaycastHit& hit) {
+    std::array<CastHit, 3> buffer;
+    const auto hits = Physics::Linecast(from, to, Item::kLayer, buffer);
+    const auto nearest = std::ranges::min_element(hits, {}, [&](const CastHit& hit) {
         return Distance(hit.collider->Object().Position(), to);
     });
     return nearest == hits.end() ? nullptr : nearest->collider->GetComponent<Item>();

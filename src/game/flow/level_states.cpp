@@ -3,7 +3,7 @@
 #include "game/flow/level_manager.h"
 #include "game/flow/progress_keys.h"
 #include "game/flow/restart_level.h"
-#include "game/pieces/ai.h"
+#include "game/pieces/hints/ai.h"
 #include "game/screens/economy/init_script.h"
 #include "game/screens/menus/menu_reference.h"
 #include "game/screens/sound/sound_base.h"
@@ -25,7 +25,7 @@ void LevelManager::SetGameStatus(GameState value) {
         case GameState::PrepareGame: EnterPrepareGame(previous); break;
         case GameState::WaitForPopup: EnterWaitForPopup(); break;
         case GameState::Tutorial: OnWaitForTutorial.Raise(); break;
-        case GameState::Playing: StartHintSearch(); break;
+        case GameState::Playing: AI::THIS->CheckPossibleCombines(); break;
         case GameState::ChangeSubLevel:
             if (currentSubLevel != GetLastSubLevel()) ChangeSubLevel();
             break;
@@ -65,7 +65,7 @@ void LevelManager::EnterPrepareGame(GameState previous) {
         if (previous != GameState::Map) EnterMap();
         return;
     }
-    StartHintSearch();
+    AI::THIS->CheckPossibleCombines();
     ++CrosssceneData::passLevelCounter;
     PrepareGame();
     GenerateLevel();
@@ -97,10 +97,6 @@ Routine LevelManager::OfferContinue(bool forBomb) {
         co_await Seconds(kLimitOfferDelay - kFailedWordDelay);
     }
     MenuReference::Show(MenuReference::THIS->PreFailed);
-}
-
-void LevelManager::StartHintSearch() {
-    StartRoutine(AI::THIS->CheckPossibleCombines());
 }
 
 }  // namespace qb

@@ -3,7 +3,7 @@
 #include "game/flow/level_manager.h"
 #include "game/flow/level_waits.h"
 #include "game/flow/turn_hold.h"
-#include "game/pieces/ai.h"
+#include "game/pieces/hints/ai.h"
 #include "game/pieces/item.h"
 
 namespace qb {
@@ -47,7 +47,7 @@ Routine LevelManager::FallingDown() {
     findMatchesStarted = false;
     if (status != GameState::Playing) co_return;
 
-    StartHintSearch();
+    AI::THIS->CheckPossibleCombines();
     OnTurnEnd.Raise();
     CheckWinLose();
 }
@@ -92,7 +92,7 @@ void LevelManager::DestroyItems(bool withoutEffects) {
     for (const Ref<Item>& item : field()->GetItems()) {
         if (item->currentType != ItemsTypes::NONE) continue;
         if (withoutEffects) {
-            item->PlayDestroyAnimation("disappear");
+            item->PlayAnimation("disappear");
         } else {
             item->DestroyItem();
         }

@@ -4,6 +4,10 @@
 #include "game/flow/level_manager.h"
 #include "game/flow/progress_keys.h"
 #include "game/flow/restart_level.h"
+#include "game/screens/economy/init_script.h"
+#include "game/screens/map/map_camera.h"
+#include "game/screens/map/path.h"
+#include "game/screens/online/server_time.h"
 #include "game/screens/orientation/orientation_game_camera_handle.h"
 
 namespace qb {
@@ -20,17 +24,26 @@ constexpr float kRestAfterSlide = 0.5f;
 void LevelManager::EnableMap(bool enable) {
     ClearLevel();
     GetComponent<Camera>()->orthographicSize = enable ? kMapCameraSize : kEntryCameraSize;
-    if (enable) Object().SetPosition({0, Object().Position().y});
+    const Ref<MapCamera> mapCamera = GetComponent<MapCamera>();
+    if (enable) mapCamera->SetPosition({0, Object().Position().y});
+    if (!enable && ServerTime::THIS && ServerTime::THIS->dateReceived) {
+        InitScript::DateOfExit = DateText(ServerTime::THIS->serverTime);
+    }
     if (enable && DebugSettings.AI && DebugSettings.testLevel > 0 && !RestartLevel::Pending()) {
         Settings().SetInt(progress_keys::kOpenLevel, DebugSettings.testLevel);
         RestartLevel();
     }
 
+    mapCamera->SetEnabled(enable);
     // The map passes through the other state first, so that its components always start afresh.
     LevelsMap->SetActive(!enable);
     LevelsMap->SetActive(enable);
     Level->SetActive(!enable);
-    if (!enable) Object().SetPosition(-orientationGameCameraHandle->offsetFieldPosition);
+    if (!enable) {
+        Object().SetPosition(-orientationGameCameraHandle->offsetFieldPosition);
+    } else if (const Ref<Path> path = Scene::FindFirst<Path>()) {
+        path->ShowNumbers(Template::Load("Prefabs/Number"));
+    }
 }
 
 void LevelManager::SlideToBoard() {

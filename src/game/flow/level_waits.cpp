@@ -2,8 +2,8 @@
 
 #include "game/board/field_board.h"
 #include "game/flow/level_manager.h"
-#include "game/pieces/animate_items.h"
-#include "game/pieces/destroying_pipeline.h"
+#include "game/pieces/destruction/animate_items.h"
+#include "game/pieces/destruction/destroying_pipeline.h"
 #include "game/pieces/item.h"
 
 namespace qb {
@@ -21,14 +21,14 @@ bool InPlay(const Ref<Item>& item) {
 
 }  // namespace
 
-WaitWhileDestroyPipeline::WaitWhileDestroyPipeline(std::vector<Ref<Item>> destroyItems)
-    : WaitWhileDestroyPipeline(std::move(destroyItems), Delays()) {}
+WaitWhileDestroyPipeline::WaitWhileDestroyPipeline(const std::vector<Ref<Item>>& destroyItems)
+    : WaitWhileDestroyPipeline(destroyItems, Delays()) {}
 
-WaitWhileDestroyPipeline::WaitWhileDestroyPipeline(std::vector<Ref<Item>> destroyItems, const Delays& delays) {
+WaitWhileDestroyPipeline::WaitWhileDestroyPipeline(const std::vector<Ref<Item>>& destroyItems, const Delays& delays) {
     const auto finish = [wait = Ref(this)] {
         if (wait) wait->currentDestroyFinished = true;
     };
-    DestroyingPipeline::THIS->DestroyItems(std::move(destroyItems), finish, delays);
+    DestroyingPipeline::THIS->DestroyItems(destroyItems, finish, delays);
 }
 
 WaitWhileDestroying::WaitWhileDestroying() : startTime(Time::Now()), items(AllPieces()) {}

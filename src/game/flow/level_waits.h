@@ -15,8 +15,8 @@ struct Delays;
 // Hands the pieces to the destroying pipeline, and lasts until it has gone through them.
 class WaitWhileDestroyPipeline : public Tracked {
 public:
-    explicit WaitWhileDestroyPipeline(std::vector<Ref<Item>> destroyItems);
-    WaitWhileDestroyPipeline(std::vector<Ref<Item>> destroyItems, const Delays& delays);
+    explicit WaitWhileDestroyPipeline(const std::vector<Ref<Item>>& destroyItems);
+    WaitWhileDestroyPipeline(const std::vector<Ref<Item>>& destroyItems, const Delays& delays);
     bool keepWaiting() const { return !currentDestroyFinished; }
 
 private:

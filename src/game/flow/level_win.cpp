@@ -8,7 +8,9 @@
 #include "game/pieces/item.h"
 #include "game/screens/economy/init_script.h"
 #include "game/screens/effects/trail_effect.h"
+#include "game/screens/map/map_progress.h"
 #include "game/screens/menus/menu_reference.h"
+#include "game/screens/online/network_manager.h"
 
 namespace qb {
 namespace {
@@ -25,13 +27,12 @@ void StoreIfHigher(std::string_view key, int value) {
     if (Settings().GetInt(key) < value) Settings().SetInt(key, value);
 }
 
-void OnTrailLanded(Ref<SceneObject> target) {
+void OnTrailLanded(Ref<Item> item) {
     LevelData& level = *LevelManager::THIS->levelData;
     if (level.limitType == LIMIT::MOVES) --level.limit;
-    if (!target || !target->Active()) return;
-    const Ref<Item> item = target->GetComponent<Item>();
-    item->SetNextType(RandomStripedType());
-    item->ChangeType({}, /*dontDestroyForThisCombine=*/true, /*destroyBlock=*/true);
+    if (!item || !item->IsAtRest()) return;
+    item->SetNextType(RandomStriped());
+    item->ChangeType({.dontDestroyForThisCombine = true});
 }
 
 void Fire(Item& bonus, const FieldBoard& board) {
@@ -86,12 +87,14 @@ Routine LevelManager::PreWinLoop(int limit) {
 
 Routine LevelManager::SendWinTrails(int count) {
     std::vector<Ref<SceneObject>> trails;
-    for (const Ref<Item>& item : field()->GetRandomItems(count)) {
+    const Items chosen = field()->GetRandomItems(count);
+    for (const ItemInPlay& aim : std::vector<ItemInPlay>(chosen.begin(), chosen.end())) {
+        const Ref<Item> item = aim.Get();
         if (!item) continue;
         trails.push_back(winTrail.Instantiate(movesTransform->Position()));
         const Ref<TrailEffect> trail = trails.back()->GetComponent<TrailEffect>();
-        trail->target = &item->Object();
-        trail->StartAnim(OnTrailLanded);
+        trail->target = item;
+        trail->StartAnim([aim](Ref<Item>) { OnTrailLanded(aim.Get()); });
         if (skipWin) co_return;
         co_await Seconds(kTrailInterval);
     }
@@ -109,11 +112,17 @@ Routine LevelManager::FireBonuses() {
 }
 
 void LevelManager::StoreProgress() const {
-    StoreIfHigher(progress_keys::Stars(currentLevel), stars);
-    StoreIfHigher(progress_keys::Score(currentLevel), Score);
+    StoreIfHigher(LevelStarsKey(currentLevel), stars);
+    StoreIfHigher(BestScoreKey(currentLevel), Score);
     StoreIfHigher(progress_keys::kReachedLevel, currentLevel + 1);
     Settings().Save();
     CrosssceneData::win = true;
+
+    const Ref<NetworkDataManager> server = NetworkManager::dataManager;
+    if (!server) return;
+    server->SetPlayerScore(currentLevel, Score);
+    server->SetPlayerLevel(currentLevel + 1);
+    server->SetStars(currentLevel);
 }
 
 }  // namespace qb

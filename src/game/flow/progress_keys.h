@@ -1,8 +1,5 @@
 #pragma once
 
-#include <fmt/core.h>
-
-#include <string>
 #include <string_view>
 
 // The settings keys of the player's way through the levels.
@@ -13,13 +10,5 @@ inline constexpr std::string_view kOpenLevel = "OpenLevel";
 // When above 0, the game scene starts the chosen level at once.
 inline constexpr std::string_view kOpenLevelTest = "OpenLevelTest";
 inline constexpr std::string_view kReachedLevel = "ReachedLevel";
-
-inline std::string Stars(int level) {
-    return fmt::format("Level.{:03}.StarsCount", level);
-}
-
-inline std::string Score(int level) {
-    return fmt::format("Score{}", level);
-}
 
 }  // namespace qb::progress_keys

@@ -8,23 +8,15 @@
 #include "game/screens/sound/sound_base.h"
 
 namespace qb {
-namespace {
-
-constexpr float kFireworkSeconds = 1;
-constexpr float kCircleSeconds = 0.4f;
-
-}  // namespace
 
 void BoostAnimation::Describe(Fields& fields) {
+    fields("effect", effect);
     fields.Operation("ShowEffect", this, &BoostAnimation::ShowEffect);
     fields.Operation("OnFinished", this, &BoostAnimation::OnFinished);
 }
 
 void BoostAnimation::ShowEffect() {
-    const Vec2 position = Object().Position();
-    Template::Load("Prefabs/Effects/Firework").Instantiate(position)->DestroyAfter(kFireworkSeconds);
-    if (Name().find("area_explosion") == std::string::npos) return;
-    Template::Load("Prefabs/Effects/CircleExpl").Instantiate(position)->DestroyAfter(kCircleSeconds);
+    effect.Instantiate(Object().Position());
 }
 
 void BoostAnimation::OnFinished(BoostType boostType) {
@@ -33,7 +25,7 @@ void BoostAnimation::OnFinished(BoostType boostType) {
     const bool spread = level.levelData->IsTargetByActionExist(CollectingTypes::Spread);
     if (boostType == BoostType::Bomb) {
         if (spread) square->SetType(SquareTypes::JellyBlock);
-        if (square->item) square->item->DestroyItem(/*showScore=*/true);
+        if (square->item) square->item->DestroyItem({.showScore = true});
     } else if (boostType == BoostType::ExplodeArea) {
         BlastArea(spread);
     }
@@ -54,7 +46,7 @@ void BoostAnimation::BlastArea(bool spread) const {
     }
     if (spread) level.levelData->targetObject->CheckSquares(cells);
     for (const Ref<Item>& item : items) {
-        if (item->Explodable()) item->DestroyItem(/*showScore=*/true);
+        if (item->Explodable()) item->DestroyItem({.showScore = true});
     }
 }
 

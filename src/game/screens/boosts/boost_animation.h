@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/resources/template.h"
 #include "game/screens/economy/boost_type.h"
 
 namespace qb {
@@ -19,6 +19,8 @@ public:
 
 private:
     void BlastArea(bool spread) const;
+
+    Template effect;  // removes itself
 };
 
 }  // namespace qb

@@ -39,6 +39,7 @@ void InitScript::OnCreate() {
     Instance = this;
 
     if (Settings().GetInt(kLaunchedKey) != kLaunchedMark) WriteFirstStart();
+    DateOfExit = Settings().GetString("DateOfExit");
     hapticOff = Settings().GetInt("Haptic");
     Gems = Settings().GetInt(kGemsKey);
     lifes = Settings().GetInt(kLifesKey);

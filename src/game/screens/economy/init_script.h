@@ -12,6 +12,8 @@ public:
     static inline Ref<InitScript> Instance;
     static inline int lifes = 0;
     static inline int Gems = 0;
+    // The world time at which the life timer was last saved; see date_text.h.
+    static inline std::string DateOfExit;
     // The level last opened from the map.
     static inline int openLevel = 0;
 
@@ -50,7 +52,7 @@ private:
     void WriteFirstStart();
     void SetLifes(int count);
 
-    static inline const ResetEachRun resets{lifes, Gems, openLevel};
+    static inline const ResetEachRun resets{lifes, Gems, DateOfExit, openLevel};
 };
 
 }  // namespace qb
