@@ -23,8 +23,8 @@ void LevelManager::ShowPopupScore(int value, Vec2 pos, int color) {
     const Ref<WorldText> label = popup->GetComponentInChildren<WorldText>();
     label->text = std::to_string(value);
     if (color >= 0 && color < std::ssize(scoresColors)) {
-        label->color = scoresColors[color];
-        label->outlineColor = scoresColorsOutline.at(color);
+        label->style.color = scoresColors[color];
+        label->style.outlineColor = scoresColorsOutline.at(color);
     }
     popup->SetLocalScale(Vec2(kPopupScale));
     popup->DestroyAfter(kPopupSeconds);

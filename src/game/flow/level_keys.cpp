@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/services/device.h"
 #include "game/board/level/level_data.h"
 #include "game/flow/level_manager.h"
 #include "game/screens/economy/init_script.h"
@@ -50,7 +51,8 @@ void LevelManager::RunBackKey() {
 void LevelManager::ApplyTimeScale() {
     // Whoever has stopped the clock, such as the consent popup, starts it again.
     if (Time::Scale() == 0 && appliedTimeScale > 0) return;
-    appliedTimeScale = status == GameState::Playing ? DebugSettings.TimeScaleItems : DebugSettings.TimeScaleUI;
+    appliedTimeScale =
+        status == GameState::Playing ? DebugSettings.TimeScaleItems : DebugSettings.TimeScaleUI;
     Time::SetScale(appliedTimeScale);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "game/board/field_board.h"
 #include "game/board/level/level_data.h"
@@ -8,7 +9,8 @@ namespace qb {
 namespace {
 
 bool AnyBombWentOff() {
-    return std::ranges::any_of(Scene::FindAll<itemTimeBomb>(), [](const auto& bomb) { return bomb->timer <= 0; });
+    return std::ranges::any_of(Scene::FindAll<itemTimeBomb>(),
+                               [](const auto& bomb) { return bomb->timer <= 0; });
 }
 
 }  // namespace
@@ -38,7 +40,8 @@ void LevelManager::CheckWinLose() {
 void LevelManager::DecideLevel(bool won, GameState lossState) {
     SetGameStatus(won ? GameState::PreWinAnimations : lossState);
     if (!DebugSettings.AI) return;
-    LogInfo("{} score {} stars {} moves/time rest {}", won ? "win " : "lose ", Score, stars, levelData->limit);
+    LogInfo("{} score {} stars {} moves/time rest {}", won ? "win " : "lose ", Score, stars,
+            levelData->limit);
     RestartLevel();
 }
 

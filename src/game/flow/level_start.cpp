@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "game/board/field_board.h"
 #include "game/board/level/level_data.h"
@@ -6,8 +7,8 @@
 #include "game/flow/object_pooler.h"
 #include "game/flow/progress_keys.h"
 #include "game/flow/restart_level.h"
-#include "game/pieces/destruction/animate_items.h"
 #include "game/pieces/colors/color_generator.h"
+#include "game/pieces/destruction/animate_items.h"
 #include "game/pieces/destruction/destroying_pipeline.h"
 #include "game/pieces/item.h"
 #include "game/screens/boosts/boost_icon.h"
@@ -48,7 +49,8 @@ void LevelManager::PrepareGame() {
     CreateBoards();
     SetCurrentSubLevel(1);
 
-    const BoostType unfit = levelData->limitType == LIMIT::MOVES ? BoostType::ExtraTime : BoostType::ExtraMoves;
+    const BoostType unfit =
+        levelData->limitType == LIMIT::MOVES ? BoostType::ExtraTime : BoostType::ExtraMoves;
     for (const Ref<BoostIcon>& boost : InGameBoosts) {
         if (AddsToLimit(boost->type)) boost->Object().SetActive(boost->type != unfit);
     }

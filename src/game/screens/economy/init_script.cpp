@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/resources/fields.h"
+#include "engine/services/device.h"
 #include "game/board/level/crossscene_data.h"
 #include "game/board/level/loading_manager.h"
 #include "game/flow/level_manager.h"
