@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/base/reset_each_run.h"
 #include "engine/resources/template.h"
 #include "game/board/board_object.h"
@@ -72,6 +70,8 @@ public:
     int TimesPooled() const { return timesPooled; }
     // Not falling, about to fall or on its way out.
     bool IsAtRest() const { return !falling && !needFall && !destroying; }
+    bool IsCaged() const;
+    bool IsOnJelly() const;
 
     // A piece without colours has a number of its own, which matches nothing.
     int color() const;
@@ -112,6 +112,12 @@ public:
     void ResetPackageAnimation(float seconds);
     // Sets a trigger of the piece's animator.
     void PlayAnimation(const std::string& trigger);
+    // Shows the piece as part of a hint.
+    void PlayTip();
+    // Events of the animations.
+    void SetAppeared();
+    void SetDissapeared() { SmoothDestroy(); }
+    void SetAnimationDestroyingFinished() { animationFinished = true; }
 
     // --- Changing kind: item_type_change.cpp
 
@@ -121,7 +127,7 @@ public:
     void ChangeType(const ChangeOptions& options = {});
     void SetType(ItemsTypes newType, const ChangeOptions& options = {});
 
-    // --- Swapping: item_swap.cpp
+    // --- Swapping: item_swap.cpp, item_swap_rules.cpp
 
     // From now on the piece watches the pointer, which was pressed at `pointer`.
     void BeginDrag(Vec2 pointer);
@@ -204,7 +210,6 @@ public:
 
     bool destroying = false;
     bool destroyNext = false;       // the turn destroys it
-    bool globalExplEffect = false;  // goes with the replace effect
     bool dontDestroyForThisCombine = false;
     bool animationFinished = false;
     Ref<Item> explodedItem;
@@ -216,8 +221,6 @@ protected:
     // A moment after the piece has come to rest.
     virtual void OnStopFall() {}
 
-    bool IsCaged() const;
-    bool IsOnJelly() const;
 
 private:
     class Fall;
@@ -230,16 +233,18 @@ private:
 
     Routine Switching(Ref<Item> partner);
     Routine AcceptSwap(Ref<Item> partner, std::vector<Combine> combines);
+    Routine Slide(Ref<Item> partner, Vec2 from, Vec2 to);
+    void ExchangeCells(Item& partner);
     bool IsSwitchAccepted(const Item& partner, bool matched, bool freeMove) const;
     bool IsSwitchBonus(const Item& partner) const;
     void BonusesAnimation(Item& partner);
-    void CheckAndChangeTypes();
-    void ResetDrag();
+    static void CheckAndChangeTypes();
     std::vector<Combine> FindCombines() const;
 
     Routine FallingCor(std::vector<Waypoint> waypoints);
     Routine Settle();
     bool IsSameColorFallingNear() const;
+    void MoveToSquare(Ref<Square> newSquare);
     void StartFallingSides(Ref<Square> target);
 
     bool AcceptsDestruction() const;

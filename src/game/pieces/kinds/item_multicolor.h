@@ -16,9 +16,10 @@ public:
     Template lightningTemplate;
 
 private:
+    void Activate();
     Routine DestroyColor(int swept);
     Routine SetTypeByColor(Ref<Item> partner);
-    // Takes the pieces two at a time.
+    // Strikes the pieces with lightning, two at a time.
     Routine IterateItems(Items items, std::function<void(Item&)> action);
     Routine DestroyDoubleMulticolor(Ref<Item> partner);
     Items SweepColumn(int col);

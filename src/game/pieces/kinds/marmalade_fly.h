@@ -18,24 +18,21 @@ class MarmaladeFly : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    // The fly's object is deactivated when it has arrived or given up.
+    // The fly's object is active from now until it has arrived or given up.
     void StartFly(FlyOrders newOrders);
 
     Template explosionTemplate;
-    // The trail.
-    Ref<SceneObject> particles;
     // Seconds for each of the hover's two legs.
     float animationTime = 1.5f;
     // The first leg goes this far the opposite way.
     Vec2 startDirection{0};
 
 private:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { ReleaseTarget(); }
 
     Routine Fly();
     Routine Hover();
+    Vec2 HoverPoint() const;
     Routine FindTargetLoop();
     Routine FlyToTarget();
     void TakePlacedTarget();
@@ -47,7 +44,6 @@ private:
     void DestroyMarmalade();
 
     Ref<Item> thisItem;
-    Ref<SpriteRenderer> picture;
     FlyOrders orders;
     Ref<IMarmaladeTargetable> TargetItem;
 };

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/pieces/matching/combine.h"
+#include "game/pieces/matching/pattern.h"
 
 namespace qb {
 
@@ -13,8 +13,7 @@ class BonusItemCombiner {
 public:
     struct Found {
         ItemsTypes kind;
-        // The pieces under the pattern, row by row. A line takes its whole run.
-        Combine::Items items;
+        Combine::Items items;  // those under the pattern
     };
 
     BonusItemCombiner();
@@ -25,22 +24,13 @@ public:
     // pattern of that kind; of any kind for NONE.
     std::optional<Combine> FindBonusCombine(const FieldBoard& field, ItemsTypes itemsTypes) const;
 
-    // A pattern in one of its turns, moved so that its box starts at (0, 0).
-    struct Matrix {
-        std::vector<Vec2i> cells;
-        Vec2i size;
-        Vec2i nodeItem;  // where its longest row and column meet
-    };
-
 private:
     struct TypeMatrix {
         ItemsTypes itemType;
-        std::vector<Matrix> matrices;
+        std::vector<Pattern> matrices;  // its turns
     };
 
-    void FillPatterns();
-
-    std::vector<TypeMatrix> bonusCombinesPatterns;
+    std::vector<TypeMatrix> bonusCombinesPatterns;  // in the order of trial
 };
 
 }  // namespace qb

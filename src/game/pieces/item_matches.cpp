@@ -1,0 +1,46 @@
+#include "game/board/square.h"
+#include "game/board/targets/target.h"
+#include "game/flow/level_manager.h"
+#include "game/pieces/item.h"
+#include "game/pieces/matching/combine_manager.h"
+
+namespace qb {
+namespace {
+
+// A caged piece survives its match, so it cannot be the one to turn into the bonus.
+void MarkCarrier(const Combine& combine) {
+    const auto carrier = std::ranges::find_if(combine.items, [](const Ref<Item>& item) { return !item->IsCaged(); });
+    if (carrier != combine.items.end() && (*carrier)->NextType() == ItemsTypes::NONE) {
+        (*carrier)->SetNextType(combine.nextType);
+    }
+}
+
+}  // namespace
+
+std::vector<Combine> Item::FindCombines() const {
+    Items connected = square->FindMatchesAround();
+    if (connected.empty()) return {};
+    return LevelManager::THIS->CombineManager().CheckCombines({Combine::ConvertToCombine(std::move(connected))});
+}
+
+std::vector<Combine> Item::GetMatchesAround() {
+    std::vector<Combine> combines = FindCombines();
+    LevelManager::THIS->combo += static_cast<int>(combines.size());
+    return combines;
+}
+
+bool Item::DestroyMatchesAround() {
+    const std::vector<Combine> combines = GetMatchesAround();
+    std::vector<Ref<Square>> cells;
+    for (const Combine& combine : combines) {
+        MarkCarrier(combine);
+        for (const Ref<Item>& item : combine.items) {
+            cells.push_back(item->square);
+            item->DestroyItem();
+        }
+    }
+    if (!cells.empty() && IsOnJelly()) Target::CheckSquares(cells);
+    return !combines.empty();
+}
+
+}  // namespace qb

@@ -1,0 +1,89 @@
+#include "engine/animation/animator.h"
+#include "engine/base/random.h"
+#include "engine/render/sprites/sprite_renderer.h"
+#include "game/pieces/item.h"
+
+namespace qb {
+namespace {
+
+// The animator flag that keeps a bonus piece gently moving.
+constexpr std::string_view kBonusIdle = "package_idle";
+
+}  // namespace
+
+Sprite Item::GetSprite() const {
+    return GetSpriteRenderer()->sprite;
+}
+
+Ref<SpriteRenderer> Item::GetSpriteRenderer() const {
+    // A template's prototype never wakes, and so has no list.
+    return layers.empty() ? Object().GetComponentInChildren<SpriteRenderer>() : layers.front().renderer;
+}
+
+std::vector<Ref<SpriteRenderer>> Item::GetSpriteRenderers() const {
+    std::vector<Ref<SpriteRenderer>> renderers;
+    for (const PictureLayer& layer : layers) renderers.push_back(layer.renderer);
+    return renderers;
+}
+
+void Item::SetOrder(int order) {
+    std::vector<Ref<SpriteRenderer>> renderers = GetSpriteRenderers();
+    std::ranges::stable_sort(renderers, {}, [](const auto& renderer) { return renderer->sortingOrder; });
+    for (const auto& renderer : renderers) renderer->sortingOrder = order++;
+}
+
+void Item::SetJustCreatedItem(bool value) {
+    justCreatedItem = value;
+    for (const PictureLayer& layer : layers) {
+        layer.renderer->sortingLayer = value ? SortingLayer::EnteringItem : SortingLayer::Default;
+    }
+}
+
+void Item::Hide(bool hide) {
+    itemAnimTransform->SetActive(!hide);
+}
+
+void Item::HideSprites(bool hide) {
+    for (const PictureLayer& layer : layers) layer.renderer->SetEnabled(!hide);
+}
+
+void Item::ResetAnimTransform() {
+    canBePooled = true;
+    itemAnimTransform->SetLocalPosition(kZero);
+    itemAnimTransform->SetLocalRotation(0);
+    itemAnimTransform->SetLocalScale(kOne);
+}
+
+void Item::ResetPackageAnimation(float seconds) {
+    canBePooled = false;
+    CallAfter(seconds, [this] { ResetAnimTransform(); });
+}
+
+void Item::RestorePicture() {
+    anim->SetEnabled(true);
+    anim->Rebind();
+    SetAppeared();
+    if (currentType == ItemsTypes::INGREDIENT) {
+        anim->SetBool("ingredient_idle", true);
+        anim->SetFloat("ingredient_offset", CosmeticRandom().Value());
+    }
+    ResetAnimTransform();
+    SetJustCreatedItem(false);
+    Hide(false);
+    HideSprites(false);
+}
+
+void Item::PlayAnimation(const std::string& trigger) {
+    anim->SetTrigger(trigger);
+}
+
+void Item::PlayTip() {
+    anim->SetBool(kBonusIdle, false);
+    PlayAnimation("tip");
+}
+
+void Item::SetAppeared() {
+    if (IsBonus(currentType)) anim->SetBool(kBonusIdle, true);
+}
+
+}  // namespace qb

@@ -1,0 +1,42 @@
+#include "game/board/field_board.h"
+#include "game/flow/level_manager.h"
+#include "game/pieces/item.h"
+
+namespace qb {
+namespace {
+
+// Whether nothing can reach the cell by falling straight.
+bool GetBarrierBefore(const Square& cell) {
+    for (const Ref<Square>& above : cell.sequenceBeforeThisSquare) {
+        if (!above->IsFree()) return true;
+        if (above->isEnterPoint) return false;
+        if (!above->linkedEnterSquare) return true;
+    }
+    return cell.sequenceBeforeThisSquare.empty();
+}
+
+bool TakesPiecesFromTheSide(const Square& cell) {
+    if (cell.item || cell.IsNone() || !cell.CanGoInto()) return false;
+    return !cell.IsItemAbove() && GetBarrierBefore(cell) && !cell.GetItemAbove();
+}
+
+}  // namespace
+
+void Item::CheckNearEmptySquares() {
+    if (falling || square->item != this || !square->CanGoOut() || LevelManager::THIS->StopFall()) return;
+
+    // In columns and rows, which grow downwards.
+    const Vec2i ahead(RoundToInt(square->direction.x), -RoundToInt(square->direction.y));
+    const Vec2i aside(ahead.y, -ahead.x);
+    for (const Vec2i offset : {ahead + aside, ahead - aside}) {
+        const Ref<Square> cell = field->GetSquare(square->col + offset.x, square->row + offset.y);
+        if (cell && TakesPiecesFromTheSide(*cell)) return StartFallingSides(cell);
+    }
+}
+
+void Item::StartFallingSides(Ref<Square> target) {
+    MoveToSquare(target);
+    StartFallingTo({Waypoint(target->Object().Position(), nullptr)});
+}
+
+}  // namespace qb

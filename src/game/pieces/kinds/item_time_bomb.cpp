@@ -1,0 +1,83 @@
+#include "game/pieces/kinds/item_time_bomb.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
+#include "engine/render/text/world_text.h"
+#include "engine/resources/fields.h"
+#include "game/board/field_board.h"
+#include "game/board/level/level_data.h"
+#include "game/flow/level_manager.h"
+#include "game/pieces/kinds/bomb_failed_animation.h"
+#include "game/screens/sound/sound_base.h"
+
+namespace qb {
+namespace {
+
+constexpr int kFewestTurns = 10;
+constexpr int kTurnsWithoutBoard = 15;
+constexpr Color kLabelGrey{73 / 255.f, 73 / 255.f, 73 / 255.f, 1};
+constexpr Color kWarningRed{1, 0, 0, 1};
+constexpr float kWarningScale = 1.2f;
+constexpr float kWarningSeconds = 0.3f;
+constexpr float kSwellSpeed = 10;
+
+}  // namespace
+
+void itemTimeBomb::Describe(Fields& fields) {
+    Item::Describe(fields);
+    fields("timerLabel", timerLabel);
+    fields("explosion", explosion);
+}
+
+void itemTimeBomb::OnEnable() {
+    const Ref<FieldBoard> board = LevelManager::THIS ? LevelManager::THIS->field() : nullptr;
+    timer = board ? std::max(board->fieldData.bombTimer, kFewestTurns) : kTurnsWithoutBoard;
+    OnExlodeAnimationFinished = {};
+    Listen(LevelManager::OnTurnEnd, &itemTimeBomb::OnTurnEnd);
+    Item::OnEnable();
+}
+
+void itemTimeBomb::InitItem() {
+    timerLabel->style.color = kLabelGrey;
+    timerLabel->SetEnabled(true);
+    Item::InitItem();
+    UpdateTimer();
+}
+
+void itemTimeBomb::UpdateTimer() {
+    timerLabel->text = std::to_string(timer);
+}
+
+void itemTimeBomb::OnTurnEnd() {
+    timer = std::max(timer - 1, 0);
+    UpdateTimer();
+    PlayAnimation("tick");
+}
+
+void itemTimeBomb::Check(Ref<Item> item1, Ref<Item> item2) {
+    if (item2->currentType == ItemsTypes::MULTICOLOR) item2->Check(item2, item1);
+}
+
+void itemTimeBomb::Destroy(Ref<Item> /*item1*/, Ref<Item> /*item2*/) {
+    square->DestroyBlock();
+    if (IsCaged()) return StopDestroy();
+    SoundBase::Play(&SoundBase::explosion);
+    explosion.Instantiate(Object().Position());
+    DestroyBehaviour();
+}
+
+void itemTimeBomb::Warning() {
+    timerLabel->style.color = kWarningRed;
+    Tween::Scale(timerLabel->Object(), Vec2(kWarningScale), kWarningSeconds).PingPong(2);
+    SoundBase::PlayLimited(&SoundBase::timeOut);
+}
+
+void itemTimeBomb::ExlodeAnimation(std::function<void()> callback) {
+    LevelManager::THIS->levelData->limit = 0;
+    if (!callback) callback = [this] { OnExlodeAnimationFinished.Raise(); };
+    anim->SetEnabled(false);
+    timerLabel->SetEnabled(false);
+    GetComponent<BombFailedAnimation>()->BombFailed(field->GetPosition(), kSwellSpeed, std::move(callback));
+}
+
+}  // namespace qb
