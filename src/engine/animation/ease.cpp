@@ -44,6 +44,7 @@ float Eased(Ease ease, float t) {
         case Ease::InOutSine: return InThenOut(Ease::InSine, t);
         case Ease::InBack: return t * t * ((kBack + 1) * t - kBack);
         case Ease::OutBack: return Mirrored(Ease::InBack, t);
+        case Ease::InOutBack: return InThenOut(Ease::InBack, t);
         case Ease::OutElastic: return 1 - std::exp2(-10 * t) * std::cos(t * 6.5f * kPi);
         case Ease::OutBounce: return Bounce(t);
     }

@@ -17,6 +17,7 @@ enum class Ease {
     InOutSine,
     InBack,
     OutBack,
+    InOutBack,
     OutElastic,
     OutBounce,
 };
