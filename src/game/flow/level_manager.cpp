@@ -4,8 +4,8 @@
 #include "engine/resources/resources.h"
 #include "game/board/level/level_data.h"
 #include "game/flow/input_handler.h"
-#include "game/pieces/matching/combine_manager.h"
 #include "game/pieces/item.h"
+#include "game/pieces/matching/combine_manager.h"
 #include "game/screens/boosts/boost_icon.h"
 #include "game/screens/economy/win_reward.h"
 #include "game/screens/orientation/orientation_game_camera_handle.h"
@@ -49,6 +49,7 @@ void LevelManager::Describe(Fields& fields) {
     fields("scoresColors", scoresColors);
     fields("scoresColorsOutline", scoresColorsOutline);
     fields("squareWidth", squareWidth);
+    fields("FailedCost", FailedCost);
     fields("ExtraFailedMoves", ExtraFailedMoves);
     fields("ExtraFailedSecs", ExtraFailedSecs);
     fields("fallingCurve", fallingCurve);

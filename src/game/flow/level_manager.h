@@ -157,6 +157,7 @@ public:
     bool showPopupScores = false;
     std::vector<Color> scoresColors, scoresColorsOutline;
     float squareWidth = 1.2f;
+    int FailedCost = 0;  // gems for a continue
     int ExtraFailedMoves = 5;
     int ExtraFailedSecs = 30;
     // Falling speed by the seconds since the fall began.
@@ -178,7 +179,7 @@ public:
     std::shared_ptr<ColorGenerator> _colorGenerator;
     bool levelLoaded = false;
     int stars = 0;
-    int moveID = 0;  // swaps kept so far
+    int moveID = 0;             // swaps kept so far
     bool tutorialTime = false;  // only the pieces that a tutorial marks can be picked
     bool animStarted = false;   // the camera is sliding to a board
     bool noTip = false;         // no move is left on a board that may not be reshuffled

@@ -47,6 +47,13 @@ void InitScript::OnCreate() {
     if (CrosssceneData::totalLevels == 0) CrosssceneData::totalLevels = LoadingManager::GetLastLevelNum();
 }
 
+void InitScript::OnEnable() {}
+void InitScript::OnFirstFrame() {}
+void InitScript::OnPause(bool) {}
+void InitScript::OnQuit() {}
+void InitScript::OnDisable() {}
+void InitScript::CheckFreeAds() {}
+
 void InitScript::WriteFirstStart() {
     // The login has run by now: without its keys the next start would be a new player.
     std::vector<std::string_view> kept = shell_keys::All();
