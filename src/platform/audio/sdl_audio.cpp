@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,14 @@ void Limit(void* limiter, Uint8* bytes, int size) {
     static_cast<Limiter*>(limiter)->Process({reinterpret_cast<int16_t*>(bytes), size / sizeof(int16_t)});
 }
 
+// Without a sound card, ALSA prints a screenful of complaints on the console.
+void SilenceAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*);
+    const auto setHandler =
+        reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler([](const char*, int, const char*, int, const char*) {});
+}
+
 }  // namespace
 
 struct SdlAudio::Stream {
@@ -40,6 +49,7 @@ struct SdlAudio::Stream {
 
 SdlAudio::SdlAudio(std::filesystem::path bakedFolder)
     : bakedFolder(std::move(bakedFolder)), limiter(kHeadroom), channelVolumes(kChannelCount) {
+    SilenceAlsa();
     isOpen =
         Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, /*allowed_changes=*/0) == 0;
     if (!isOpen) {

@@ -4,12 +4,20 @@
 
 #include "platform/drawing/bitmap.h"
 
+// Compiles a function a second time for newer processors; the loader picks the one that fits.
+#if defined(__x86_64__)
+#define QB_HOT_LOOP [[gnu::target_clones("avx2", "default"), gnu::flatten]]
+#else
+#define QB_HOT_LOOP
+#endif
+
 // Arithmetic on four pixels at once, in the compiler's portable vector types.
 namespace qb::platform::lanes {
 
 inline constexpr int kCount = 4;
 using Pixels = Pixel __attribute__((vector_size(16)));
 using Ints = int32_t __attribute__((vector_size(16)));
+using Halves = uint64_t __attribute__((vector_size(16)));
 using Words = uint16_t __attribute__((vector_size(16)));
 using SignedWords = int16_t __attribute__((vector_size(16)));
 
@@ -22,6 +30,13 @@ inline Pixels Load(const Pixel* from) {
     Pixels pixels;
     std::memcpy(&pixels, from, sizeof pixels);
     return pixels;
+}
+
+inline Pixels LoadPairs(const Pixel* first, const Pixel* second) {
+    uint64_t low = 0, high = 0;
+    std::memcpy(&low, first, sizeof low);
+    std::memcpy(&high, second, sizeof high);
+    return Pixels(Halves{low, high});
 }
 
 inline void Store(Pixel* to, Pixels pixels) {
@@ -68,7 +83,6 @@ inline Channels Over(Channels top, Channels bottom) {
 }
 
 inline bool AllZero(Pixels pixels) {
-    using Halves = uint64_t __attribute__((vector_size(16)));
     return (Halves(pixels)[0] | Halves(pixels)[1]) == 0;
 }
 

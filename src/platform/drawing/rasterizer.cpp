@@ -12,8 +12,9 @@ using namespace lanes;
 constexpr Pixel kUntinted = 0xFFFFFFFF;
 constexpr int kLongestRun = 256;
 constexpr float kFixedOne = 65536;
+constexpr float kFlattestSlope = 1e-9f;
 
-void BlendRun(const Pixel* from, Pixel* to, int count, Pixel tint) {
+QB_HOT_LOOP void BlendRun(const Pixel* from, Pixel* to, int count, Pixel tint) {
     const Channels tints = Split(Pixels{} + tint);
     const Channels weights{ToWeight(tints.blueRed), ToWeight(tints.greenAlpha)};
     const auto blend = [&](Pixels top, Pixels bottom) {
@@ -30,24 +31,43 @@ void BlendRun(const Pixel* from, Pixel* to, int count, Pixel tint) {
     for (; x < count; ++x) to[x] = blend(Pixels{from[x]}, Pixels{to[x]})[0];
 }
 
-// Bilinear. Positions are 16.16 fixed point; `to` needs room for `count` rounded up to whole lanes.
-void SampleRun(const Bitmap& bitmap, Vec2i start, Vec2i step, Pixel* to, int count) {
+// Each lane's pixel at `at`, and the one to the right of it.
+std::pair<Pixels, Pixels> FetchPairs(const Pixel* pixels, Ints at) {
+    const Pixels first = LoadPairs(pixels + at[0], pixels + at[1]);
+    const Pixels second = LoadPairs(pixels + at[2], pixels + at[3]);
+    return {__builtin_shufflevector(first, second, 0, 2, 4, 6),
+            __builtin_shufflevector(first, second, 1, 3, 5, 7)};
+}
+
+// Bilinear, from a bitmap at least two pixels wide. Positions are 16.16 fixed point; `to` needs room for
+// `count` rounded up to whole lanes.
+QB_HOT_LOOP void SampleRun(const Bitmap& bitmap, Vec2i start, Vec2i step, Pixel* to, int count) {
     constexpr Ints kLane{0, 1, 2, 3};
     const Pixel* pixels = bitmap.Row(0);
+    const int stride = bitmap.stride, lastPair = bitmap.size.x - 2;
     const Vec2i last = (bitmap.size - 1) << 16;
     Ints us = start.x + kLane * step.x, vs = start.y + kLane * step.y;
     for (int x = 0; x < count; x += kCount, us += kCount * step.x, vs += kCount * step.y) {
         const Ints u = Clamp(us, last.x), v = Clamp(vs, last.y);
-        const Ints topLeft = (v >> 16) * bitmap.stride + (u >> 16);
-        const Ints right = (u < last.x) & 1, down = (v < last.y) & bitmap.stride;
-        const auto fetch = [pixels](Ints at) {
-            return Split(Pixels{pixels[at[0]], pixels[at[1]], pixels[at[2]], pixels[at[3]]});
-        };
-        const Words across = Spread(Pixels(u >> 8 & 0xFF));
-        const Channels upper = Mix(fetch(topLeft), fetch(topLeft + right), across);
-        const Channels lower = Mix(fetch(topLeft + down), fetch(topLeft + down + right), across);
+        const Ints column = Clamp(u >> 16, lastPair);
+        const Ints above = (v >> 16) * stride + column;
+        const auto [topLeft, topRight] = FetchPairs(pixels, above);
+        const auto [bottomLeft, bottomRight] = FetchPairs(pixels, above + ((v < last.y) & stride));
+        if (AllZero(topLeft | topRight | bottomLeft | bottomRight)) {
+            Store(to + x, Pixels{});
+            continue;
+        }
+        const Words across = Spread(Pixels((u - (column << 16)) >> 8));
+        const Channels upper = Mix(Split(topLeft), Split(topRight), across);
+        const Channels lower = Mix(Split(bottomLeft), Split(bottomRight), across);
         Store(to + x, Join(Mix(upper, lower, Spread(Pixels(v >> 8 & 0xFF)))));
     }
+}
+
+Bitmap TwoWide(const Bitmap& column) {
+    const Bitmap wide = Bitmap::Transparent({2, column.size.y});
+    for (int y = 0; y < column.size.y; ++y) std::fill_n(wide.Row(y), 2, *column.Row(y));
+    return wide;
 }
 
 // The outline of a turned stroke. Its sides are smoothed where they are the picture's own; between the slices
@@ -57,9 +77,12 @@ public:
     Outline(const Stroke& stroke, const Affine& toUnit) : toUnit(toUnit) {
         for (int axis : {0, 1}) {
             pixelsAcross[axis] = 1 / glm::length(Vec2(toUnit.xAxis[axis], toUnit.yAxis[axis]));
+            const float slope = toUnit.xAxis[axis];
+            columnsAcross[axis] = std::abs(slope) < kFlattestSlope ? 1 / kFlattestSlope : 1 / slope;
             const float fringe = 0.5f / pixelsAcross[axis];
             const bool ownLow = stroke.source.min[axis] < 0.5f;
-            const bool ownHigh = stroke.source.max[axis] > static_cast<float>(stroke.bitmap.size[axis]) - 0.5f;
+            const bool ownHigh =
+                stroke.source.max[axis] > static_cast<float>(stroke.bitmap.size[axis]) - 0.5f;
             reach.min[axis] = ownLow ? -fringe : 0;
             reach.max[axis] = ownHigh ? 1 + fringe : 1;
         }
@@ -69,9 +92,9 @@ public:
     void Narrow(int y, int& from, int& to) const {
         const Vec2 start = toUnit(Vec2(0, y) + 0.5f);
         for (int axis : {0, 1}) {
-            const float slope = std::abs(toUnit.xAxis[axis]) < 1e-9f ? 1e-9f : toUnit.xAxis[axis];
             const auto column = [&](float edge) {
-                return static_cast<int>(std::ceil(std::clamp((edge - start[axis]) / slope, -1e6f, 1e6f)));
+                return static_cast<int>(
+                    std::ceil(std::clamp((edge - start[axis]) * columnsAcross[axis], -1e6f, 1e6f)));
             };
             const int a = column(reach.min[axis]), b = column(reach.max[axis]);
             from = std::max(from, std::min(a, b));
@@ -100,7 +123,8 @@ private:
     }
 
     Affine toUnit;
-    Vec2 pixelsAcross;
+    // From one side to the opposite one: straight across, and along a row.
+    Vec2 pixelsAcross, columnsAcross;
     Rect reach;
 };
 
@@ -125,6 +149,7 @@ void Resample(const Stroke& stroke, const PixelRect& area, const Bitmap& target)
     const Vec2i step(glm::clamp(toSource.xAxis, -1024.f, 1024.f) * kFixedOne);
     const bool turned = !IsUpright(stroke.place);
     const Outline outline(stroke, toUnit);
+    const Bitmap bitmap = stroke.bitmap.size.x == 1 ? TwoWide(stroke.bitmap) : stroke.bitmap;
 
     std::array<Pixel, kLongestRun> run;
     for (int y = area.min.y; y < area.max.y; ++y) {
@@ -136,8 +161,8 @@ void Resample(const Stroke& stroke, const PixelRect& area, const Bitmap& target)
         const Vec2i start(glm::clamp(toSource(Vec2(rowStart, y) + 0.5f), -8192.f, 8192.f) * kFixedOne);
         for (int x = from; x < to; x += kLongestRun) {
             const int count = std::min(kLongestRun, to - x);
-            if (stroke.bitmap) {
-                SampleRun(stroke.bitmap, start + step * (x - rowStart), step, run.data(), count);
+            if (bitmap) {
+                SampleRun(bitmap, start + step * (x - rowStart), step, run.data(), count);
             } else {
                 std::fill_n(run.begin(), count, kUntinted);
             }

@@ -11,13 +11,14 @@ namespace {
 // Ages are in planned frames. Mapping a page again is cheap, and a mapped page counts as memory in use.
 constexpr int kShortAge = 2;
 constexpr int kLongAge = 600;
-constexpr size_t kCacheBudget = 20 << 20;
+constexpr size_t kCacheBudget = 12 << 20;
 
-constexpr float kLargestCopy = 3;       // screens
-constexpr float kLargestShrink = 1.75f;  // beyond it, bilinear filtering skips detail and the next halving serves
-constexpr float kSizeSteps = 16;        // to a pixel, when sizes are compared
-constexpr float kLargestEm = 256;       // pixels
-constexpr float kEmSteps = 4;           // to a pixel
+constexpr float kLargestCopy = 3;  // screens
+constexpr float kLargestShrink =
+    1.75f;                         // beyond it, bilinear filtering skips detail and the next halving serves
+constexpr float kSizeSteps = 16;   // to a pixel, when sizes are compared
+constexpr float kLargestEm = 256;  // pixels
+constexpr float kEmSteps = 4;      // to a pixel
 
 // Rounds as the rasteriser fills: a pixel belongs to the shape that holds its centre.
 Vec2 Snap(Vec2 point) {
@@ -44,7 +45,8 @@ Vec2 SideLengths(const Affine& place) {
     return {glm::length(place.xAxis), glm::length(place.yAxis)};
 }
 
-// The sprite's pixels for each of the screen's. A side slice goes by the axis along which it is not stretched.
+// The sprite's pixels for each of the screen's. A side slice goes by the axis along which it is not
+// stretched.
 float Shrink(const Quad& quad, const Affine& place) {
     const Vec2 shrinks = quad.sprite.PixelSize() * quad.part.Size() / glm::max(SideLengths(place), 1.f);
     const auto isMiddle = [&](int axis) { return quad.part.min[axis] > 0 && quad.part.max[axis] < 1; };
