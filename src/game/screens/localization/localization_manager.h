@@ -18,6 +18,8 @@ public:
     static std::string GetText(int instanceId, std::string_view defaultText);
     // Falls back to English when there is no table of that name.
     static void LoadLanguage(const std::string& language);
+    // The name of the table that was loaded last.
+    static const std::string& LanguageInUse() { return languageInUse; }
     // The language to start in: the player's pick, else the test language, else the device's.
     static std::string GetSystemLanguage(const DebugSettings& debugSettings);
 
@@ -25,7 +27,8 @@ private:
     void OnCreate() override;
 
     static inline std::map<int, std::string> table;
-    static inline const ResetEachRun resets{table};
+    static inline std::string languageInUse;
+    static inline const ResetEachRun resets{table, languageInUse};
 };
 
 }  // namespace qb

@@ -27,6 +27,8 @@ public:
     static inline Event<LevelReachedEventArgs> LevelReached;
     // After `LevelReached`, at the end of a walk only.
     static inline Event<> OnLevelReached;
+    // The map was redrawn from the store, which a login can change while the map is shown.
+    static inline Event<> OnReset;
 
     // The active nodes, by number: none while the map is hidden.
     static std::vector<Ref<MapLevel>> GetMapLevels();
@@ -73,7 +75,6 @@ private:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnUpdate() override;
 
     // levels_map_travel.cpp
     void WalkToLevelInternal(int number);
@@ -82,7 +83,8 @@ private:
     void SetCameraToCharacter();
 
     // levels_map_pointer.cpp
-    Ref<MapLevel> NodeUnderPointer() const;
+    void OnUpdate() override;
+    static Ref<MapLevel> NodeAt(Vec2 worldPoint);
 
     static inline std::shared_ptr<IMapProgressManager> mapProgressManager;
     static inline const ResetEachRun resets{mapProgressManager};

@@ -39,6 +39,8 @@ public:
     std::string SceneName;
     Ref<SceneObject> Lock, PathPivot;
     Ref<SceneObject> StarsHoster, Star1, Star2, Star3;
+    // Optional: lies behind the stars of a won level, to show how many are still to get.
+    Ref<SceneObject> emptyStars;
     Template idleEffect;
 
 private:

@@ -9,6 +9,8 @@ inline constexpr int kMostStars = 3;
 // The settings store's keys for what the player has earned in a level.
 std::string LevelStarsKey(int level);
 std::string BestScoreKey(int level);
+// 0 to 3, whatever the store holds.
+int StoredStars(int level);
 
 // Where the map keeps the stars of its levels.
 class IMapProgressManager {
@@ -27,7 +29,7 @@ public:
 // Keeps them in the settings store.
 class StoredMapProgressManager final : public IMapProgressManager {
 public:
-    // 0 to 3, whatever is stored. Level 0 counts as won.
+    // Level 0 counts as won.
     int LoadLevelStarsCount(int level) const override;
     void SaveLevelStarsCount(int level, int starsCount) override;
     void SaveLevelStarsCount(int level, int starsCount, int score) override;

@@ -17,6 +17,7 @@ public:
 
 private:
     void OnEnable() override;
+    void ShowLevel();
 };
 
 }  // namespace qb

@@ -15,6 +15,8 @@ public:
     void Move(const SceneObject& from, const SceneObject& to, std::function<void()> finishedAction);
 
 private:
+    void OnDisable() override;
+
     Routine Walk(Vec2 from, Vec2 to);
     void ShowWalking(bool walking);
 

@@ -33,6 +33,7 @@ public:
 private:
     void Reconcile(const StarsByLevel& onServer);
     void SyncAllData(int reached);
+    void SendHigherStars(const StarsByLevel& onServer, int reached);
 
     static inline const ResetEachRun resets{LatestReachedLevel, LevelScoreCurrentRecord};
 

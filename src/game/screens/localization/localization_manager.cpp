@@ -1,0 +1,94 @@
+#include "game/screens/localization/localization_manager.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/resources/resources.h"
+#include "engine/services/cultures.h"
+#include "engine/services/device.h"
+#include "game/board/level/crossscene_data.h"
+#include "game/flow/debug_settings.h"
+
+namespace qb {
+namespace {
+
+constexpr std::string_view kFallbackLanguage = "English";
+
+std::string FileOf(std::string_view language) {
+    return fmt::format("Localization/{}.txt", language);
+}
+
+// The device spells some languages differently from their tables: "ChineseSimplified".
+std::string TableFor(const std::string& language) {
+    const auto exists = [](std::string_view name) { return Resources::Current().ReadFile(FileOf(name)).has_value(); };
+    if (exists(language)) return language;
+    for (const Culture& culture : KnownCultures()) {
+        if (culture.language == language && exists(culture.englishName)) return std::string(culture.englishName);
+    }
+    return std::string(kFallbackLanguage);
+}
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r";
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+// Adds the line "id: text"; whatever follows a second colon is dropped. Returns what is wrong with it, if anything.
+std::string_view AddEntry(std::string_view line, std::map<int, std::string>& table) {
+    const size_t colon = line.find(':');
+    if (colon == line.npos) return "no colon";
+
+    const std::string_view digits = Trimmed(line.substr(0, colon));
+    int id = 0;
+    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), id);
+    if (error != std::errc() || end != digits.end()) return "the id is not an integer";
+
+    const std::string_view rest = line.substr(colon + 1);
+    return table.emplace(id, Trimmed(rest.substr(0, rest.find(':')))).second ? "" : "the id is used twice";
+}
+
+}  // namespace
+
+void LocalizationManager::OnCreate() {
+    if (THIS) {
+        Object().Destroy();
+    } else {
+        THIS = this;
+        Object().KeepAcrossLoads();
+    }
+    LoadLanguage(GetSystemLanguage(DebugSettings::Load()));
+}
+
+std::string LocalizationManager::GetText(int instanceId, std::string_view defaultText) {
+    if (table.empty()) return {};
+    const auto entry = table.find(instanceId);
+    return entry == table.end() || entry->second.empty() ? std::string(defaultText) : entry->second;
+}
+
+std::string LocalizationManager::GetSystemLanguage(const DebugSettings& debugSettings) {
+    if (!CrosssceneData::selectedLanguage.empty()) return CrosssceneData::selectedLanguage;
+    if (!debugSettings.TestLanguage.empty()) return debugSettings.TestLanguage;
+    return Engine::Current().services.device.SystemLanguage();
+}
+
+void LocalizationManager::LoadLanguage(const std::string& language) {
+    LogInfo("language={}", language);
+    languageInUse = TableFor(language);
+    table.clear();
+
+    const std::string file = FileOf(languageInUse);
+    std::istringstream lines(Resources::Current().ReadFile(file).value_or(""));
+    int lineNumber = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++lineNumber;
+        const std::string_view problem = line.empty() ? "" : AddEntry(line, table);
+        if (problem.empty()) continue;
+        LogError("{}, line {}: {}", file, lineNumber, problem);
+        return;
+    }
+}
+
+}  // namespace qb
