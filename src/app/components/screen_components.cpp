@@ -13,6 +13,22 @@
 #include "game/screens/effects/particle_sorting.h"
 #include "game/screens/effects/splash_particles.h"
 #include "game/screens/effects/trail_effect.h"
+#include "game/screens/localization/language_selection_game.h"
+#include "game/screens/localization/localization_manager.h"
+#include "game/screens/localization/localize_text.h"
+#include "game/screens/map/background.h"
+#include "game/screens/map/character_anim.h"
+#include "game/screens/map/level.h"
+#include "game/screens/map/levels_map.h"
+#include "game/screens/map/map_camera.h"
+#include "game/screens/map/path.h"
+#include "game/screens/map/scenery/map_road.h"
+#include "game/screens/map/scenery/map_scenery.h"
+#include "game/screens/map/static_map_play.h"
+#include "game/screens/map/waypoints_mover.h"
+#include "game/screens/online/events_listener.h"
+#include "game/screens/online/network_manager.h"
+#include "game/screens/online/server_time.h"
 #include "game/screens/sound/button_click_sound.h"
 #include "game/screens/sound/music_base.h"
 #include "game/screens/sound/sound_base.h"
@@ -26,6 +42,25 @@ void AddScreenComponents(ComponentRegistry& registry) {
     registry.Add<InitScript>();
     registry.Add<MenuReference>();
     registry.Add<OrientationGameCameraHandle>();
+    registry.Add<LanguageSelectionGame>();
+    registry.Add<LocalizationManager>();
+    registry.Add<LocalizeText>();
+    registry.Add<Background>();
+    registry.Add<BackgroundsForStaticMap>();
+    registry.Add<CharacterAnim>();
+    registry.Add<IdleCircleMapEffect>();
+    registry.Add<Level>();
+    registry.Add<LevelsMap>();
+    registry.Add<MapCamera>();
+    registry.Add<MapLevel>();
+    registry.Add<MapRoad>();
+    registry.Add<MapScenery>();
+    registry.Add<Path>();
+    registry.Add<StaticMapPlay>();
+    registry.Add<WaypointsMover>();
+    registry.Add<EventsListener>();
+    registry.Add<NetworkManager>();
+    registry.Add<ServerTime>();
     registry.Add<ButtonClickSound>();
     registry.Add<MusicBase>();
     registry.Add<SoundBase>();

@@ -3,7 +3,6 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "game/screens/map/levels_map.h"
-#include "game/screens/menus/menu_reference.h"
 #include "game/screens/online/network_manager.h"
 
 namespace qb {
@@ -94,9 +93,8 @@ void NetworkDataManager::Reconcile(const StarsByLevel& onServer) {
         SendHigherStars(onServer, reached);
     }
 
-    // A reset would also pull the view back, in the middle of whatever the player is doing.
-    if (gainedStars && LevelsMap::_instance) LevelsMap::_instance->Reset();
-    if (!serverIsBehind && MenuReference::THIS) MenuReference::THIS->ShowDailyReward();
+
+    if ((gainedStars || !serverIsBehind) && LevelsMap::_instance) LevelsMap::_instance->Reset();
 }
 
 void NetworkDataManager::SyncAllData(int reached) {
