@@ -48,9 +48,9 @@ void Engine::RunFrame(double realSeconds) {
     scene->RunUpdates();
     scheduler.Run(Scheduler::Pass::Frame);
 
-    Scene::ForEach<ParticleSystem>([](ParticleSystem& system) { system.Advance(Time::Delta()); });
     Tween::UpdateAll();
     Animator::UpdateAll();
+    Scene::ForEach<ParticleSystem>([](ParticleSystem& system) { system.Advance(Time::Delta()); });
     scene->RunLateUpdates();
 
     scene->RunPendingDestroys();
