@@ -1,0 +1,84 @@
+#include "playtest/board_faults.h"
+
+#include <fmt/core.h>
+
+#include "engine/base/enum_names.h"
+#include "engine/scene/scene.h"
+#include "game/pieces/item.h"
+#include "playtest/swaps.h"
+
+namespace qb::playtest {
+namespace {
+
+constexpr float kTolerance = 0.01f;
+// How far resting pieces sway along their direction on a board that has several.
+constexpr float kSway = 0.1f;
+
+bool IsOnCenter(const Square& cell, bool sways) {
+    const Vec2 offset = cell.item->Object().Position() - cell.Object().Position();
+    const float along = sways ? std::clamp(glm::dot(offset, cell.direction), 0.f, kSway) : 0;
+    return Distance(offset, cell.direction * along) <= kTolerance;
+}
+
+bool IsOpen(const Ref<Square>& cell) {
+    return cell && !cell->IsNone() && cell->CanGoInto() && !cell->item;
+}
+
+// Whether pieces come down to the cell along its own sequence.
+bool IsFed(const Square& cell) {
+    for (const Ref<Square>& upstream : cell.sequenceBeforeThisSquare) {
+        if (!upstream->IsFree()) return false;
+        if (upstream->item || upstream->isEnterPoint) return true;
+    }
+    return cell.isEnterPoint;
+}
+
+// The open cell that the piece on `cell` could fall into, straight or aslant.
+Ref<Square> RoomToFall(const Square& cell) {
+    if (!cell.CanGoOut()) return {};
+    if (IsOpen(cell.nextSquare)) return cell.nextSquare;
+    const Vec2 ahead{cell.direction.x, -cell.direction.y};
+    const Vec2 aside{ahead.y, ahead.x};
+    for (Vec2 step : {ahead + aside, ahead - aside}) {
+        const Ref<Square> corner = cell.field->GetSquare(cell.GetPosition() + step);
+        if (step != kZero && IsOpen(corner) && !IsFed(*corner)) return corner;
+    }
+    return {};
+}
+
+// Pieces that the level placed in a match stand there until the first move.
+bool StandsInMatch(Ref<Square> cell) {
+    return std::ranges::any_of(MatchAt(cell), [](const Ref<Square>& part) { return !part->item->tutorialItem; });
+}
+
+const char* FaultOf(const Ref<Square>& cell, bool sways) {
+    if (!cell->item) return IsOpen(cell) && cell->isEnterPoint ? "an empty entry cell" : nullptr;
+    if (cell->item->square != cell || !cell->item->Object().Active()) return "a piece and its cell disagree";
+    if (cell->IsNone() || (!cell->CanGoInto() && !cell->CanGoOut() && cell->type != SquareTypes::WireBlock)) {
+        return "a piece inside a block";
+    }
+    if (!IsOnCenter(*cell, sways)) return "a piece off its cell's centre";
+    if (RoomToFall(*cell)) return "a piece that could fall into an empty cell";
+    if (StandsInMatch(cell)) return "a match left standing";
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> StillBoardFaults(const FieldBoard& board) {
+    const Cells& cells = board.GetSquares();
+    const bool sways = std::ranges::any_of(cells, [&](const auto& cell) { return cell->direction != cells[0]->direction; });
+    std::vector<std::string> faults;
+    for (const Ref<Square>& cell : cells) {
+        if (const char* fault = FaultOf(cell, sways)) {
+            faults.push_back(fmt::format("{} at [{}, {}]", fault, cell->col, cell->row));
+        }
+    }
+    Scene::ForEach<Item>([&](const Item& piece) {
+        if (piece.square && piece.square->item == &piece) return;
+        faults.push_back(fmt::format("an active piece on no cell ({})", EnumName(piece.currentType)));
+    });
+    return faults;
+}
+
+}  // namespace qb::playtest

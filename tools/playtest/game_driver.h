@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+namespace qb {
+class Square;
+namespace platform {
+class ScriptedInput;
+}
+}  // namespace qb
+
+// How the playtest and the tests work the real game scene.
+namespace qb::playtest {
+
+// Loads the game scene for a player who has been here before. It shows the map after one frame.
+void LoadGameScene();
+// As the start menu's button does. False when the level is refused.
+bool StartLevel(int level);
+
+// Whether the board waits for a move.
+bool PlayerMayMove();
+// Whether the level is lost or won, whatever is still being shown.
+bool IsDecided();
+
+// In pixels.
+Vec2 ScreenPoint(const Square& cell);
+// Plays out over the next three frames.
+void DragPiece(platform::ScriptedInput& input, const Square& from, const Square& to);
+
+}  // namespace qb::playtest
