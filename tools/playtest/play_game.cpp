@@ -43,7 +43,9 @@ public:
         Moment("end");
 
         if (report.outcome == Outcome::stalled) {
-            Fault(fmt::format("stalled in state {}", EnumName(Level().gameStatus())));
+            Fault(fmt::format("stalled in state {}{}, on {}", EnumName(Level().gameStatus()),
+                              Level().findMatchesStarted ? " during a turn" : "",
+                              fmt::join(BoardText(*Level().field()), " / ")));
         }
         report.score = LevelManager::Score;
         report.stars = Level().stars;

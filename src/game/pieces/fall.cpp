@@ -56,7 +56,9 @@ void Item::Fall::Advance(float seconds) {
 }
 
 void Item::Fall::BeginSegment() {
-    const auto distanceLeft = [&] { return Distance(item.Object().Position(), waypoints[current].destPosition); };
+    const auto distanceLeft = [&] {
+        return Distance(item.Object().Position(), waypoints[current].destPosition);
+    };
     while (!Finished() && distanceLeft() < kShortestSegment) ++current;
     if (Finished()) return;
 
@@ -67,7 +69,8 @@ void Item::Fall::BeginSegment() {
 }
 
 void Item::Fall::JumpThroughTeleport(const Waypoint& exit) {
-    item.Object().SetPosition(exit.destPosition + exit.square->GetReverseDirection() * item.field->squareHeight);
+    item.Object().SetPosition(exit.destPosition +
+                              exit.square->GetReverseDirection() * item.field->squareHeight);
     item.SetJustCreatedItem(true);
     secondsInMotion = 0;
 }
@@ -86,21 +89,20 @@ bool Item::Fall::IsHeldUp() const {
     if (!PointsAlong(waypoints[current].destPosition - position, direction)) return false;
     if (!PointsAlong(item.square->Object().Position() - position, direction)) return false;
 
-    CastHit hits[2];
+    CastHit hits[3];  // itself, and a piece on either side
     const Vec2 rayStart = position - direction * kRayBehind;
     for (const CastHit& hit : Physics::Raycast(rayStart, direction, kRayLength, kLayer, hits)) {
-        if (&hit.collider->Object() == &item.Object()) continue;
         const Ref<Item> ahead = hit.collider->GetComponent<Item>();
-        return ahead->falling && ShouldSkipItem(*ahead);
+        if (ahead->falling && ShouldSkipItem(*ahead)) return true;
     }
     return false;
 }
 
+// Only a piece bound farther down counts, so that two pieces can never wait for each other.
 bool Item::Fall::ShouldSkipItem(const Item& ahead) const {
-    const auto distanceTo = [&](const Square& cell) {
-        return Distance(item.Object().Position(), cell.Object().Position());
-    };
-    return ahead.square->direction == item.square->direction && distanceTo(*ahead.square) > distanceTo(*item.square);
+    const Vec2 direction = item.square->direction;
+    const Vec2 towardsItsCell = ahead.square->Object().Position() - item.square->Object().Position();
+    return ahead.square->direction == direction && glm::dot(towardsItsCell, direction) > kShortestSegment;
 }
 
 }  // namespace qb
