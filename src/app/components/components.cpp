@@ -10,6 +10,7 @@ void AddAllComponents(ComponentRegistry& registry) {
     AddPieceComponents(registry);
     AddFlowComponents(registry);
     AddScreenComponents(registry);
+    AddHudComponents(registry);
     AddShellComponents(registry);
 }
 

@@ -11,6 +11,7 @@ void AddBoardComponents(ComponentRegistry& registry);
 void AddPieceComponents(ComponentRegistry& registry);
 void AddFlowComponents(ComponentRegistry& registry);
 void AddScreenComponents(ComponentRegistry& registry);
+void AddHudComponents(ComponentRegistry& registry);
 void AddShellComponents(ComponentRegistry& registry);
 
 }  // namespace qb

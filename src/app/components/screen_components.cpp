@@ -6,7 +6,6 @@
 #include "game/screens/economy/init_script.h"
 #include "game/screens/menus/gui_utils.h"
 #include "game/screens/menus/menu_reference.h"
-#include "game/screens/orientation/orientation_game_camera_handle.h"
 #include "game/screens/effects/expl_around.h"
 #include "game/screens/effects/item_anim_events.h"
 #include "game/screens/effects/lightning.h"
@@ -41,7 +40,6 @@ void AddScreenComponents(ComponentRegistry& registry) {
     registry.Add<GUIUtils>();
     registry.Add<InitScript>();
     registry.Add<MenuReference>();
-    registry.Add<OrientationGameCameraHandle>();
     registry.Add<LanguageSelectionGame>();
     registry.Add<LocalizationManager>();
     registry.Add<LocalizeText>();

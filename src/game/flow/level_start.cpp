@@ -12,6 +12,7 @@
 #include "game/pieces/destruction/destroying_pipeline.h"
 #include "game/pieces/item.h"
 #include "game/screens/boosts/boost_icon.h"
+#include "game/screens/hud/progress_bar_script.h"
 #include "game/screens/orientation/orientation_game_camera_handle.h"
 
 namespace qb {
@@ -48,6 +49,7 @@ void LevelManager::PrepareGame() {
     EnableMap(false);
     CreateBoards();
     SetCurrentSubLevel(1);
+    if (ProgressBarScript::Instance) ProgressBarScript::Instance->InitBar();
 
     const BoostType unfit =
         levelData->limitType == LIMIT::MOVES ? BoostType::ExtraTime : BoostType::ExtraMoves;

@@ -15,12 +15,6 @@ namespace {
 constexpr float kSearchDelay = 1;
 constexpr float kTipDelay = 1;
 
-bool PlayerMayMove() {
-    LevelManager& level = *LevelManager::THIS;
-    const bool playing = level.gameStatus() == GameState::Playing || level.gameStatus() == GameState::Tutorial;
-    return playing && !level.DragBlocked() && !level.findMatchesStarted && !TurnHold::Any();
-}
-
 // Placed pieces may show colours beyond the level's limit.
 int ColorCount() {
     const auto colors = Template::Load("Items/Item").GetComponent<IColorableComponent>();
@@ -39,6 +33,12 @@ Combine::Items BlockAt(const Square& cell) {
 }
 
 }  // namespace
+
+bool AI::PlayerMayMove() {
+    LevelManager& level = *LevelManager::THIS;
+    const bool playing = level.gameStatus() == GameState::Playing || level.gameStatus() == GameState::Tutorial;
+    return playing && !level.DragBlocked() && !level.findMatchesStarted && !TurnHold::Any();
+}
 
 void AI::OnCreate() {
     THIS = this;

@@ -15,6 +15,8 @@ class AI : public Component {
 public:
     static inline Ref<AI> THIS;
 
+    // The board is at rest and takes input.
+    static bool PlayerMayMove();
     // Starts the search over. It then repeats by itself whenever the player may move.
     void CheckPossibleCombines();
     // The first 2 x 2 block of one colour.

@@ -1,49 +1,82 @@
 #include "game/screens/orientation/orientation_game_camera_handle.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/resources/fields.h"
+#include "engine/ui/rect_transform.h"
+#include "game/board/blocks/disperser.h"
 #include "game/board/field_board.h"
 #include "game/flow/level_manager.h"
+#include "game/screens/orientation/orientation_activator.h"
 
 namespace qb {
 namespace {
 
+// World units.
 constexpr float kSmallestSize = 3;
 constexpr float kLargestScrollSize = 5;
-// From the centre of an edge cell to the outside of the board's frame.
-constexpr float kRim = 0.8f;
+constexpr float kRim = 0.85f;  // from the centre of an edge cell to just outside the board's frame
+constexpr float kSpawnerSide = 1.25f;
+
+constexpr float kFitDelay = 0.3f;
+constexpr float kZoomSeconds = 0.1f;
+
+bool IsLandscape() {
+    return OrientationOfScreen() == ScreenOrientation::LandscapeLeft;
+}
 
 // `span` runs between the centres of the corner cells.
 float DesignedSize(Vec2 span, Vec2 screen) {
-    const bool landscape = screen.x > screen.y;
-    const float forWidth = span.x * screen.y / screen.x / 2 + (landscape ? 2 : 1.5f);
-    const float forHeight = span.y / 2 + (landscape ? 0.5f : 1.5f);
+    const float forWidth = span.x * screen.y / screen.x / 2 + (IsLandscape() ? 2 : 1.5f);
+    const float forHeight = span.y / 2 + (IsLandscape() ? 0.5f : 1.5f);
     return std::max({forWidth, forHeight, kSmallestSize});
 }
 
-// The least size at which the board and its frame fit into `room` pixels.
-float FittingSize(Vec2 span, Vec2 screen, Vec2 room) {
-    const Vec2 unitsPerPixel = (span + 2 * kRim) / room;
+// The least size at which `extent` world units fit into `room` pixels.
+float FittingSize(Vec2 extent, Vec2 screen, Vec2 room) {
+    const Vec2 unitsPerPixel = extent / glm::max(room, kOne);
     return std::max(unitsPerPixel.x, unitsPerPixel.y) * screen.y / 2;
+}
+
+// The board with its frame and the spawners that stand out from it.
+Rect Outline(const FieldBoard& board) {
+    const Rect centres = board.GetFieldRect();
+    Rect outline{centres.min - kRim, centres.max + kRim};
+    for (const Ref<Square>& square : board.GetSquares()) {
+        if (!square->Spawner) continue;
+        const Vec2 body = square->Spawner->MainObject->Get("itemHolder").Position();
+        const Rect spawner = Rect::Around(body, Vec2(kSpawnerSide));
+        outline = {glm::min(outline.min, spawner.min), glm::max(outline.max, spawner.max)};
+    }
+    return outline;
+}
+
+// The level controller moves the camera itself up to the end of each slide.
+bool CameraIsAtBoard() {
+    const LevelManager& level = *LevelManager::THIS;
+    return level.field() && level.gameStatus() >= GameState::RegenLevel && !level.animStarted;
 }
 
 }  // namespace
 
 void OrientationGameCameraHandle::Describe(Fields& fields) {
+    fields("mainCamera", mainCamera);
+    fields("orientationActivator", orientationActivator);
     fields("offsetFieldPosition", offsetFieldPosition);
 }
 
 OrientationGameCameraHandle::CameraParameters OrientationGameCameraHandle::GetCameraParameters() const {
     const FieldBoard& board = *LevelManager::THIS->field();
-    const Vec2 span = board.GetFieldRect().Size();
-    const Vec2 screen = Screen::Size();
+    const Rect outline = Outline(board);
+    const Vec2 screen = glm::max(Screen::Size(), kOne);
     const Rect room = LayoutRect();
 
-    float size = std::max(DesignedSize(span, screen), FittingSize(span, screen, room.Size()));
+    float size = std::max(DesignedSize(board.GetFieldRect().Size(), screen),
+                          FittingSize(outline.Size(), screen, room.Size()));
     if (board.fieldData.scrollLevel) size = std::min(size, kLargestScrollSize);
     const float unitsPerPixel = 2 * size / screen.y;
     const Vec2 toScreenCenter = (screen / 2.f - room.Center()) * unitsPerPixel;
-    return {size, board.GetPosition() + toScreenCenter - offsetFieldPosition};
+    return {size, outline.Center() + toScreenCenter - offsetFieldPosition};
 }
 
 Vec2 OrientationGameCameraHandle::GetCenterOffset() const {
@@ -51,7 +84,47 @@ Vec2 OrientationGameCameraHandle::GetCenterOffset() const {
 }
 
 Rect OrientationGameCameraHandle::LayoutRect() const {
-    return Screen::SafeArea();
+    Rect room = Screen::SafeArea();
+    const std::vector<Ref<RectTransform>>& panels = orientationActivator->GetCurrentPanels();
+    if (panels.empty()) return room;
+    const Rect first = panels.front()->ScreenRect(), last = panels.back()->ScreenRect();
+    if (IsLandscape()) {
+        room.min.x = first.max.x;
+        room.max.x = last.min.x;
+    } else {
+        room.max.y = first.min.y;
+        room.min.y = last.max.y;
+    }
+    return room;
+}
+
+void OrientationGameCameraHandle::OnEnable() {
+    fitPending = false;
+    Listen(OrientationListener::OnOrientationChanged, &OrientationGameCameraHandle::OnOrientationChanged);
+}
+
+void OrientationGameCameraHandle::OnOrientationChanged(ScreenOrientation orientation) {
+    currentOrientation = orientation;
+    if (LevelManager::THIS->field() && !std::exchange(fitPending, true)) StartRoutine(DelayedFit());
+}
+
+Routine OrientationGameCameraHandle::DelayedFit() {
+    co_await Seconds(kFitDelay);
+    // A slide that is under way aims at the place for the old screen.
+    co_await WaitWhile([] { return LevelManager::THIS->animStarted; });
+    fitPending = false;
+    co_await SmoothZoom();
+}
+
+Routine OrientationGameCameraHandle::SmoothZoom() {
+    const CameraParameters from{mainCamera->orthographicSize, mainCamera->Object().Position()};
+    for (float progress = 0; progress < 1 && CameraIsAtBoard();) {
+        progress += Time::Delta() / kZoomSeconds;
+        const CameraParameters to = GetCameraParameters();
+        mainCamera->orthographicSize = Lerp(from.size, to.size, progress);
+        mainCamera->Object().SetPosition(Lerp(from.position, to.position, progress));
+        co_await NextFrame();
+    }
 }
 
 }  // namespace qb

@@ -1,16 +1,23 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "game/screens/orientation/orientation_listener.h"
 
 namespace qb {
 
-// Works out where the level's camera stands, so that the board fills the room between the panels.
+class Camera;
+class OrientationActivator;
+
+// Works out where the level's camera stands, so that the board fills the room between the panels, and moves
+// it there when the screen changes its shape.
 class OrientationGameCameraHandle : public Component {
 public:
     struct CameraParameters {
         float size = 0;  // orthographic
         Vec2 position{0};
     };
+
+    // The last one announced.
+    static inline ScreenOrientation currentOrientation = ScreenOrientation::None;
 
     void Describe(Fields& fields) override;
 
@@ -19,12 +26,23 @@ public:
     // From the board's centre to the camera.
     Vec2 GetCenterOffset() const;
 
+    Ref<Camera> mainCamera;
+    Ref<OrientationActivator> orientationActivator;
     // Moves the board on the screen, in world units.
     Vec2 offsetFieldPosition{0};
 
 private:
+    void OnEnable() override;
+    void OnOrientationChanged(ScreenOrientation orientation);
+
     // The part of the screen that the panels leave free, in pixels.
     Rect LayoutRect() const;
+    Routine DelayedFit();
+    Routine SmoothZoom();
+
+    static inline const ResetEachRun resets{currentOrientation};
+
+    bool fitPending = false;
 };
 
 }  // namespace qb

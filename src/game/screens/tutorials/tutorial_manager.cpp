@@ -1,0 +1,140 @@
+#include "game/screens/tutorials/tutorial_manager.h"
+
+#include "engine/render/renderer.h"
+#include "engine/resources/fields.h"
+#include "engine/ui/graphics/label.h"
+#include "game/board/level_in_play.h"
+#include "game/flow/level_waits.h"
+#include "game/pieces/hints/ai.h"
+#include "game/pieces/hints/bonus_item_prediction.h"
+#include "game/screens/localization/localization_manager.h"
+
+namespace qb {
+namespace {
+
+struct Lesson {
+    int selectedTutorial;
+    ItemsTypes kind;
+    int textId;
+    std::string_view message;
+};
+
+constexpr std::string_view kBonusMessage = "Combine candies this way to get bonus item!";
+constexpr Lesson kLessons[] = {
+    {1, ItemsTypes::NONE, 310, "Swap two fruits to line up three of a kind!"},
+    {2, ItemsTypes::HORIZONTAL_STRIPED, 311, kBonusMessage},
+    {3, ItemsTypes::PACKAGE, 311, kBonusMessage},
+    {5, ItemsTypes::TimeBomb, 312, "Time bomb should be destroyed before the counter reaches 0"},
+};
+
+// Lets the level's start, which ends by entering Playing, run its course.
+constexpr float kStartDelay = 0.1f;
+constexpr int kLifted = 4;
+constexpr int kBaseOrder = 4;
+
+const Lesson* LessonOfLevel() {
+    const auto found = std::ranges::find(kLessons, LevelInPlay().selectedTutorial, &Lesson::selectedTutorial);
+    return found == std::end(kLessons) ? nullptr : found;
+}
+
+void ResumePlay() {
+    if (LevelManager::GetGameStatus() == GameState::Tutorial) LevelManager::THIS->SetGameStatus(GameState::Playing);
+}
+
+}  // namespace
+
+std::optional<ItemsTypes> TutorialManager::IsTutorialRequirePregeneration() {
+    const Lesson* lesson = LessonOfLevel();
+    return lesson ? std::optional(lesson->kind) : std::nullopt;
+}
+
+void TutorialManager::Describe(Fields& fields) {
+    fields("tutorial", tutorial);
+    fields("text", text);
+    fields("tutorials", tutorials);
+}
+
+void TutorialManager::OnEnable() {
+    checkStarted = showed = false;
+    tutorial->SetActive(false);
+    Listen(LevelManager::OnWaitForTutorial, &TutorialManager::Check);
+    Listen(LevelManager::OnSublevelChanged, &TutorialManager::Check);
+    Listen(LevelManager::OnMove, &TutorialManager::DisableTutorial);
+    // A reshuffle or the end of the level takes away the move that is being shown.
+    Listen(LevelManager::OnLevelLoaded, &TutorialManager::DisableTutorial);
+    Listen(LevelManager::OnPreWin, &TutorialManager::DisableTutorial);
+}
+
+void TutorialManager::Check() {
+    const std::optional<ItemsTypes> kind = IsTutorialRequirePregeneration();
+    if (!kind) {
+        ResumePlay();
+    } else if (!std::exchange(checkStarted, true)) {
+        text->text = LocalizationManager::GetText(LessonOfLevel()->textId, LessonOfLevel()->message);
+        StartRoutine(CheckTutorial(*kind == ItemsTypes::TimeBomb ? ItemsTypes::NONE : *kind));
+    }
+}
+
+// Tries again after each turn, until the board offers the move.
+Routine TutorialManager::CheckTutorial(ItemsTypes kind) {
+    co_await Seconds(kStartDelay);
+    while (!showed) {
+        co_await WaitUntil([] { return AI::PlayerMayMove() && !LevelManager::THIS->animStarted; });
+        FillTutorial(kind);
+        if (items.empty()) {
+            ResumePlay();
+        } else {
+            LevelManager::THIS->SetGameStatus(GameState::Tutorial);
+            CheckNewTarget(kind);
+        }
+        co_await WaitForNextMove();
+    }
+}
+
+void TutorialManager::FillTutorial(ItemsTypes kind) {
+    const Combine::Items predicted = BonusItemPrediction::IsItemPredicted(kind);
+    items.assign(predicted.begin(), predicted.end());
+}
+
+void TutorialManager::CheckNewTarget(ItemsTypes kind) {
+    if (kind == ItemsTypes::NONE) {
+        AI::THIS->CheckPossibleCombines();
+        waitingForHint = StartRoutine(WaitForCombine());
+    } else if (LevelManager::THIS->currentLevel < tutorials) {
+        ShowItems();
+    }
+}
+
+Routine TutorialManager::WaitForCombine() {
+    co_await WaitWhile([] { return AI::THIS->GetCombine().empty(); });
+    items.assign(AI::THIS->GetCombine().begin(), AI::THIS->GetCombine().end());
+    ShowItems();
+}
+
+void TutorialManager::ShowItems() {
+    showed = true;
+    tutorial->SetActive(true);
+    ChangeLayerNum(kLifted);
+}
+
+void TutorialManager::ChangeLayerNum(int num) {
+    for (const ItemInPlay& entry : items) {
+        const Ref<Item> item = entry.Get();
+        if (!item) continue;
+        for (const Ref<Renderer>& renderer : item->Object().GetComponentsInChildren<Renderer>()) {
+            renderer->sortingLayer = num > 0 ? SortingLayer::UI : SortingLayer::Default;
+            renderer->sortingOrder = num + kBaseOrder;
+        }
+    }
+}
+
+void TutorialManager::DisableTutorial() {
+    waitingForHint.Stop();
+    if (tutorial->ActiveSelf()) {
+        ChangeLayerNum(0);
+        tutorial->SetActive(false);
+    }
+    ResumePlay();
+}
+
+}  // namespace qb

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "game/pieces/item.h"
+
+namespace qb {
+
+class Label;
+
+// Shows a level's tutorial: dims the screen, lifts the pieces of one move above it, and waits for that move.
+// It belongs to the level's view, and starts afresh each time that is shown.
+class TutorialManager : public Component {
+public:
+    // The kind of piece that the current level teaches: NONE for a plain match. Empty without a tutorial.
+    static std::optional<ItemsTypes> IsTutorialRequirePregeneration();
+
+    void Describe(Fields& fields) override;
+
+    Ref<SceneObject> tutorial;  // the overlay
+    Ref<Label> text;
+    // Bonus pieces are taught only on levels below this number.
+    int tutorials = 0;
+
+private:
+    void OnEnable() override;
+
+    void Check();
+    Routine CheckTutorial(ItemsTypes kind);
+    void FillTutorial(ItemsTypes kind);
+    void CheckNewTarget(ItemsTypes kind);
+    Routine WaitForCombine();
+    void ShowItems();
+    void ChangeLayerNum(int num);
+    void DisableTutorial();
+
+    std::vector<ItemInPlay> items;
+    RoutineHandle waitingForHint;
+    bool checkStarted = false, showed = false;
+};
+
+}  // namespace qb
