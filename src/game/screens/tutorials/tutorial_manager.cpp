@@ -1,6 +1,6 @@
 #include "game/screens/tutorials/tutorial_manager.h"
 
-#include "engine/render/renderer.h"
+#include "engine/render/sprites/sprite_renderer.h"
 #include "engine/resources/fields.h"
 #include "engine/ui/graphics/label.h"
 #include "game/board/level_in_play.h"
@@ -38,7 +38,8 @@ const Lesson* LessonOfLevel() {
 }
 
 void ResumePlay() {
-    if (LevelManager::GetGameStatus() == GameState::Tutorial) LevelManager::THIS->SetGameStatus(GameState::Playing);
+    if (LevelManager::GetGameStatus() == GameState::Tutorial)
+        LevelManager::THIS->SetGameStatus(GameState::Playing);
 }
 
 }  // namespace
@@ -121,7 +122,7 @@ void TutorialManager::ChangeLayerNum(int num) {
     for (const ItemInPlay& entry : items) {
         const Ref<Item> item = entry.Get();
         if (!item) continue;
-        for (const Ref<Renderer>& renderer : item->Object().GetComponentsInChildren<Renderer>()) {
+        for (const Ref<SpriteRenderer>& renderer : item->GetSpriteRenderers()) {
             renderer->sortingLayer = num > 0 ? SortingLayer::UI : SortingLayer::Default;
             renderer->sortingOrder = num + kBaseOrder;
         }
