@@ -1,0 +1,140 @@
+#include "engine/base/random.h"
+#include "game/pieces/kinds/item_time_bomb.h"
+#include "piece_test.h"
+
+namespace qb {
+namespace {
+
+using testing::ElementsAre;
+using KindsTest = PieceTest;
+
+constexpr const char* kBlocks = R"(
+    "S": { "blocks": ["EmptySquare", "SugarSquare"] }, "W": { "blocks": ["EmptySquare", "WireBlock"] },
+    "J": { "blocks": ["EmptySquare", "JellyBlock"] },
+    "aimed": { "item": { "TargetMarmaladePositions": [[1, 0], [40, 2], [4, 0], [3, 0]] } })";
+
+TEST_F(KindsTest, EachKindGoesOffInItsOwnWay) {
+    const struct {
+        const char* name;
+        Rows before, after;
+    } cases[] = {
+        {"a row, through holes and blocks", {"r- # b X g", "y p y p y"}, {". # . . .", "y p y p y"}},
+        {"a column", {"r| b", "g y", "p o"}, {". b", ". y", ". o"}},
+        {"a package in a corner", {"r+ b g", "y p o", "g b y"}, {". . g", ". . o", "g b y"}},
+        {"one bonus sets off the next", {"r- b g|", "y p o", "g b y+"}, {". . .", "y . .", "g . ."}},
+        {"a multicolour takes the colour of the blast", {"r- * g", "y r b"}, {". . .", "y . b"}},
+        {"a cage takes the hit", {"r- b:W g"}, {". b ."}},
+        {"a caged bonus does not fire", {"r-:W b g"}, {"r- b g"}},
+        {"an ingredient survives a blast", {"r- I g"}, {". I ."}},
+        {"a spiral goes with its neighbour, and no further", {"r @ @"}, {". . @"}},
+        {"a bomb has no blast", {"r! b"}, {". b"}},
+        {"flies pass over named cells without a piece", {"r^:aimed # b g y"}, {". # b . ."}},
+        {"flies prefer cages, then blocks", {"r^ b g y:W p X"}, {". b g y p ."}},
+        {"flies prefer a bonus", {"r^ b g", "y p o", "g b y!", "p! g o"}, {". b g", "y p o", "g b .", ". g o"}},
+        {"flies without a target give up", {"r^ I"}, {". I"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        StartPinned({.rows = each.before, .legend = kBlocks});
+        SetOff({0, 0});
+        EXPECT_EQ(Board(), each.after);
+    }
+}
+
+TEST_F(KindsTest, FliesMakeForTheGoalsBlocks) {
+    StartPinned({.rows = {"r^ b+ g y:S", "y:S p o b", "g b y p:S"},
+                 .legend = kBlocks,
+                 .goals = R"({ "targetType": "SugarSquare" })"});
+    SetOff({0, 0});
+    EXPECT_EQ(Field().CountSquaresByType(SquareTypes::SugarSquare), 1);
+    EXPECT_TRUE(Piece({1, 0}));
+}
+
+TEST_F(KindsTest, ALaunchLeavesTheRulesGeneratorAlone) {
+    StartPinned({.rows = {"r^ b g y"}});
+    Random untouched = RulesRandom();
+    SetOff({0, 0});
+    EXPECT_EQ(RulesRandom().Value(), untouched.Value());
+}
+
+TEST_F(KindsTest, AReusedMulticolourDoesNotSpreadTheJellyOfItsLastUse) {
+    StartPinned({.rows = {"*:J r g r", "b y b y"}, .legend = kBlocks});
+    const Ref<Item> multicolor = Piece({0, 0});
+    ASSERT_TRUE(Play({0, 0}, {1, 0}));
+    EXPECT_THAT(Layers(), ElementsAre("1 0 0 1", "0 0 0 0"));
+
+    ASSERT_EQ(Put({1, 1}, ItemsTypes::MULTICOLOR, 0), multicolor);
+    ASSERT_TRUE(Play({1, 1}, {2, 1}));
+    EXPECT_THAT(Layers(), ElementsAre("1 0 0 1", "0 0 0 0"));
+}
+
+TEST_F(KindsTest, AReusedMarmaladeDoesNotCarryTheKindOfItsLastUse) {
+    StartPinned({.rows = {"r^:aimed b| g y p", "y p o b g", "o b g p y"}, .legend = kBlocks});
+    const Ref<Item> marmalade = Piece({0, 0});
+    ASSERT_TRUE(Play({0, 0}, {1, 0}));
+
+    StartPinned({.rows = {"r^ b^ g y p", "y p o b g", "o b g p y"}});
+    ASSERT_EQ(Piece({0, 0}), marmalade);
+    ASSERT_TRUE(Play({0, 0}, {1, 0}));
+    EXPECT_EQ(Field().GetItems().size(), 9u);
+}
+
+TEST_F(KindsTest, ASweepSparesTheNewPieceThatReusesOneOnItsList) {
+    StartPinned({.rows = {"* r g r b r y r"}});
+    const Ref<Item> last = Piece({7, 0});
+    Drag({0, 0}, {1, 0});
+    ASSERT_TRUE(RunUntil([] { return Piece({1, 0})->destroying; }));
+
+    const Ref<Square> cell = last->square;
+    last->DestroyBehaviour();
+    ASSERT_EQ(cell->GenItem(false, ItemsTypes::NONE, 2), last);
+    RunUntilStill();
+    EXPECT_THAT(Board(), ElementsAre(". . g . b . y g"));
+}
+
+TEST_F(KindsTest, TwoMulticoloursCountEachPieceOnce) {
+    StartPinned({.rows = {"* * o b o"}});
+    ASSERT_TRUE(Play({0, 0}, {1, 0}));
+    EXPECT_EQ(Data().TargetCounters.front()->count, 997);
+}
+
+TEST_F(KindsTest, ABombStartsAtTenOrMoreAndKeepsItsCountThroughAReshuffle) {
+    for (const auto& [setting, start] : {std::pair{5, 10}, {25, 25}}) {
+        StartPinned({.rows = {"r b r r", "g y p g!"}, .board = "\"bombTimer\": " + std::to_string(setting)});
+        const Ref<itemTimeBomb> bomb = Piece({3, 1}).As<itemTimeBomb>();
+        EXPECT_EQ(bomb->timer, start);
+
+        ASSERT_TRUE(Play({0, 0}, {1, 0}));
+        ASSERT_TRUE(RunUntilState(GameState::RegenLevel));
+        ASSERT_TRUE(RunUntilState(GameState::Playing));
+        EXPECT_EQ(bomb->timer, start - 1);
+    }
+}
+
+TEST_F(KindsTest, ABombThatHasRunOutBurstsAndCallsBack) {
+    StartPinned({.rows = {"r b r r", "g y p g!"}});
+    const Ref<itemTimeBomb> bomb = Piece({3, 1}).As<itemTimeBomb>();
+    bomb->timer = 1;
+    ASSERT_TRUE(Play({0, 0}, {1, 0}));
+    ASSERT_EQ(State(), GameState::BombFailed);
+
+    const EventCount finished(bomb->OnExlodeAnimationFinished);
+    bomb->ExlodeAnimation();
+    EXPECT_TRUE(RunUntil([&] { return finished.count == 1; }));
+    EXPECT_FALSE(Piece({3, 1}));
+    EXPECT_EQ(Data().limit, 0);
+}
+
+TEST_F(KindsTest, NothingFallsWhileAPackageGoesOff) {
+    Start({.rows = {"y", "b", "r+"}});
+    const Ref<Item> top = Piece({0, 0});
+    const Vec2 start = top->Object().Position();
+    Piece({0, 2})->DestroyItem();
+    RunSeconds(1);
+    EXPECT_EQ(top->Object().Position(), start);
+    RunUntilStill();
+    EXPECT_THAT(Board(), ElementsAre(".", ".", "y"));
+}
+
+}  // namespace
+}  // namespace qb

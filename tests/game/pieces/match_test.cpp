@@ -1,0 +1,100 @@
+#include "game/pieces/matching/combine_manager.h"
+#include "piece_test.h"
+
+namespace qb {
+namespace {
+
+using testing::ElementsAre;
+using MatchTest = PieceTest;
+
+constexpr const char* kWalls = R"("L": { "separatorIndexes": [true, false, false, false] })";
+
+TEST_F(MatchTest, ASwapClearsItsMatchAndLeavesTheBonusOfItsShape) {
+    const struct {
+        const char* name;
+        Rows before;
+        Vec2i from, to;
+        Rows after;
+    } cases[] = {
+        {"row of three", {"r r b r"}, {3, 0}, {2, 0}, {". . . b"}},
+        {"the partner's column", {"r g", "b r", "r y"}, {0, 1}, {1, 1}, {". g", ". b", ". y"}},
+        {"one match each", {"r r b", "b b r"}, {2, 0}, {2, 1}, {". . .", ". . ."}},
+        {"a piece that only touches stays", {"r r b r", "r g y p"}, {3, 0}, {2, 0}, {". . . b", "r g y p"}},
+        {"row of four", {"r r b r", "g y r p"}, {2, 1}, {2, 0}, {". . r| .", "g y b p"}},
+        {"column of four", {"r g", "b r", "r y", "r p"}, {0, 1}, {1, 1}, {". g", "r- b", ". y", ". p"}},
+        {"five in a row", {"r r b r r", "g y r p g"}, {2, 1}, {2, 0}, {". . * . .", "g y b p g"}},
+        {"block", {"r r g", "r b r"}, {2, 1}, {1, 1}, {". . g", ". r^ b"}},
+        {"L", {"g r y p", "y r p g", "r b r r"}, {0, 2}, {1, 2}, {"g . y p", "y . p g", "b r+ . ."}},
+        {"L, turned", {"r r b r", "g y r p", "y p r g"}, {3, 0}, {2, 0}, {". . r+ b", "g y . p", "y p . g"}},
+        {"T", {"g r y", "r b r", "y r p", "p r g"}, {1, 0}, {1, 1}, {"g b y", ". r+ .", "y . p", "p . g"}},
+        {"a package beats a line of four",
+         {"g y r p", "r r b r", "y p r g", "p g r y"},
+         {2, 0},
+         {2, 1},
+         {"g y b p", ". . r+ r", "y p . g", "p g . y"}},
+        {"a block beats a line of three", {"r r g", "r b r", "y r p"}, {2, 1}, {1, 1}, {". . g", ". r^ b", "y r p"}},
+        {"a wall cuts a line of four", {"r r:L b r r", "g y r p g"}, {2, 1}, {2, 0}, {"r . r| . .", "g y b p g"}},
+        {"the line of a bent group, not its fullest row",
+         {"r g r r", "r b r y", "p r g p"},
+         {1, 2},
+         {1, 1},
+         {"r g r r", ". . . y", "p b g p"}},
+        {"a striped piece fires and still becomes the bonus",
+         {"r r b r g", "g y r- p y"},
+         {2, 1},
+         {2, 0},
+         {". . r| . .", "g y b p y"}},
+        {"so does a package", {"r r b r g", "g y r+ p y"}, {2, 1}, {2, 0}, {". . r| . g", "g . . . y"}},
+        {"a new bonus outlives the blasts of its own match",
+         {"r- r+ b r g", "g y r p y"},
+         {2, 1},
+         {2, 0},
+         {". . r| . .", ". . . p y"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        StartPinned({.rows = each.before, .legend = kWalls});
+        EXPECT_TRUE(Play(each.from, each.to));
+        EXPECT_EQ(Board(), each.after);
+    }
+}
+
+TEST_F(MatchTest, LandingPiecesMatchInTheSameTurn) {
+    Start({.rows = {"# # b #", "b b r b", "g y p g"}});
+    const EventCount turns(LevelManager::OnTurnEnd);
+    SetOff({2, 1});
+    EXPECT_THAT(Board(), ElementsAre("# # . #", "b| . . .", "g y p g"));
+    EXPECT_EQ(turns.count, 1);
+}
+
+TEST_F(MatchTest, ACagedPieceNeverCarriesTheBonus) {
+    Start({.rows = {"# # b #", "b:W b r b", "g y p g"}, .legend = R"("W": { "blocks": ["EmptySquare", "WireBlock"] })"});
+    SetOff({2, 1});
+    EXPECT_THAT(Board(), ElementsAre("# # . #", "b b| . .", "g y p g"));
+}
+
+TEST_F(MatchTest, TheScanMergesRunsThatCrossAndStopsAtWalls) {
+    StartPinned({.rows = {"r r r g b", "r y p y b", "r g g:L g b"}, .legend = kWalls});
+    std::vector<Combine> runs;
+    const std::vector<Combine> groups = Manager().CombineManager().GetCombines(Field(), runs);
+
+    EXPECT_EQ(runs.size(), 3u);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].nextType, ItemsTypes::PACKAGE);
+    EXPECT_EQ(groups[1].nextType, ItemsTypes::NONE);
+    EXPECT_THAT(groups[1].items, ElementsAre(Piece({4, 0}), Piece({4, 1}), Piece({4, 2})));
+}
+
+TEST_F(MatchTest, TheBoardSearchGivesItsBonusToThePieceThatWasMoved) {
+    StartPinned({.rows = {"r r g", "r r b"}});
+    Manager().lastDraggedItem = Piece({2, 1});
+    Manager().lastSwitchedItem = Piece({1, 1});
+
+    EXPECT_EQ(Manager().CombineManager().GetCombinedItems(Field()).size(), 1u);
+    EXPECT_EQ(Piece({1, 1})->NextType(), ItemsTypes::NONE);
+    Manager().CombineManager().GetCombinedItems(Field(), true);
+    EXPECT_EQ(Piece({1, 1})->NextType(), ItemsTypes::MARMALADE);
+}
+
+}  // namespace
+}  // namespace qb

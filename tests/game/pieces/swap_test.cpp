@@ -1,0 +1,85 @@
+#include "game/flow/input_handler.h"
+#include "piece_test.h"
+
+namespace qb {
+namespace {
+
+using testing::ElementsAre;
+using SwapTest = PieceTest;
+
+TEST_F(SwapTest, ARefusedSwapCostsNothingAndLeavesTheBoardAsItWas) {
+    const struct {
+        const char* name;
+        Rows rows;
+    } cases[] = {
+        {"no match", {"r b g r"}},
+        {"a match only across a wall", {"r b r r:L"}},
+        {"a wall between the two", {"r b:L r r"}},
+        {"the partner is caged", {"r b:W r r"}},
+        {"the piece is caged", {"r:W b r r"}},
+        {"a block", {"r X r r"}},
+        {"a hole", {"r # r r"}},
+        {"an empty cell", {"r . r r"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        StartPinned({.rows = each.rows, .legend = R"("L": { "separatorIndexes": [true, false, false, false] },
+                                                     "W": { "blocks": ["EmptySquare", "WireBlock"] })"});
+        const Rows before = Board();
+        EXPECT_FALSE(Play({0, 0}, {1, 0}));
+        EXPECT_EQ(Board(), before);
+        EXPECT_EQ(Data().limit, 20);
+        EXPECT_EQ(Manager().moveID, 0);
+    }
+}
+
+TEST_F(SwapTest, PiecesThatNeverMatchCanBeSwappedForTheirPartnersMatch) {
+    for (const std::string piece : {"I", "b!", "b-"}) {
+        StartPinned({.rows = {"r " + piece + " r r"}});
+        EXPECT_TRUE(Play({1, 0}, {0, 0}));
+        EXPECT_THAT(Board(), ElementsAre(piece + " . . ."));
+    }
+}
+
+TEST_F(SwapTest, ASlowDragAddsUpAndADiagonalOneDoesNothing) {
+    StartPinned({.rows = {"r b r r", "g y p g"}});
+    InputHandler& input = InputHandler::Instance();
+    const Vec2 start = Cell({0, 0})->Object().Position();
+
+    Piece({0, 0})->SwitchDirection({-0.5f, 0.5f});
+    RunUntilStill();
+    EXPECT_EQ(Manager().moveID, 0);
+
+    input.MouseDown(start);
+    for (int step = 1; step <= 10; ++step) {
+        input.MouseMove(start + kRight * 0.03f * float(step));
+        RunFrames(1);
+    }
+    RunUntilStill();
+    EXPECT_THAT(Board(), ElementsAre("b . . .", "g y p g"));
+    EXPECT_EQ(Data().limit, 19);
+}
+
+TEST_F(SwapTest, TheSurvivingPartnerFallsWithinTheTurn) {
+    Start({.rows = {"r r b", "g g r", "y p g"}});
+    const EventCount turns(LevelManager::OnTurnEnd);
+    ASSERT_TRUE(Play({2, 1}, {2, 2}));
+    EXPECT_THAT(Board(), ElementsAre(". . .", "r r b", "y p r"));
+    EXPECT_EQ(turns.count, 1);
+}
+
+TEST_F(SwapTest, OnATimedLevelASwapIsFreeAndAMarkerAddsFiveSeconds) {
+    StartPinned({.rows = {"r b r r", "g y p g"}, .level = R"("limitType": "TIME", "limit": 60)"});
+    for (const Ref<Item>& item : Field().GetItems()) item->plusTimeObj = nullptr;
+    while (!Piece({2, 0})->plusTimeObj) Piece({2, 0})->CheckPlusFive();
+
+    const int before = Data().limit;
+    Drag({0, 0}, {1, 0});
+    ASSERT_TRUE(RunUntil([] { return !Piece({2, 0}); }));
+    // The clock may have ticked once meanwhile.
+    EXPECT_THAT(Data().limit - before, testing::AnyOf(4, 5));
+    EXPECT_EQ(Manager().moveID, 1);
+}
+
+}  // namespace
+}  // namespace qb
