@@ -31,7 +31,7 @@ TEST_F(HintTest, TheHintPointsTheWayOfAMoveThatIsAccepted) {
         {"along a row", {"r b r r"}, {0, 0}, kRight},
         {"sideways into a column", {"b r", "r g", "r y"}, {1, 0}, kLeft},
         {"down into a gap", {"g r y", "r b r"}, {1, 0}, kDown},
-        {"up into a block", {"r r", "r b", "g r"}, {1, 2}, kUp},
+        {"up into a block", {"r r", "r b", "# r"}, {1, 2}, kUp},
         {"down into a block", {"r g", "b r", "r r"}, {0, 0}, kDown},
         {"to caged partners", {"r:W r:W b r"}, {3, 0}, kLeft},
         {"two bonuses", {"r- b+"}, {0, 0}, kRight},
@@ -48,7 +48,8 @@ TEST_F(HintTest, TheHintPointsTheWayOfAMoveThatIsAccepted) {
 }
 
 TEST_F(HintTest, ABoardWithoutAMoveIsReshuffled) {
-    for (const char* row : {"r b g r", "r r b r:L", "r r:L b r", "r r b r:W", "r r b:W r", "r- b! g", "* I"}) {
+    for (const char* row :
+         {"r b g r", "r r b r:L", "r r:L b r", "r r b r:W", "r r b:W r", "r- b! g", "* I"}) {
         SCOPED_TRACE(row);
         StartPinned({.rows = {row}, .legend = kObstacles});
         EXPECT_TRUE(RunUntilState(GameState::RegenLevel, 2));
@@ -65,9 +66,12 @@ TEST_F(HintTest, ARefusedSwapDoesNotEndTheSearch) {
 TEST_F(HintTest, TheSearchFindsAMoveExactlyWhenAPlayerWould) {
     int withMove = 0;
     for (int board = 0; board < 60; ++board) {
-        StartPinned({.rows = {"? ? ?:L ?", "? ?:W ? ?", "? ? ? ?:L"}, .legend = kObstacles, .level = R"("colorLimit": 5)"});
+        StartPinned({.rows = {"? ? ?:L ?", "? ?:W ? ?", "? ? ? ?:L"},
+                     .legend = kObstacles,
+                     .level = R"("colorLimit": 5)"});
         bool found = false;
-        for (int color = 0; color < 5; ++color) found = found || TipFinder(Field(), false).FindForColor(color);
+        for (int color = 0; color < 5; ++color)
+            found = found || TipFinder(Field(), false).FindForColor(color);
         EXPECT_EQ(found, !playtest::LegalSwaps(Field()).empty()) << testing::PrintToString(Board());
         withMove += found;
     }
