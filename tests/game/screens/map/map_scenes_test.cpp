@@ -1,0 +1,88 @@
+#include "engine/render/camera.h"
+#include "engine/render/text/world_text.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/label.h"
+#include "game/flow/level_manager.h"
+#include "game/screens/map/background.h"
+#include "game/screens/map/map_camera.h"
+#include "game/screens/map/map_test.h"
+#include "game/screens/map/static_map_play.h"
+#include "support/ui_driver.h"
+
+namespace qb {
+namespace {
+
+class MapScenes : public MapTest {
+protected:
+    MapScenes() {
+        world.settings.SetInt("Lauched", 2);
+        world.settings.SetInt("npa", 0);
+    }
+
+    void Load(const std::string& scene) {
+        engine->LoadScene(scene);
+        RunFrames(2);
+    }
+
+    bool GroundLiesUnder(Vec2 pixel) const {
+        return std::ranges::any_of(world.display.lastPicture.Quads(), [&](const Quad& quad) {
+            return quad.sprite.Name().starts_with("ground_") && BoundsOf(kWholePicture, quad.place).Contains(pixel);
+        });
+    }
+};
+
+TEST_F(MapScenes, EachOfSixtyNodesShowsItsNumberOnceHoweverOftenTheMapIsShown) {
+    Load("game");
+    LevelManager::THIS->SetGameStatus(GameState::Map);
+    RunFrames(1);
+
+    ASSERT_EQ(LevelsMap::GetMapLevels().size(), 60u);
+    for (int number = 1; number <= 60; ++number) {
+        const auto labels = Node(number).Object().GetComponentsInChildren<WorldText>();
+        ASSERT_EQ(labels.size(), 1u);
+        EXPECT_EQ(labels[0]->text, std::to_string(number));
+    }
+}
+
+TEST_F(MapScenes, TheMapFillsEveryWindowAndShowsEveryNode) {
+    world.display.visible = true;
+    Load("game");
+    MapCamera& view = *Scene::FindFirst<MapCamera>();
+
+    for (const Vec2i size : {Vec2i(480, 1040), Vec2i(1024, 768), Vec2i(1920, 1080), Vec2i(3440, 1440)}) {
+        world.display.size = size;
+        for (const Ref<MapLevel>& node : LevelsMap::GetMapLevels()) {
+            const Vec2 middle = node->Object().Position();
+            view.SetPosition(middle);
+            const Rect shown = view.Camera->VisibleRect();
+            EXPECT_TRUE(shown.Contains(middle - node->radius) && shown.Contains(middle + node->radius))
+                << node->Name() << " at width " << size.x;
+        }
+        for (const float farOut : {-999.f, 999.f}) {
+            view.SetPosition(Vec2(farOut));
+            RunFrames(1);
+            EXPECT_TRUE(GroundLiesUnder(kZero) && GroundLiesUnder(size)) << "at width " << size.x;
+        }
+    }
+}
+
+TEST_F(MapScenes, TheStaticMapOffersTheReachedLevelOnItsRegionsPicture) {
+    const auto picture = [] {
+        return Scene::FindFirst<BackgroundsForStaticMap>()->GetComponent<Image>()->sprite.Name();
+    };
+    StoreStars(std::vector(19, 1));
+    Load("gameStatic");
+    const Ref<StaticMapPlay> play = Scene::FindFirst<StaticMapPlay>();
+    EXPECT_EQ(play->text->text, "Level 20");
+    EXPECT_EQ(picture(), "background_orchard");
+
+    // As when a login brings stars.
+    StoreStars(std::vector(20, 1));
+    Map().Reset();
+    EXPECT_EQ(picture(), "background_riverside");
+    ASSERT_TRUE(ClickUi(world.input, &play->Object()));
+    EXPECT_EQ(world.settings.GetInt("OpenLevel"), 21);
+}
+
+}  // namespace
+}  // namespace qb
