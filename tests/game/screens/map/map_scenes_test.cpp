@@ -26,7 +26,8 @@ protected:
 
     bool GroundLiesUnder(Vec2 pixel) const {
         return std::ranges::any_of(world.display.lastPicture.Quads(), [&](const Quad& quad) {
-            return quad.sprite.Name().starts_with("ground_") && BoundsOf(kWholePicture, quad.place).Contains(pixel);
+            return quad.sprite.Name().starts_with("ground_") &&
+                   BoundsOf(kWholePicture, quad.place).Contains(pixel);
         });
     }
 };
@@ -70,18 +71,17 @@ TEST_F(MapScenes, TheStaticMapOffersTheReachedLevelOnItsRegionsPicture) {
     const auto picture = [] {
         return Scene::FindFirst<BackgroundsForStaticMap>()->GetComponent<Image>()->sprite.Name();
     };
-    StoreStars(std::vector(19, 1));
+    StoreStars(std::vector(20, 1));
     Load("gameStatic");
     const Ref<StaticMapPlay> play = Scene::FindFirst<StaticMapPlay>();
-    EXPECT_EQ(play->text->text, "Level 20");
-    EXPECT_EQ(picture(), "background_orchard");
-
-    // As when a login brings stars.
-    StoreStars(std::vector(20, 1));
-    Map().Reset();
+    EXPECT_EQ(play->text->text, "Level 21");
     EXPECT_EQ(picture(), "background_riverside");
+
+    world.settings.DeleteKey(LevelStarsKey(20));
+    Map().Reset();
+    EXPECT_EQ(picture(), "background_orchard");
     ASSERT_TRUE(ClickUi(world.input, &play->Object()));
-    EXPECT_EQ(world.settings.GetInt("OpenLevel"), 21);
+    EXPECT_EQ(world.settings.GetInt("OpenLevel"), 20);
 }
 
 }  // namespace
