@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
 #include "platform/audio/sdl_audio.h"
+#include "platform/desktop/desktop_apple_sign_in.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_log.h"
 #include "platform/desktop/system_clock.h"
@@ -28,13 +29,18 @@ void RunApplication(const Options& options) {
     platform::CurlHttp http(options.caFile);
     platform::BeastWebSockets webSockets(options.caFile);
     platform::SystemClock clock;
-    platform::DesktopDevice device(/*serversAreLocal=*/true);
+    platform::DesktopDevice device(/*serversAreLocal=*/options.servers.shell.loginAddress.empty());
     platform::SdlAudio audio(roots.baked);
+    platform::DesktopAppleSignIn appleSignIn;
+    Servers servers(options.servers, data.Path() / "service.db", roots.written / "Service/RedeemCodes.json");
 
     Resources resources(roots.SearchOrder(options.assets));
     AddAllComponents(resources.components);
 
-    Engine engine({settings, http, webSockets, clock, device, audio, window, window}, resources, options.seed);
+    Engine engine({settings, http, webSockets, clock, device, audio, window, window}, resources,
+                  options.seed);
+    engine.Provide<AppleSignIn>(appleSignIn);
+    servers.ProvideTo(engine);
     engine.LoadScene(0);
     if (Scene::Name().empty()) throw std::runtime_error("The first scene cannot be loaded");
     RunMainLoop(engine, window);

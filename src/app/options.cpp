@@ -4,6 +4,7 @@
 #include <random>
 
 #include "platform/storage/data_folder.h"
+#include "shell/connection/gateway_address.h"
 
 namespace qb {
 namespace {
@@ -17,7 +18,8 @@ void AddFileOptions(CLI::App& app, Options& options) {
     app.add_option("--assets", options.assets, "Folder that is searched before the shipped assets")
         ->type_name("DIR")
         ->check(CLI::Validator(CLI::ExistingDirectory).description(""));
-    app.set_config("--config", "", "File of 'name = value' lines that set any of these options")->type_name("FILE");
+    app.set_config("--config", "", "File of 'name = value' lines that set any of these options")
+        ->type_name("FILE");
     app.allow_config_extras(CLI::config_extras_mode::error);
 }
 
@@ -27,7 +29,8 @@ void AddWindowOptions(CLI::App& app, platform::WindowSettings& window) {
         window.size = ParseSize(text);
         if (!window.size) throw CLI::ValidationError("--size", "expected a size such as 540x960");
     };
-    app.add_option_function<std::string>("--size", setSize, "Size of the window; by default 540x960, if that fits")
+    app.add_option_function<std::string>("--size", setSize,
+                                         "Size of the window; by default 540x960, if that fits")
         ->type_name("WxH");
 
     const std::map<std::string, RendererChoice> renderers{
@@ -38,6 +41,25 @@ void AddWindowOptions(CLI::App& app, platform::WindowSettings& window) {
 }
 
 void AddNetworkOptions(CLI::App& app, Options& options) {
+    ShellSettings& shell = options.servers.shell;
+    const auto checkHost = [](const std::string& text) {
+        return IsHost(text) ? "" : "expected a host name or address";
+    };
+    app.add_option("--login-address", shell.loginAddress,
+                   "Host of the game service; by default the game runs its own")
+        ->type_name("HOST")
+        ->check(checkHost);
+    app.add_option("--login-port", shell.loginPort, "Port of that service")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 65535).description(""));
+    app.add_option("--check-code", shell.checkCode, "Code that the service expects of its clients")
+        ->capture_default_str();
+    app.add_option("--debug-password", shell.debugPassword,
+                   "Password of the debug login; best kept in a config file");
+    app.add_option("--manifest-url", shell.manifestUrl, "The version manifest; by default the login host's")
+        ->type_name("URL");
+    app.add_option("--time-url", options.servers.timeUrl, "The world time; by default the login host's")
+        ->type_name("URL");
     app.add_option("--ca-file", options.caFile, "Certificates to trust besides the system's")
         ->type_name("FILE")
         ->check(CLI::Validator(CLI::ExistingFile).description(""));
@@ -50,7 +72,8 @@ std::optional<Vec2i> ParseSize(std::string_view text) {
     Vec2i size{0};
     char cross = 0;
     const bool whole = stream >> size.x >> cross >> size.y && cross == 'x' && stream.eof();
-    return whole && size == glm::clamp(size, kSmallestSide, kLargestSide) ? std::optional(size) : std::nullopt;
+    return whole && size == glm::clamp(size, kSmallestSide, kLargestSide) ? std::optional(size)
+                                                                          : std::nullopt;
 }
 
 std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "app/servers.h"
 #include "platform/sdl/window_settings.h"
 
 namespace qb {
@@ -16,6 +17,7 @@ struct Options {
     std::filesystem::path caFile;
     std::uint64_t seed = 0;
     bool verbose = false;
+    ServerOptions servers;
     platform::WindowSettings window{.title = "Quillberry", .icon = "app_icon"};
 };
 

@@ -1,13 +1,12 @@
 #include "service/gateway_session.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <deque>
-#include <fstream>
 
 #include "protoclient.pb.h"
 #include "service/backend.h"
+#include "support/temp_folder.h"
 
 namespace qb::service {
 namespace {
@@ -107,21 +106,18 @@ public:
 class Gateway : public testing::Test {
 protected:
     Gateway() {
-        fs::create_directories(folder);
-        std::ofstream(codes) << R"({"Gift": {"freeAdsDays": 3}})";
+        folder.Write("codes.json", R"({"Gift": {"freeAdsDays": 3}})");
         Restart();
     }
-    ~Gateway() override { fs::remove_all(folder); }
 
     void Restart() {
-        backend.emplace(ServiceOptions{.database = folder / "players.db",
-                                       .redeemCodes = codes,
+        backend.emplace(ServiceOptions{.database = folder.Path() / "players.db",
+                                       .redeemCodes = folder.Path() / "codes.json",
                                        .calendar = [this] { return now; },
                                        .log = [this](std::string_view line) { log.emplace_back(line); }});
     }
 
-    const fs::path folder = fs::temp_directory_path() / ("quillberry-gateway-" + std::to_string(getpid()));
-    const fs::path codes = folder / "codes.json";
+    TempFolder folder;
     TimePoint now = std::chrono::sys_days(std::chrono::May / 1 / 2024) + 12h;
     std::vector<std::string> log;
     std::optional<Backend> backend;
@@ -141,7 +137,8 @@ TEST_F(Gateway, AGuestFindsItsProgressAfterARestart) {
     second.Play(first.account);
     EXPECT_EQ(second.uid, first.uid);
     EXPECT_EQ(second.UserData().set_data().max_level(), 7);
-    EXPECT_EQ(fs::status(folder / "players.db").permissions() & fs::perms::others_all, fs::perms::none);
+    EXPECT_EQ(fs::status(folder.Path() / "players.db").permissions() & fs::perms::others_all,
+              fs::perms::none);
 }
 
 TEST_F(Gateway, AccountNamesComeOnlyFromTheService) {
@@ -223,7 +220,7 @@ TEST_F(Gateway, ACodeGivesEachPlayerAdFreeDaysOnce) {
 
 TEST_F(Gateway, ABadCodeFileIsRefusedByName) {
     for (const char* text : {"{", "[]", R"({"A": {}})", R"({"A": {"freeAdsDays": -1}})"}) {
-        std::ofstream(codes) << text;
+        folder.Write("codes.json", text);
         EXPECT_THAT([&] { Restart(); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("codes.json")))
             << text;

@@ -44,6 +44,11 @@ void SettingsStore::DeleteKey(std::string_view key) {
     if (const auto entry = values.find(key); entry != values.end()) values.erase(entry);
 }
 
+void SettingsStore::DeleteAll() {
+    values.clear();
+    OnDeletedAll.Raise();
+}
+
 void SettingsStore::DeleteAllExcept(const std::vector<std::string_view>& keptKeys) {
     std::erase_if(values, [&](const auto& entry) { return std::ranges::count(keptKeys, entry.first) == 0; });
 }

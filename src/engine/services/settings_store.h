@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/event.h"
+
 namespace qb {
 
 // The player's key-value settings. Changes are seen at once, and last beyond the process once saved.
@@ -29,11 +31,14 @@ public:
     void SetString(std::string_view key, std::string_view value);
 
     void DeleteKey(std::string_view key);
-    void DeleteAll() { values.clear(); }
+    void DeleteAll();
     void DeleteAllExcept(const std::vector<std::string_view>& keptKeys);
 
     // Stores every change since the last save, or none. A failure is logged and the next save tries again.
     virtual void Save() = 0;
+
+    // For those who keep something elsewhere that must go when everything goes.
+    Event<> OnDeletedAll;
 
 protected:
     Values values;

@@ -62,7 +62,11 @@ public:
     StreamConnection(WebSocketUrl url, WebSocketHandlers handlers, asio::io_context& io, Tls&... tls)
         : Connection(std::move(handlers)), url(std::move(url)), resolver(io), stream(io, tls...) {}
 
-    void Start() { resolver.async_resolve(url.host, url.port, Then(&StreamConnection::OnResolved)); }
+    void Start() {
+        // Such names always mean loopback (RFC 6761). libcurl knows that, but the system's resolver may not.
+        const std::string host = url.host.ends_with(".localhost") ? "localhost" : url.host;
+        resolver.async_resolve(host, url.port, Then(&StreamConnection::OnResolved));
+    }
 
     void Send(std::string bytes) override {
         if (hasEnded || events.State() != WebSocketState::Open) return;

@@ -15,6 +15,7 @@ constexpr std::array kLevelTracks{1, 2};
 
 void MusicBase::Describe(Fields& fields) {
     fields("music", music);
+    fields("playAtOnce", playAtOnce);
 }
 
 void MusicBase::OnCreate() {
@@ -37,6 +38,7 @@ void MusicBase::OnEnable() {
 
 void MusicBase::OnFirstFrame() {
     audioMixer.SetFloat("MusicVolume", Settings().GetInt("Music"));
+    if (playAtOnce && Instance.Get() == this) OnMapState();
 }
 
 void MusicBase::OnMapState() {

@@ -21,6 +21,8 @@ public:
 
     // The map's track, then the two level tracks.
     std::vector<AudioClip> music;
+    // Starts the map's track without waiting for a map, as the title screen does.
+    bool playAtOnce = false;
     AudioMixer& audioMixer = AudioMixer::Shared();
 
 private:

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/controls/pointer_handler.h"
+
+namespace qb {
+class Graphic;
+class Label;
+class RectTransform;
+}  // namespace qb
+
+namespace qb::Utils {
+
+// Empty for an empty object.
+template <class T>
+Ref<T> GetOrAddComponent(Ref<SceneObject> object) {
+    if (!object) return {};
+    const Ref<T> present = object->GetComponent<T>();
+    return present ? present : object->AddComponent<T>();
+}
+
+Ref<RectTransform> GetRectTransform(Ref<SceneObject> object);
+
+// With `destroyImmediate` the children leave the target at once, not only at the end of the frame.
+void DestroyAllChilds(SceneObject& target, bool destroyImmediate);
+
+// Makes the graphic take the pointer, and calls `action` on that event for as long as the graphic lives.
+void AddListerner(Graphic& graphic, PointerEvent eventType, std::function<void()> action);
+
+// The width of the label's text on one line, at its full size.
+float GetTextLen(const Label& label);
+
+}  // namespace qb::Utils

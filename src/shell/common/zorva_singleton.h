@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+
+namespace qb {
+
+// Takes a later copy of a one-of-a-kind object out of play before any more of it wakes.
+inline void DiscardCopy(SceneObject& copy) {
+    copy.SetActive(false);
+    copy.Destroy();
+}
+
+// Gives the component T one instance that outlives scene loads: the scene's, or else one made on first use.
+template <class T>
+class ZorvaSingleton : public Component {
+public:
+    static T& Instance() {
+        if (!instance) instance = Scene::FindFirst<T>();
+        if (!instance) instance = SceneObject::Create("")->AddComponent<T>();
+        return *instance;
+    }
+
+protected:
+    bool IsTheInstance() const { return instance == static_cast<const T*>(this); }
+
+    void OnCreate() override {
+        Object().KeepAcrossLoads();
+        if (instance && !IsTheInstance()) return DiscardCopy(Object());
+        instance = static_cast<T*>(this);
+    }
+
+private:
+    static inline Ref<T> instance;
+};
+
+}  // namespace qb
