@@ -4,7 +4,14 @@
 #include "game/screens/boosts/boost_animation.h"
 #include "game/screens/boosts/boost_icon.h"
 #include "game/screens/economy/init_script.h"
+#include "game/screens/economy/gem_packs.h"
+#include "game/screens/economy/reward_icon.h"
+#include "game/screens/menus/animation_event_manager.h"
+#include "game/screens/menus/gui_events.h"
 #include "game/screens/menus/gui_utils.h"
+#include "game/screens/menus/level_words.h"
+#include "game/screens/menus/pre_failed.h"
+#include "game/screens/menus/setting_panel.h"
 #include "game/screens/menus/menu_reference.h"
 #include "game/screens/effects/expl_around.h"
 #include "game/screens/effects/item_anim_events.h"
@@ -39,7 +46,17 @@ void AddScreenComponents(ComponentRegistry& registry) {
     registry.Add<BoostIcon>();
     registry.Add<GUIUtils>();
     registry.Add<InitScript>();
+    registry.Add<PurchaseFulfillment>();
+    registry.Add<QuillberryPacks>();
+    registry.Add<RewardIcon>();
+    registry.Add<AnimationEventManager>();
+    registry.Add<GUIEvents>();
     registry.Add<MenuReference>();
+    registry.Add<PopupWords>();
+    registry.Add<PreFailed>();
+    registry.Add<SettingPanel>();
+    registry.Add<Taptoskip>();
+    registry.Add<OrientationGameCameraHandle>();
     registry.Add<LanguageSelectionGame>();
     registry.Add<LocalizationManager>();
     registry.Add<LocalizeText>();

@@ -6,6 +6,7 @@
 #include "game/pieces/hints/ai.h"
 #include "game/screens/economy/init_script.h"
 #include "game/screens/menus/menu_reference.h"
+#include "game/screens/menus/pre_failed.h"
 #include "game/screens/sound/sound_base.h"
 
 namespace qb {
@@ -96,7 +97,14 @@ Routine LevelManager::OfferContinue(bool forBomb) {
         MenuReference::Show(FailedWord);
         co_await Seconds(kLimitOfferDelay - kFailedWordDelay);
     }
-    MenuReference::Show(MenuReference::THIS->PreFailed);
+    SceneObject& menu = *MenuReference::THIS->PreFailed;
+    PreFailed& panel = *menu.GetComponent<PreFailed>();
+    if (forBomb) {
+        panel.SetBombFailed();
+    } else {
+        panel.SetFailed();
+    }
+    menu.SetActive(true);
 }
 
 }  // namespace qb

@@ -7,6 +7,7 @@
 #include "game/screens/economy/init_script.h"
 #include "game/screens/map/map_camera.h"
 #include "game/screens/map/path.h"
+#include "game/screens/menus/menu_reference.h"
 #include "game/screens/online/server_time.h"
 #include "game/screens/orientation/orientation_game_camera_handle.h"
 
@@ -18,6 +19,8 @@ constexpr float kEntryCameraSize = 4;
 constexpr float kSlideSpeed = 10;  // world units a second
 constexpr float kZoomRate = 5;     // the share of what is left, a second
 constexpr float kRestAfterSlide = 0.5f;
+// The goals' banner comes this long before the first slide ends, so that it outlasts the slide and the rest.
+constexpr float kBannerLead = 1;
 
 }  // namespace
 
@@ -57,8 +60,10 @@ Routine LevelManager::AnimateField(Vec2 destPos, float cameraParametersSize) {
     const Ref<Camera> camera = GetComponent<Camera>();
     const Vec2 start = Object().Position();
     const float duration = Distance(start, destPos) / kSlideSpeed;
+    const Ref<SceneObject> banner = status == GameState::WaitForPopup ? MenuReference::THIS->PrePlay : nullptr;
     const double startTime = Time::Now();
     while (Time::Since(startTime) < duration) {
+        if (duration - Time::Since(startTime) < kBannerLead) MenuReference::Show(banner);
         const float progress = glm::smoothstep(0.f, duration, Time::Since(startTime));
         Object().SetPosition(Lerp(start, destPos, progress));
         camera->orthographicSize = Lerp(camera->orthographicSize, cameraParametersSize, Time::Delta() * kZoomRate);
@@ -67,6 +72,7 @@ Routine LevelManager::AnimateField(Vec2 destPos, float cameraParametersSize) {
     camera->orthographicSize = cameraParametersSize;
     Object().SetPosition(destPos);
     co_await Seconds(kRestAfterSlide);
+    co_await WaitWhile([&] { return banner && banner->ActiveSelf(); });
     animStarted = false;
     GameStart();
 }

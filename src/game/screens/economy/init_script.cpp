@@ -1,36 +1,52 @@
 #include "game/screens/economy/init_script.h"
 
+#include <cmath>
+
 #include "engine/engine.h"
 #include "engine/resources/fields.h"
 #include "engine/services/device.h"
+#include "engine/ui/ui.h"
 #include "game/board/level/crossscene_data.h"
 #include "game/board/level/loading_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/progress_keys.h"
+#include "game/screens/economy/economy_keys.h"
+#include "game/screens/localization/localization_manager.h"
+#include "game/screens/map/levels_map.h"
 #include "game/screens/menus/menu_reference.h"
+#include "game/screens/online/server_time.h"
 #include "game/screens/sound/sound_base.h"
 #include "protocol/link/shell_link.h"
 
 namespace qb {
+
+using namespace economy_keys;
+
 namespace {
 
-constexpr std::string_view kLaunchedKey = "Lauched";
-constexpr std::string_view kLifesKey = "Lifes";
-constexpr std::string_view kGemsKey = "Gems";
 constexpr int kLaunchedMark = 2;
 constexpr int kFrameRate = 60;
 
-void Store(std::string_view key, int value) {
-    Settings().SetInt(key, value);
-    Settings().Save();
+float StoredSeconds(std::string_view key) {
+    const float seconds = Settings().GetFloat(key);
+    return std::isfinite(seconds) ? seconds : 0;
 }
 
 }  // namespace
 
 void InitScript::Describe(Fields& fields) {
     fields("CapOfLife", CapOfLife);
+    fields("TotalTimeForRestLifeHours", TotalTimeForRestLifeHours);
+    fields("TotalTimeForRestLifeMin", TotalTimeForRestLifeMin);
+    fields("TotalTimeForRestLifeSec", TotalTimeForRestLifeSec);
     fields("FirstGems", FirstGems);
+    fields("rewardedGems", rewardedGems);
     fields("losingLifeEveryGame", losingLifeEveryGame);
+    fields("RateURL", RateURL);
+    fields("RateURLIOS", RateURLIOS);
+    fields("DailyMenu", DailyMenu);
+    fields("DailyBtn", DailyBtn);
+    fields("FreeAds", FreeAds);
 }
 
 void InitScript::OnCreate() {
@@ -39,20 +55,44 @@ void InitScript::OnCreate() {
     run.runInBackground = true;
     Instance = this;
 
-    if (Settings().GetInt(kLaunchedKey) != kLaunchedMark) WriteFirstStart();
-    DateOfExit = Settings().GetString("DateOfExit");
-    hapticOff = Settings().GetInt("Haptic");
-    Gems = Settings().GetInt(kGemsKey);
-    lifes = Settings().GetInt(kLifesKey);
+    if (Settings().GetInt(kLaunched) != kLaunchedMark) WriteFirstStart();
+    ReadTimers();
+    ReadBalances();
+    hapticOff = Settings().GetInt(kHaptic);
     if (CrosssceneData::totalLevels == 0) CrosssceneData::totalLevels = LoadingManager::GetLastLevelNum();
+    CheckFreeAds();
 }
 
-void InitScript::OnEnable() {}
-void InitScript::OnFirstFrame() {}
-void InitScript::OnPause(bool) {}
-void InitScript::OnQuit() {}
-void InitScript::OnDisable() {}
-void InitScript::CheckFreeAds() {}
+void InitScript::OnEnable() {
+    Listen(LevelsMap::LevelSelected, [this](LevelReachedEventArgs args) { OnLevelClicked(args.Number); });
+    Listen(LevelsMap::OnLevelReached, &InitScript::OnLevelReached);
+    Listen(LocalizationManager::OnLanguageChanged, &InitScript::CheckFreeAds);
+}
+
+// The menu root wakes after the economy.
+void InitScript::OnFirstFrame() {
+    if (MenuReference::THIS) rate = Template::Load("Prefabs/Rate").Instantiate(&MenuReference::THIS->Object());
+}
+
+void InitScript::OnPause(bool paused) {
+    if (paused) SaveEconomy(SpentTimers::Skip);
+}
+
+void InitScript::OnQuit() {
+    SaveEconomy(SpentTimers::Skip);
+}
+
+void InitScript::OnDisable() {
+    SaveEconomy(SpentTimers::Store);
+}
+
+void InitScript::ReadTimers() {
+    RestLifeTimer = StoredSeconds(kRestLifeTimer);
+    RestGemTimer = StoredSeconds(kRestGemTimer);
+    DateOfExit = Settings().GetString(kDateOfExit);
+    DateOfExitGem = Settings().GetString(kDateOfExitGem);
+    canLookVideoGem = Settings().GetInt(kCanLookVideoGem) != 0 ? 1 : 0;
+}
 
 void InitScript::WriteFirstStart() {
     // The login has run by now: without its keys the next start would be a new player.
@@ -60,74 +100,49 @@ void InitScript::WriteFirstStart() {
     kept.insert(kept.end(), {"UserID", "npa"});
     SettingsStore& settings = Settings();
     settings.DeleteAllExcept(kept);
-    settings.SetInt(kLifesKey, CapOfLife);
-    settings.SetInt(kGemsKey, FirstGems);
-    settings.SetInt("Music", 1);
-    settings.SetInt("Sound", 1);
-    settings.SetInt("CanLookVideoGem", 1);
-    Store(kLaunchedKey, kLaunchedMark);
+    settings.SetInt(kLifes, CapOfLife);
+    settings.SetInt(kGems, FirstGems);
+    settings.SetInt(kMusic, 1);
+    settings.SetInt(kSound, 1);
+    settings.SetInt(kCanLookVideoGem, 1);
+    settings.SetInt(kLaunched, kLaunchedMark);
+    settings.Save();
+}
+
+void InitScript::SaveEconomy(SpentTimers spentTimers) {
+    SettingsStore& settings = Settings();
+    // A store that was cleared with its account must stay empty.
+    if (!settings.HasKey(kLaunched)) return;
+
+    const bool always = spentTimers == SpentTimers::Store;
+    if (always || RestLifeTimer > 0) settings.SetFloat(kRestLifeTimer, RestLifeTimer);
+    if (always || RestGemTimer > 0) settings.SetFloat(kRestGemTimer, RestGemTimer);
+    const std::string now = DateText(ServerTime::Now());
+    settings.SetString(kDateOfExit, now);
+    settings.SetString(kDateOfExitGem, now);
+    settings.SetInt(kLifes, lifes);
+    settings.Save();
+}
+
+void InitScript::OnLevelClicked(int number) {
+    if (Ui::IsPointerOver() || MenuReference::THIS->AnyMenuOpen()) return;
+    SoundBase::Play(&SoundBase::click);
+    OpenMenuPlay(number);
+}
+
+void InitScript::OnLevelReached() {
+    const int next = Settings().GetInt(progress_keys::kOpenLevel);
+    if (CrosssceneData::openNextLevel && next <= CrosssceneData::totalLevels) OpenMenuPlay(next);
 }
 
 void InitScript::OpenMenuPlay(int num) {
-    Store(progress_keys::kOpenLevel, num);
+    Settings().SetInt(progress_keys::kOpenLevel, num);
+    Settings().Save();
     CrosssceneData::openNextLevel = false;
     LevelManager::THIS->MenuPlayEvent();
     if (!LevelManager::THIS->LoadLevel()) return;
     openLevel = num;
     MenuReference::Show(MenuReference::THIS->MenuPlay);
-}
-
-void InitScript::SetLifes(int count) {
-    lifes = count;
-    Store(kLifesKey, lifes);
-}
-
-void InitScript::AddLife(int count) {
-    SetLifes(std::min(lifes + count, CapOfLife));
-}
-
-void InitScript::SpendLife(int count) {
-    if (lifes > 0) SetLifes(lifes - count);
-}
-
-int InitScript::GetLife() {
-    if (lifes > CapOfLife) SetLifes(CapOfLife);
-    return lifes;
-}
-
-void InitScript::RestoreLifes() {
-    SetLifes(CapOfLife);
-}
-
-void InitScript::SetGems(int count) {
-    Gems = count;
-    Store(kGemsKey, Gems);
-}
-
-void InitScript::AddGems(int count) {
-    SetGems(Gems + count);
-}
-
-void InitScript::SpendGems(int count) {
-    SoundBase::Play(&SoundBase::cash);
-    SetGems(Gems - count);
-}
-
-void InitScript::ShowGemsReward(int amount) {
-    MenuReference::Show(MenuReference::THIS->Reward);
-    AddGems(amount);
-}
-
-int InitScript::BoostCount(BoostType boostType) {
-    return Settings().GetInt(EnumName(boostType));
-}
-
-void InitScript::BuyBoost(BoostType boostType, int count) {
-    Store(EnumName(boostType), BoostCount(boostType) + count);
-}
-
-void InitScript::SpendBoost(BoostType boostType) {
-    Store(EnumName(boostType), BoostCount(boostType) - 1);
 }
 
 }  // namespace qb

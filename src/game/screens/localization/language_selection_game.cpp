@@ -81,6 +81,7 @@ void LanguageSelectionGame::OnChangeLanguage() {
     const std::string name(GetSelectedLanguage().englishName);
     LocalizationManager::LoadLanguage(name);
     CrosssceneData::selectedLanguage = name;
+    LocalizationManager::OnLanguageChanged.Raise();
 }
 
 }  // namespace qb

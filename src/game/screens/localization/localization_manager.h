@@ -13,6 +13,8 @@ struct DebugSettings;
 class LocalizationManager : public Component {
 public:
     static inline Ref<LocalizationManager> THIS;
+    // The player has picked a language, and its table is loaded.
+    static inline Event<> OnLanguageChanged;
 
     // `defaultText` when the table has no text for the id, but the empty text while no table is loaded.
     static std::string GetText(int instanceId, std::string_view defaultText);

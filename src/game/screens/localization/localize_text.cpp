@@ -17,6 +17,11 @@ void LocalizeText::Describe(Fields& fields) {
 }
 
 void LocalizeText::OnEnable() {
+    Translate();
+    Listen(LocalizationManager::OnLanguageChanged, &LocalizeText::Translate);
+}
+
+void LocalizeText::Translate() {
     if (std::ranges::count(kUntranslated, instanceID) > 0) return;
     std::string& text = GetComponent<Label>()->text;
     text = LocalizationManager::GetText(instanceID, text);

@@ -4,7 +4,7 @@
 
 namespace qb {
 
-// Puts a numbered text on the label of its object, each time it is enabled.
+// Puts a numbered text on the label of its object, each time it is enabled and when the language changes.
 class LocalizeText : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -13,6 +13,7 @@ public:
 
 private:
     void OnEnable() override;
+    void Translate();
 };
 
 }  // namespace qb

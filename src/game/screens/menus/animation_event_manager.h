@@ -61,9 +61,11 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnUpdate() override;
 
+    void ResetBoosts();
+    void BeginLevel();
+    void PauseLevel();
     void LeaveCompleteMenu();
     void LeaveSettings();
 

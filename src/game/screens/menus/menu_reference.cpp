@@ -1,9 +1,16 @@
 #include "game/screens/menus/menu_reference.h"
 
 #include "engine/resources/fields.h"
+#include "engine/scene/scene.h"
+#include "game/flow/level_manager.h"
+#include "game/screens/economy/init_script.h"
+#include "protocol/link/shell_link.h"
+#include "publicbase.pb.h"
 
 namespace qb {
 namespace {
+
+constexpr int kRewardDays = 7;
 
 // The children of the menu root that show and hide themselves.
 bool ManagesItself(const std::string& name) {
@@ -38,6 +45,10 @@ void MenuReference::OnCreate() {
     HideAll();
 }
 
+void MenuReference::OnFirstFrame() {
+    ShowDailyReward();
+}
+
 void MenuReference::Show(Ref<SceneObject> menu) {
     if (menu) menu->SetActive(true);
 }
@@ -53,7 +64,21 @@ bool MenuReference::AnyMenuOpen() const {
         const SceneObject& child = *Object().Child(i);
         if (child.ActiveSelf() && !ManagesItself(child.name)) return true;
     }
-    return false;
+    return Tutorials && Tutorials->ActiveSelf();
+}
+
+void MenuReference::ShowDailyReward() {
+    const InitScript& economy = *InitScript::Instance;
+    if (!economy.DailyMenu) return;
+
+    const Ref<ShellLink> shell = Scene::FindFirst<ShellLink>();
+    const bool onOffer = shell && shell->Connected() && shell->ScatterData().daily_count() < kRewardDays;
+    economy.DailyBtn->SetActive(onOffer);
+    if (!onOffer) {
+        economy.DailyMenu->SetActive(false);
+    } else if (LevelManager::GetGameStatus() == GameState::Map && !shell->ScatterData().daily()) {
+        economy.DailyMenu->SetActive(true);
+    }
 }
 
 }  // namespace qb

@@ -15,6 +15,8 @@ public:
     void Describe(Fields& fields) override;
     void HideAll();
     bool AnyMenuOpen() const;
+    // Shows or hides the daily reward's button, and opens its window when a day waits to be taken.
+    void ShowDailyReward();
 
     Ref<SceneObject> PrePlay, PreCompleteBanner, MenuPlay, MenuComplete, MenuFailed, PreFailed;
     Ref<SceneObject> BonusSpin, BoostShop, LiveShop, GemsShop, Reward, Daily, Tutorials;
@@ -22,6 +24,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFirstFrame() override;
 };
 
 }  // namespace qb

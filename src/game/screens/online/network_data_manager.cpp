@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "game/screens/map/levels_map.h"
+#include "game/screens/menus/menu_reference.h"
 #include "game/screens/online/network_manager.h"
 
 namespace qb {
@@ -95,6 +96,7 @@ void NetworkDataManager::Reconcile(const StarsByLevel& onServer) {
 
 
     if ((gainedStars || !serverIsBehind) && LevelsMap::_instance) LevelsMap::_instance->Reset();
+    if (!serverIsBehind && MenuReference::THIS) MenuReference::THIS->ShowDailyReward();
 }
 
 void NetworkDataManager::SyncAllData(int reached) {

@@ -1,0 +1,92 @@
+#include "engine/engine.h"
+#include "engine/ui/graphics/label.h"
+#include "game/flow/level_manager.h"
+#include "game/screens/economy/economy_keys.h"
+#include "game/screens/economy/init_script.h"
+#include "game/screens/economy/reward_icon.h"
+#include "game/screens/localization/localization_manager.h"
+#include "game/screens/menus/animation_event_manager.h"
+#include "game/screens/menus/gui_utils.h"
+#include "game/screens/menus/menu_reference.h"
+#include "protocol/link/shell_link.h"
+
+namespace qb {
+namespace {
+
+constexpr int kFreeAdsText = 105;
+constexpr std::string_view kDaysPlaceholder = "{0}";
+
+int FreeAdsDays() {
+    const Ref<ShellLink> shell = Scene::FindFirst<ShellLink>();
+    return shell ? shell->FreeAdsDays() : 0;
+}
+
+void ShowRewardPopup(int icon, int amount) {
+    SceneObject& popup = *MenuReference::THIS->Reward;
+    RewardIcon& reward = *popup.GetComponent<RewardIcon>();
+    reward.SetIconSprite(icon);
+    reward.SetAmount(amount);
+    popup.SetActive(true);
+}
+
+void Close(const SceneObject& menu) {
+    menu.GetComponent<AnimationEventManager>()->CloseMenu();
+}
+
+}  // namespace
+
+void InitScript::SetCanLookVideoGem(int value) {
+    canLookVideoGem = value;
+    Settings().SetInt(economy_keys::kCanLookVideoGem, value);
+    Settings().Save();
+}
+
+void InitScript::EarnByVideo(RewardsType reward) {
+    currentReward = reward;
+    if (FreeAdsDays() > 0) ShowReward();
+}
+
+void InitScript::ShowReward() {
+    const MenuReference& menus = *MenuReference::THIS;
+    switch (std::exchange(currentReward, RewardsType::NONE)) {
+        case RewardsType::GetLifes:
+            ShowRewardPopup(RewardIcon::kLife, 1);
+            AddLife(1);
+            Close(*menus.LiveShop);
+            break;
+        case RewardsType::GetGems:
+            ShowGemsReward(rewardedGems);
+            Close(*menus.GemsShop);
+            SetCanLookVideoGem(0);
+            break;
+        case RewardsType::FreeAction: break;
+        case RewardsType::VideoPlay:
+            LevelManager::THIS->BoostColorfullBombVideo = 1;
+            GUIUtils::THIS->StartGame();
+            Close(*menus.MenuPlay);
+            break;
+        case RewardsType::DailyReward:
+            if (const Ref<ShellLink> shell = Scene::FindFirst<ShellLink>()) shell->SendProtoSevenDailyAwardReq(true);
+            break;
+        case RewardsType::GetGoOn:
+        case RewardsType::NONE: break;
+    }
+}
+
+void InitScript::ShowGemsReward(int amount) {
+    ShowRewardPopup(RewardIcon::kGems, amount);
+    AddGems(amount);
+}
+
+void InitScript::CheckFreeAds() {
+    if (!FreeAds) return;
+    const int days = FreeAdsDays();
+    std::string text = LocalizationManager::GetText(kFreeAdsText, "");
+    if (const size_t place = text.find(kDaysPlaceholder); place != std::string::npos) {
+        text.replace(place, kDaysPlaceholder.size(), std::to_string(days));
+    }
+    FreeAds->Get("AdTime").GetComponent<Label>()->text = text;
+    FreeAds->SetActive(days > 0);
+}
+
+}  // namespace qb

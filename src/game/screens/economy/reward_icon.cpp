@@ -1,0 +1,60 @@
+#include "game/screens/economy/reward_icon.h"
+
+#include "engine/animation/animator.h"
+#include "engine/resources/fields.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/label.h"
+#include "game/screens/localization/localization_manager.h"
+#include "game/screens/menus/menu_reference.h"
+
+namespace qb {
+namespace {
+
+constexpr int kGotGemsText = 47;
+constexpr int kGotLifeText = 86;
+constexpr int kGemsText = 87;
+constexpr int kLifeText = 88;
+
+}  // namespace
+
+void RewardIcon::Describe(Fields& fields) {
+    fields("sprites", sprites);
+    fields("icon", icon);
+    fields("iconHolder", iconHolder);
+    fields("text", text);
+    fields("rewardName", rewardName);
+    fields("amount", amount);
+}
+
+// A win's reward comes together with the complete menu, whose stars it must not cover.
+void RewardIcon::OnEnable() {
+    if (MenuReference::THIS->MenuComplete->ActiveSelf()) GetComponent<Animator>()->Play("afterStars");
+}
+
+void RewardIcon::Clear() {
+    for (const Ref<SceneObject>& copy : iconHolder->Children()) {
+        copy->SetActive(false);
+        copy->Destroy();
+    }
+    icon->Object().SetActive(false);
+    amount->text.clear();
+}
+
+void RewardIcon::SetIconSprite(int index) {
+    Clear();
+    icon->sprite = sprites.at(index);
+    icon->Object().SetActive(true);
+    if (index == kGems) {
+        text->text = LocalizationManager::GetText(kGotGemsText, "You got coins");
+        rewardName->text = LocalizationManager::GetText(kGemsText, "Coins");
+    } else if (index == kLife) {
+        text->text = LocalizationManager::GetText(kGotLifeText, "You got life");
+        rewardName->text = LocalizationManager::GetText(kLifeText, "Life");
+    }
+}
+
+void RewardIcon::SetAmount(int count) {
+    amount->text = "+" + std::to_string(count);
+}
+
+}  // namespace qb

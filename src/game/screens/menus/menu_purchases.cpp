@@ -1,0 +1,116 @@
+#include <fmt/format.h>
+
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/label.h"
+#include "game/flow/level_manager.h"
+#include "game/screens/economy/gem_packs.h"
+#include "game/screens/economy/init_script.h"
+#include "game/screens/menus/animation_event_manager.h"
+#include "game/screens/menus/gui_utils.h"
+#include "game/screens/menus/menu_reference.h"
+#include "game/screens/menus/pre_failed.h"
+#include "game/screens/sound/sound_base.h"
+
+namespace qb {
+namespace {
+
+constexpr int kGameOverPrice = 12;
+
+std::string& TextAt(const SceneObject& holder, std::string_view path) {
+    return holder.Get(path).GetComponent<Label>()->text;
+}
+
+// What is bought is what the label shows; a count may read "x 500".
+int NumberAt(const SceneObject& holder, std::string_view path) {
+    const std::string& text = TextAt(holder, path);
+    return std::stoi(text.starts_with("x ") ? text.substr(2) : text);
+}
+
+// Spends the gems, or offers the gem shop.
+bool Pay(int price) {
+    if (InitScript::Gems < price) {
+        MenuReference::Show(MenuReference::THIS->GemsShop);
+        return false;
+    }
+    InitScript::Instance->SpendGems(price);
+    return true;
+}
+
+}  // namespace
+
+void AnimationEventManager::ShowProducts() {
+    const std::vector<GemProduct>& products = LevelManager::THIS->gemsProducts;
+    for (size_t i = 0; i < products.size(); ++i) {
+        const SceneObject& slot = *GetComponent<QuillberryPacks>()->packs.at(i);
+        TextAt(slot, "Count") = std::to_string(products[i].count);
+        TextAt(slot, "Buy/Price") = fmt::to_string(products[i].price);
+    }
+}
+
+void AnimationEventManager::BuyGems() {
+    SoundBase::Play(&SoundBase::click);
+    MenuReference::Show(MenuReference::THIS->GemsShop);
+}
+
+void AnimationEventManager::Buy(Ref<SceneObject> pack) {
+    InitScript::waitedPurchaseGems = NumberAt(*pack, "Count");
+    CloseMenu();
+}
+
+void AnimationEventManager::BuyLifeShop() {
+    SoundBase::Play(&SoundBase::click);
+    GUIUtils::THIS->BuyLifeShop();
+}
+
+void AnimationEventManager::BuyLife(Ref<SceneObject> button) {
+    SoundBase::Play(&SoundBase::click);
+    InitScript& economy = *InitScript::Instance;
+    // The timer may have brought the last life back while the shop stood open.
+    if (InitScript::lifes < economy.CapOfLife) {
+        if (!Pay(NumberAt(*button, "Price"))) return;
+        economy.AddLife(1);
+    }
+    CloseMenu();
+}
+
+void AnimationEventManager::BuyFailed(Ref<SceneObject> button) {
+    if (GetComponent<PreFailed>()->Decided() || !Pay(LevelManager::THIS->FailedCost)) return;
+    button->GetComponent<Button>()->interactable = false;
+    GoOnFailed();
+}
+
+void AnimationEventManager::BuyBoost(BoostType boostType, int price, int count,
+                                     const std::function<void()>& callback) {
+    SoundBase::Play(&SoundBase::click);
+    if (!Pay(price)) return;
+    InitScript::Instance->BuyBoost(boostType, count);
+    if (callback) callback();
+    CloseMenu();
+}
+
+void AnimationEventManager::PayGameOverOffer() {
+    if (!Pay(kGameOverPrice)) return;
+    LevelManager::THIS->SetGameStatus(GameState::WaitAfterClose);
+    Object().SetActive(false);
+}
+
+void AnimationEventManager::OfferVideo() {
+    // VIDEO
+}
+
+void AnimationEventManager::ShowAds() {
+    const std::string& name = Name();
+    if (name == "PreFailed" || (name == "GemsShop" && InitScript::CanLookVideoGem() == 0)) return;
+
+    RewardsType reward = InitScript::Instance->currentReward;
+    if (name == "GemsShop") reward = RewardsType::GetGems;
+    if (name == "LiveShop") reward = RewardsType::GetLifes;
+    InitScript::Instance->EarnByVideo(reward);
+    CloseMenu();
+}
+
+void AnimationEventManager::VideoPlay() {
+    InitScript::Instance->EarnByVideo(RewardsType::VideoPlay);
+}
+
+}  // namespace qb
