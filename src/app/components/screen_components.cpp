@@ -3,16 +3,9 @@
 #include "engine/resources/component_registry.h"
 #include "game/screens/boosts/boost_animation.h"
 #include "game/screens/boosts/boost_icon.h"
-#include "game/screens/economy/init_script.h"
 #include "game/screens/economy/gem_packs.h"
+#include "game/screens/economy/init_script.h"
 #include "game/screens/economy/reward_icon.h"
-#include "game/screens/menus/animation_event_manager.h"
-#include "game/screens/menus/gui_events.h"
-#include "game/screens/menus/gui_utils.h"
-#include "game/screens/menus/level_words.h"
-#include "game/screens/menus/pre_failed.h"
-#include "game/screens/menus/setting_panel.h"
-#include "game/screens/menus/menu_reference.h"
 #include "game/screens/effects/expl_around.h"
 #include "game/screens/effects/item_anim_events.h"
 #include "game/screens/effects/lightning.h"
@@ -32,6 +25,13 @@
 #include "game/screens/map/scenery/map_scenery.h"
 #include "game/screens/map/static_map_play.h"
 #include "game/screens/map/waypoints_mover.h"
+#include "game/screens/menus/animation_event_manager.h"
+#include "game/screens/menus/gui_events.h"
+#include "game/screens/menus/gui_utils.h"
+#include "game/screens/menus/level_words.h"
+#include "game/screens/menus/menu_reference.h"
+#include "game/screens/menus/pre_failed.h"
+#include "game/screens/menus/setting_panel.h"
 #include "game/screens/online/events_listener.h"
 #include "game/screens/online/network_manager.h"
 #include "game/screens/online/server_time.h"
@@ -56,7 +56,6 @@ void AddScreenComponents(ComponentRegistry& registry) {
     registry.Add<PreFailed>();
     registry.Add<SettingPanel>();
     registry.Add<Taptoskip>();
-    registry.Add<OrientationGameCameraHandle>();
     registry.Add<LanguageSelectionGame>();
     registry.Add<LocalizationManager>();
     registry.Add<LocalizeText>();
