@@ -33,7 +33,8 @@ void Animator::Describe(Fields& fields) {
     if (const std::optional<Value> written = fields.Take("controller")) BindTo(*written);
     fields("speed", speed);
     fields("unscaledTime", unscaledTime);
-    fields.Operation("Play", this, &Animator::Play);
+    // Not "Play", which would hide the operation of that name on a component beside this one.
+    fields.Operation("PlayState", this, &Animator::Play);
     fields.Operation("SetTrigger", this, &Animator::SetTrigger);
 }
 
@@ -41,8 +42,10 @@ void Animator::BindTo(const Value& written) {
     controller = &ReadController(written);
     for (const AnimationState& state : controller->states) {
         BoundState& bound = states.emplace_back(BoundState{&state});
-        for (const AnimationTrack& track : state.tracks) bound.properties.emplace_back(track, Object(), written);
-        for (const AnimationEvent& event : state.events) bound.eventCalls.push_back(Bind(event.call, Object(), written));
+        for (const AnimationTrack& track : state.tracks)
+            bound.properties.emplace_back(track, Object(), written);
+        for (const AnimationEvent& event : state.events)
+            bound.eventCalls.push_back(Bind(event.call, Object(), written));
     }
 }
 
@@ -104,7 +107,8 @@ void Animator::UpdateAll() {
         if (!animator.transitionsDue && !animator.Playing()) return;
         Guarded(&animator, "an animation", [&] {
             if (std::exchange(animator.transitionsDue, false)) animator.FollowTransitions();
-            animator.Advance(animator.speed * (animator.unscaledTime ? Time::UnscaledDelta() : Time::Delta()));
+            animator.Advance(animator.speed *
+                             (animator.unscaledTime ? Time::UnscaledDelta() : Time::Delta()));
         });
     });
 }
@@ -133,7 +137,9 @@ void Animator::Enter(BoundState* state) {
 
 void Animator::FollowTransitions() {
     if (!controller) return triggers.clear();
-    const auto leavesHere = [&](const AnimationTransition& each) { return each.from.empty() || each.from == State(); };
+    const auto leavesHere = [&](const AnimationTransition& each) {
+        return each.from.empty() || each.from == State();
+    };
 
     for (const std::string& trigger : std::exchange(triggers, {})) {
         BoundState* next = StateNamed(trigger);
@@ -145,7 +151,8 @@ void Animator::FollowTransitions() {
         if (next) Enter(next);
     }
     for (const AnimationTransition& each : controller->transitions) {
-        if (each.flag.empty() || GetBool(each.flag) != each.is || !leavesHere(each) || each.to == State()) continue;
+        if (each.flag.empty() || GetBool(each.flag) != each.is || !leavesHere(each) || each.to == State())
+            continue;
         return Enter(StateNamed(each.to));
     }
 }
@@ -174,7 +181,8 @@ bool Animator::ShowAndRaiseEvents() {
         if (entry == entryCount) property.Show(time);
     }
     const std::vector<AnimationEvent>& events = state.data->events;
-    while (entry == entryCount && nextEvent < events.size() && events[nextEvent].time <= time + kTimeTolerance) {
+    while (entry == entryCount && nextEvent < events.size() &&
+           events[nextEvent].time <= time + kTimeTolerance) {
         const Binding& binding = state.eventCalls[nextEvent++];
         if (binding.target) Guarded(binding.target, "an animation event", [&] { binding.call({}); });
     }
