@@ -1,0 +1,100 @@
+#include "game/board/board_test.h"
+
+namespace qb {
+namespace {
+
+using GoalsTest = BoardTest;
+
+TEST_F(GoalsTest, EachKindCountsItsOwnObjectsAndWinsAtZero) {
+    const struct {
+        std::string goal;
+        Rows rows;
+        int atStart, afterFirst;
+        Vec2i first, second;
+    } cases[] = {
+        {R"("CollectItems", "sprites": ["piece_strawberry"], "CountDrawer": 2)",
+         {"r b r"},
+         2,
+         1,
+         {0, 0},
+         {2, 0}},
+        {R"("SugarSquare")", {"b", "r:sugar2"}, 2, 1, {0, 1}, {0, 1}},
+        {R"("SolidBlock")", {"r ?:solid2 b", "X # #"}, 3, 1, {0, 0}, {2, 0}},
+        {R"("WireBlock")", {"r:wire b:wire"}, 2, 1, {0, 0}, {1, 0}},
+        {R"("ThrivingBlock")", {"r ?:choc # ?:choc b"}, 2, 1, {0, 0}, {4, 0}},
+        {R"("Spirals", "CountDrawer": 2)", {"r @ # ?:spiral b"}, 2, 1, {0, 0}, {4, 0}},
+        {R"("Ingredients", "CountDrawer": 2)", {"I # I", "r # b"}, 2, 1, {0, 1}, {2, 1}},
+        {R"("Stars", "CountDrawer": 2)", {"r b"}, 2, 1, {0, 0}, {1, 0}},
+        {R"("Stars", "CountDrawer": 2, "ShowTheScoreForStar": true)", {"r b"}, 20, 10, {0, 0}, {1, 0}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.goal);
+        Draw({.rows = each.rows,
+              .level = R"("star1": 10, "star2": 20)",
+              .goals = "{ \"targetType\": " + each.goal + " }"});
+        EXPECT_EQ(Goal().GetCount(true), each.atStart);
+        Burst(each.first);
+        EXPECT_EQ(Goal().GetCount(true), each.afterFirst);
+        EXPECT_EQ(State(), GameState::Playing);
+        Burst(each.second);
+        EXPECT_EQ(Goal().GetCount(true), 0);
+        EXPECT_EQ(State(), GameState::PreWinAnimations);
+    }
+}
+
+TEST_F(GoalsTest, JellyCoversTheCellsOfAMatchThatTouchesIt) {
+    Draw({.rows = {"r:jelly r b r ?:rock", "g y p g #"}, .goals = R"({ "targetType": "JellyBlock" })"});
+    EXPECT_EQ(Goal().GetCount(true), 7);
+    ASSERT_TRUE(Play({3, 0}, {2, 0}));
+    EXPECT_THAT(Layers(), ElementsAre("1 1 1 0 1", "0 0 0 0 0"));
+    EXPECT_EQ(Goal().GetCount(true), 5);
+}
+
+TEST_F(GoalsTest, ABigBlockIsCollectedOnceAllItsCellsAreClear) {
+    Draw({.rows = {"r:head b:tail g:sugar"},
+          .legend = R"(
+              "head": { "blocks": ["EmptySquare", { "squareType": "Marshmello", "rotate": true }, "SugarSquare"] },
+              "tail": { "blocks": ["EmptySquare", { "squareType": "Marshmello", "anotherSquare": true }, "SugarSquare"] })",
+          .goals = R"({ "targetType": "Marshmello" }, { "targetType": "SugarSquare" })"});
+    Burst({0, 0});
+    EXPECT_THAT(Layers(), ElementsAre("1 2 1"));
+    EXPECT_EQ(Goal().count, 1);
+    Burst({1, 0});
+    EXPECT_THAT(Layers(), ElementsAre("0 0 1"));
+    EXPECT_EQ(Cell({0, 0})->type, SquareTypes::EmptySquare);
+    EXPECT_EQ(Goal().count, 0);
+}
+
+TEST_F(GoalsTest, AnIngredientLeavesOnlyWhereItsFallHasAnOpenEnd) {
+    Draw({.rows = {"I I", "r:wallB b", "# #"},
+          .goals = R"({ "targetType": "Ingredients", "CountDrawer": 2 })"});
+    Burst({0, 1});
+    Burst({1, 1});
+    EXPECT_THAT(Board(), ElementsAre(". .", "I .", "# #"));
+    EXPECT_EQ(Goal().count, 1);
+}
+
+TEST_F(GoalsTest, AGoalWithNothingOnTheBoardIsDropped) {
+    Draw({.rows = {"r:sugar b"},
+          .goals = R"({ "targetType": "SolidBlock" }, { "targetType": "SugarSquare" })"});
+    EXPECT_FALSE(Data().IsTargetByNameExist("SolidBlock"));
+    EXPECT_TRUE(Data().IsTargetByNameExist("SugarSquare"));
+}
+
+TEST_F(GoalsTest, PlayMovesOnWhenABoardsShareIsDone) {
+    Draw({.rows = {"r:sugar b"},
+          .level = R"("target": "SugarSquare")",
+          .goals = R"({ "targetType": "SugarSquare" }, { "targetType": "Stars", "CountDrawer": 1 })",
+          .secondBoard = {"g:sugar y:sugar"}});
+    const Target& target = *Data().targetObject;
+    EXPECT_EQ(target.CountTarget(), 3);
+    EXPECT_EQ(target.CountTargetSublevel(), 1);
+    Burst({0, 0});
+    ASSERT_TRUE(RunUntilState(GameState::Playing));
+    EXPECT_THAT(Board(), ElementsAre("g y"));
+    EXPECT_EQ(Goal().count, 2);
+    EXPECT_FALSE(target.IsTargetReachedSublevel());
+}
+
+}  // namespace
+}  // namespace qb
