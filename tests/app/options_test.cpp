@@ -25,8 +25,14 @@ TEST(Options, BadOnesEndTheProgram) {
     const TempFolder folder;
     const auto misspelt = folder.Write("game.ini", "sead = 5\n");
     const std::vector<const char*> cases[] = {
-        {"--size", "540"},        {"--size", "540x960x1"},       {"--size", "0x960"},
-        {"--assets", "/no/such"}, {"--config", "/no/such.ini"}, {"--config", misspelt.c_str()},
+        {"--login-address", "host/path"},
+        {"--login-port", "65536"},
+        {"--size", "540"},
+        {"--size", "540x960x1"},
+        {"--size", "0x960"},
+        {"--assets", "/no/such"},
+        {"--config", "/no/such.ini"},
+        {"--config", misspelt.c_str()},
     };
     for (const auto& words : cases) {
         const auto result = Parse(words);

@@ -1,0 +1,87 @@
+#include <thread>
+
+#include "app/components/components.h"
+#include "app/servers.h"
+#include "platform/network/beast_web_sockets.h"
+#include "platform/network/curl_http.h"
+#include "protocol/link/shell_link.h"
+#include "support/engine_test.h"
+#include "support/temp_folder.h"
+#include "support/ui_driver.h"
+
+namespace qb {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The shipped scenes, wired to their servers as the program does it.
+class StartUp : public EngineTest {
+protected:
+    StartUp() { AddAllComponents(resources.components); }
+    ~StartUp() override { engine.reset(); }
+
+    void LaunchAndPressPlay() {
+        engine.reset();
+        world.settings.DropUnsaved();
+        servers.emplace(ServerOptions{}, data.Path() / "service.db", "");
+        engine.emplace(Services{world.settings, http, webSockets, world.clock, world.device, world.audio,
+                                world.display, world.input},
+                       resources, 1);
+        servers->ProvideTo(*engine);
+        engine->LoadScene(0);
+        RunSeconds(1);
+        EXPECT_THAT(OverflowingLabels(), testing::IsEmpty());
+        ASSERT_TRUE(ClickUi(world.input, "AuthManager/LoginMenu/Buttons/Guest"));
+        RunFrames(2);
+    }
+
+    // Game time stands meanwhile, so that a busy machine cannot make a reply late.
+    bool AwaitLogins(int count) {
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (world.log.Count("Got PlayFabID") < count) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            engine->RunFrame(0);
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+
+    TempFolder data;
+    platform::CurlHttp http;
+    platform::BeastWebSockets webSockets;
+    std::optional<Servers> servers;
+};
+
+TEST_F(StartUp, PlayLeadsIntoTheGameAsTheSamePlayerEachTime) {
+    for (int launch = 1; launch <= 2; ++launch) {
+        LaunchAndPressPlay();
+        EXPECT_EQ(Scene::Name(), "game");
+        EXPECT_FALSE(Scene::Find("AuthManager"));
+        ASSERT_TRUE(AwaitLogins(launch));
+        EXPECT_EQ(Settings().GetString("UserID"), "1");
+    }
+}
+
+TEST_F(StartUp, ADamagedServiceDatabaseOnlyMeansPlayingOffline) {
+    const std::string damage(4096, 'x');
+    data.Write("service.db", damage);
+    LaunchAndPressPlay();
+    EXPECT_EQ(Scene::Name(), "game");
+    EXPECT_FALSE(Scene::FindFirst<ShellLink>()->Connected());
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("the game is offline")));
+    EXPECT_EQ(data.Read("service.db"), damage);
+}
+
+TEST(Servers, ANamedHostAlsoServesThePagesThatAreNotNamed) {
+    platform::HeadlessServices world;
+    Resources resources({});
+    Servers servers({.shell = {.loginAddress = "play.example.com"}, .timeUrl = "https://clock.example/now"},
+                    "", "");
+    Engine engine(world.View(), resources, 1);
+    servers.ProvideTo(engine);
+    EXPECT_EQ(ShellSettings::Current().manifestUrl, "https://play.example.com/version_match/version.json");
+    EXPECT_EQ(Engine::Provided<WorldTimeSource>()->url, "https://clock.example/now");
+}
+
+}  // namespace
+}  // namespace qb
