@@ -37,11 +37,8 @@ bool IsFed(const Square& cell) {
 Ref<Square> RoomToFall(const Square& cell) {
     if (!cell.CanGoOut()) return {};
     if (IsOpen(cell.nextSquare)) return cell.nextSquare;
-    const Vec2 ahead{cell.direction.x, -cell.direction.y};
-    const Vec2 aside{ahead.y, ahead.x};
-    for (Vec2 step : {ahead + aside, ahead - aside}) {
-        const Ref<Square> corner = cell.field->GetSquare(cell.GetPosition() + step);
-        if (step != kZero && IsOpen(corner) && !IsFed(*corner)) return corner;
+    for (const Ref<Square>& corner : cell.slideTargets) {
+        if (IsOpen(corner) && !IsFed(*corner)) return corner;
     }
     return {};
 }

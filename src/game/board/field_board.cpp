@@ -83,6 +83,7 @@ void FieldBoard::LinkSquares() {
         square->SetMask();
     }
     SetOrderInSequence();
+    LinkSlides();
 }
 
 void FieldBoard::Clear() {

@@ -105,6 +105,7 @@ private:
     void CreateSquare(const SquareBlocks& record, bool chessColor);
     void LinkSquares();
     void SetOrderInSequence();
+    void LinkSlides();
     void SetPivot();
     Routine DeleteMatches();
 

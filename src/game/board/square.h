@@ -152,6 +152,7 @@ public:
 
     Vec2 direction{0};
     Ref<Square> nextSquare;
+    Squares slideTargets;  // the cells diagonally ahead that a piece may slide into
     bool isEnterPoint = false;
     Ref<Square> enterSquare;
     bool linkedEnterSquare = false;  // an entry cell feeds its sequence

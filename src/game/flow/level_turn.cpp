@@ -27,7 +27,10 @@ Routine LevelManager::FindMatchDelay() {
 
 Routine LevelManager::FallingDown() {
     findMatchesStarted = true;
-    OnMove.Raise();
+    // A new board may settle by itself, which is nobody's move.
+    const bool isMove = status != GameState::PrepareGame && status != GameState::WaitForPopup &&
+                        status != GameState::ChangeSubLevel;
+    if (isMove) OnMove.Raise();
     thrivingBlockDestroyed = false;
     combo = 0;
     reshufflesInARow = 0;
@@ -48,7 +51,7 @@ Routine LevelManager::FallingDown() {
     if (status != GameState::Playing) co_return;
 
     AI::THIS->CheckPossibleCombines();
-    OnTurnEnd.Raise();
+    if (isMove) OnTurnEnd.Raise();
     CheckWinLose();
 }
 

@@ -25,12 +25,8 @@ bool TakesPiecesFromTheSide(const Square& cell) {
 void Item::CheckNearEmptySquares() {
     if (falling || square->item != this || !square->CanGoOut() || LevelManager::THIS->StopFall()) return;
 
-    // In columns and rows, which grow downwards.
-    const Vec2i ahead(RoundToInt(square->direction.x), -RoundToInt(square->direction.y));
-    const Vec2i aside(ahead.y, -ahead.x);
-    for (const Vec2i offset : {ahead + aside, ahead - aside}) {
-        const Ref<Square> cell = field->GetSquare(square->col + offset.x, square->row + offset.y);
-        if (cell && TakesPiecesFromTheSide(*cell)) return StartFallingSides(cell);
+    for (const Ref<Square>& cell : square->slideTargets) {
+        if (TakesPiecesFromTheSide(*cell)) return StartFallingSides(cell);
     }
 }
 
