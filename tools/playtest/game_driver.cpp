@@ -26,7 +26,8 @@ bool StartLevel(int level) {
 
 bool PlayerMayMove() {
     const LevelManager& level = *LevelManager::THIS;
-    return level.gameStatus() == GameState::Playing && !level.dragBlocked && !level.findMatchesStarted;
+    const bool taught = level.gameStatus() == GameState::Tutorial && !level.animStarted;
+    return (level.gameStatus() == GameState::Playing || taught) && !level.dragBlocked && !level.findMatchesStarted;
 }
 
 bool IsDecided() {

@@ -7,6 +7,8 @@
 #include "engine/resources/resources.h"
 #include "game/board/level/level_data.h"
 #include "game/flow/level_manager.h"
+#include "game/pieces/item.h"
+#include "game/screens/tutorials/hand_tutorial.h"
 #include "platform/headless/headless_services.h"
 #include "playtest/board_faults.h"
 #include "playtest/board_text.h"
@@ -99,10 +101,19 @@ private:
             Step();
             if (!PlayerMayMove()) continue;
             swaps = LegalSwaps(*Level().field());
+            FollowTutorial();
             if (!swaps.empty()) return true;
             if (!RunUntil([] { return !PlayerMayMove(); })) break;
         }
         return false;
+    }
+
+    void FollowTutorial() {
+        const Ref<HandTutorial> hand = Scene::FindFirst<HandTutorial>();
+        if (!hand) return;
+        const Ref<Square> from = hand->tipItem->square, to = from->GetNeighbor(hand->vDirection);
+        std::erase_if(swaps, [&](const Swap& swap) { return swap.from != from || swap.to != to; });
+        if (swaps.empty()) Fault("the tutorial shows a move that cannot be made");
     }
 
     void MakeMove() {

@@ -54,6 +54,8 @@ Routine AI::Search() {
     while (true) {
         co_await Seconds(kSearchDelay);
         co_await WaitUntil(PlayerMayMove);
+        // A tutorial is showing its own move.
+        if (LevelManager::THIS->tutorialTime) continue;
         allowShowTip = true;
         if (FindTip()) {
             co_await ShowTip();

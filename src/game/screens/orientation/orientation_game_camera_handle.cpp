@@ -18,6 +18,9 @@ constexpr float kLargestScrollSize = 5;
 constexpr float kRim = 0.85f;  // from the centre of an edge cell to just outside the board's frame
 constexpr float kSpawnerSide = 1.25f;
 
+// Above and below the board in landscape, as a share of the height.
+constexpr float kHeadroom = 0.02f;
+
 constexpr float kFitDelay = 0.3f;
 constexpr float kZoomSeconds = 0.1f;
 
@@ -89,8 +92,8 @@ Rect OrientationGameCameraHandle::LayoutRect() const {
     if (panels.empty()) return room;
     const Rect first = panels.front()->ScreenRect(), last = panels.back()->ScreenRect();
     if (IsLandscape()) {
-        room.min.x = first.max.x;
-        room.max.x = last.min.x;
+        const float headroom = kHeadroom * room.Size().y;
+        room = {{first.max.x, room.min.y + headroom}, {last.min.x, room.max.y - headroom}};
     } else {
         room.max.y = first.min.y;
         room.min.y = last.max.y;

@@ -4,18 +4,22 @@
 
 namespace qb {
 
+class Label;
+
 // The help menu: pages to leaf through. It opens at the page where it was closed.
 class Tutorial : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void Next() { SetTutorial(i + 1); }
-    void Back() { SetTutorial(i - 1); }
+    void Next() { Leaf(1); }
+    void Back() { Leaf(-1); }
 
     std::vector<Ref<SceneObject>> tutorials;
+    Ref<Label> pageNumber;
 
 private:
     void OnEnable() override { SetTutorial(i); }
+    void Leaf(int step);
     void SetTutorial(int page);
 
     int i = 0;

@@ -1,0 +1,127 @@
+#include <fmt/core.h>
+
+#include "engine/render/sprites/sprite_renderer.h"
+#include "engine/ui/graphics/label.h"
+#include "game/screens/tutorials/hand_tutorial.h"
+#include "game/screens/tutorials/tutorial_manager.h"
+#include "game/support/level_test.h"
+#include "support/ui_driver.h"
+
+namespace qb {
+namespace {
+
+// Both have a plain match for the piece at the bottom left.
+const Rows kFourInALine{"r r b r", "g y r g", "b p o b", "y g y y"};
+const Rows kCorner{"g r b p", "r b r r", "p r o b", "o r g p", "y g y y"};
+
+class TutorialTest : public LevelTest {
+protected:
+    // Drawn levels have numbers beyond those that teach bonus pieces.
+    void StartLesson(int selectedTutorial, const Rows& rows, int taughtBelow = 9999) {
+        ShowMap();
+        Scene::FindAll<TutorialManager>(Search::IncludeInactive).at(0)->tutorials = taughtBelow;
+        Start({.rows = rows, .level = fmt::format(R"("selectedTutorial": {})", selectedTutorial)});
+        RunSeconds(3);
+    }
+
+    static Ref<HandTutorial> Hand() { return Scene::FindFirst<HandTutorial>(); }
+
+    bool FollowTheHand() {
+        const Square& from = *Hand()->tipItem->square;
+        return Play(Vec2i(from.GetPosition()), Vec2i(from.GetNeighbor(Hand()->vDirection)->GetPosition()));
+    }
+
+    static auto LiftedPieces() {
+        return std::ranges::count_if(Field().GetItems(), [](const Ref<Item>& piece) {
+            return piece->GetSpriteRenderer()->sortingLayer == SortingLayer::UI;
+        });
+    }
+};
+
+TEST_F(TutorialTest, EachKindShowsItsMoveTakesOnlyThatAndPlayGoesOn) {
+    struct Case {
+        int selectedTutorial;
+        Rows rows;
+        std::string says;
+        bool (*made)(ItemsTypes);
+    };
+    const Case cases[] = {
+        {1, kFourInALine, "Swap two", nullptr},
+        {2, kFourInALine, "bonus item", [](ItemsTypes kind) { return IsStriped(kind); }},
+        {3, kCorner, "bonus item", [](ItemsTypes kind) { return kind == ItemsTypes::PACKAGE; }},
+        {5, kCorner, "Time bomb", nullptr},
+    };
+    for (const Case& lesson : cases) {
+        SCOPED_TRACE(lesson.selectedTutorial);
+        StartLesson(lesson.selectedTutorial, lesson.rows);
+        ASSERT_TRUE(Hand());
+        EXPECT_EQ(State(), GameState::Tutorial);
+        EXPECT_GE(LiftedPieces(), 3);
+        EXPECT_THAT(Scene::Find("Message/Text")->GetComponent<Label>()->text, testing::HasSubstr(lesson.says));
+        EXPECT_THAT(OverflowingLabels(), testing::IsEmpty());
+
+        const int bottom = static_cast<int>(lesson.rows.size()) - 1;
+        EXPECT_FALSE(Play({0, bottom}, {1, bottom}));
+        ASSERT_TRUE(FollowTheHand());
+        if (lesson.made) {
+            EXPECT_EQ(std::ranges::count_if(Field().GetItems(), lesson.made, &Item::currentType), 1);
+        }
+        EXPECT_EQ(LiftedPieces(), 0);
+
+        RunSeconds(0.5);
+        EXPECT_FALSE(Hand());
+        EXPECT_EQ(State(), GameState::Playing);
+        EXPECT_TRUE(Play({0, bottom}, {1, bottom}));
+    }
+}
+
+TEST_F(TutorialTest, WithoutALessonToShowAnyMoveIsTaken) {
+    // No such kind, a level past the bonus lessons, and a board without the move.
+    for (const auto& [kind, taughtBelow] : {std::pair{4, 9999}, {2, 0}, {3, 9999}}) {
+        StartLesson(kind, kFourInALine, taughtBelow);
+        EXPECT_FALSE(Hand()) << kind;
+        EXPECT_TRUE(Play({0, 3}, {1, 3})) << kind;
+    }
+}
+
+TEST_F(TutorialTest, ALessonWaitsForTheTurnThatOffersItsMove) {
+    // Clearing the lemons drops a fourth strawberry into the line.
+    StartLesson(2, {"g p o r", "o b p y", "b o g y", "r r y g", "p g r b"});
+    EXPECT_FALSE(Hand());
+    ASSERT_TRUE(Play({2, 3}, {3, 3}));
+    RunFrames(2);
+    ASSERT_TRUE(Hand());
+    EXPECT_EQ(Hand()->tipItem, Piece({2, 4}));
+}
+
+TEST_F(TutorialTest, AReshuffleEndsTheLessonAndFreesTheBoard) {
+    StartLesson(2, kFourInALine);
+    ASSERT_TRUE(Hand());
+    LevelManager::OnLevelLoaded.Raise();
+    EXPECT_FALSE(Hand());
+    EXPECT_TRUE(Play({0, 3}, {1, 3}));
+}
+
+TEST_F(TutorialTest, HelpPagesStopAtBothEndsAndReopenWhereTheyWere) {
+    ShowMap();
+    SceneObject& help = Scene::Find("CanvasGlobal")->Get("Tutorials");
+    const auto reopen = [&] {
+        help.SetActive(true);
+        RunSeconds(0.5);
+    };
+    reopen();
+    ASSERT_TRUE(ClickUi(world.input, "Tutorials/Image/Back"));
+    EXPECT_TRUE(help.Get("Image/Match").Active());
+    for (int click = 0; click < 10; ++click) {
+        ASSERT_TRUE(ClickUi(world.input, "Tutorials/Image/Next"));
+        EXPECT_THAT(OverflowingLabels(), testing::IsEmpty());
+    }
+    ASSERT_TRUE(ClickUi(world.input, "Tutorials/Image/Close"));
+    EXPECT_FALSE(help.Active());
+    reopen();
+    EXPECT_TRUE(help.Get("Image/Pantry").Active());
+    EXPECT_FALSE(help.Get("Image/Match").Active());
+}
+
+}  // namespace
+}  // namespace qb
