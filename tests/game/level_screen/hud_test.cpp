@@ -2,6 +2,7 @@
 #include "engine/ui/graphics/label.h"
 #include "game/board/targets/target_gui.h"
 #include "game/screens/economy/init_script.h"
+#include "game/screens/hud/counter.h"
 #include "game/screens/hud/progress_bar_script.h"
 #include "game/support/level_test.h"
 
@@ -30,7 +31,8 @@ protected:
     }
 
     auto TimesPlayed(std::string_view clip) const {
-        return std::ranges::count_if(world.audio.oneShots, [=](const auto& name) { return name.ends_with(clip); });
+        return std::ranges::count_if(world.audio.oneShots,
+                                     [=](const auto& name) { return name.ends_with(clip); });
     }
 };
 
@@ -42,17 +44,18 @@ TEST_F(HudTest, ACounterShowsWhatItsNameSays) {
     Manager().FailedCost = 9;
     InitScript::Instance->SetGems(77);
     const std::pair<std::string, std::string> cases[] = {
-        {"Score", "12480"},      {"BestScore", "Best score:3400"},
-        {"Limit", "20"},         {"TargetScore", "1000"},
-        {"Lifes", "4"},          {"Gems", "77"},
-        {"Level", "12"},         {"FailedCount", "+5"},
-        {"FailedPrice", "9"},    {"FailedDescription", Data().GetFirstTarget(false)->GetFailedDescription()},
+        {"Score", "12480"},       {"BestScore", "Best score:3400"},
+        {"Limit", "20"},          {"TargetScore", "1000"},
+        {"Lifes", "4"},           {"Gems", "77"},
+        {"Level", "12"},          {"FailedCount", "+5"},
+        {"FailedPrice", "9"},     {"FailedDescription", Data().GetFirstTarget(false)->GetFailedDescription()},
         {"Other", "as designed"},
     };
     for (const auto& [name, text] : cases) {
-        const auto counter =
-            Make(R"({ "name": ")" + name + R"(", "components": { "Label": "as designed", "Counter_": {} } })");
-        EXPECT_EQ(counter->GetComponent<Label>()->text, text);
+        const Ref<SceneObject> counter = SceneObject::Create(name);
+        const auto label = counter->AddComponent<Label>([](Label& made) { made.text = "as designed"; });
+        counter->AddComponent<Counter_>();
+        EXPECT_EQ(label->text, text);
     }
 }
 
@@ -105,7 +108,8 @@ TEST_F(HudTest, StarsSitAtTheirScoresAndChimeOncePerRun) {
         Start({.rows = kRows, .level = R"("star3": 4000)"});
         const ProgressBarScript& bar = *ProgressBarScript::Instance;
         const auto lit = [&] {
-            return std::ranges::count_if(bar.stars, [](const auto& star) { return star->Child(0)->Active(); });
+            return std::ranges::count_if(bar.stars,
+                                         [](const auto& star) { return star->Child(0)->Active(); });
         };
         EXPECT_FLOAT_EQ(bar.stars[0]->LocalPosition().x, -bar.GetComponent<RectTransform>()->Size().x / 4);
         EXPECT_FLOAT_EQ(bar.stars[1]->LocalPosition().x, 0);
@@ -126,8 +130,8 @@ TEST_F(HudTest, GoalsCountDownAndTheContinuePanelShowsTheOpenOnes) {
     RunFrames(1);
     EXPECT_THAT(GoalsIn(*Scene::Find("GoalsBox")), ElementsAre("piece_strawberry 0", "piece_lemon 9"));
 
-    const auto panel = Make(R"({ "name": "PreFailed",
-        "children": [{ "children": [{ "children": [{ "include": "Hud/Goals" }] }] }] })");
+    const auto panel = Make(R"({ "children": [{ "children": [{ "include": "Hud/Goals" }] }] })",
+                            SceneObject::Create("PreFailed"));
     EXPECT_THAT(GoalsIn(*panel), ElementsAre(testing::EndsWith(" 1"), "piece_lemon 9"));
 }
 
@@ -138,7 +142,8 @@ TEST_F(HudTest, TheStartMenuShowsTheChosenLevelsGoals) {
         { "include": "UI/Icon" }, { "include": "UI/Icon" }, { "include": "UI/Icon" },
         { "include": "UI/Body", "name": "Text" } ] })");
     std::vector<std::string> icons;
-    for (const Ref<Image>& icon : row->GetComponentsInChildren<Image>()) icons.emplace_back(icon->sprite.Name());
+    for (const Ref<Image>& icon : row->GetComponentsInChildren<Image>())
+        icons.emplace_back(icon->sprite.Name());
     EXPECT_THAT(icons, ElementsAre("piece_strawberry", "piece_lemon"));
     EXPECT_NE(row->Get("Text").GetComponent<Label>()->text, "");
 }

@@ -35,7 +35,6 @@ void CanvasHelper::OnDestroy() {
 }
 
 void CanvasHelper::OnUpdate() {
-    if (helpers.front() != this) return;
     if (Engine::Current().services.device.Kind() != DeviceKind::Desktop) {
         WatchPhone();
     } else if (Screen::Size() != screen.lastResolution) {

@@ -6,8 +6,8 @@ namespace qb {
 
 class RectTransform;
 
-// Keeps the child "SafeArea" of its canvas clear of notches and system bars. The oldest helper watches the
-// screen for all of them.
+// Keeps the child "SafeArea" of its canvas clear of notches and system bars. Whichever helper first sees
+// the screen change deals with it for all of them, the hidden ones included.
 class CanvasHelper : public Component {
 public:
     // Phones raise the first, other devices the second.
