@@ -23,6 +23,7 @@ int main(int argc, char** argv) try {
     app.add_option("-o,--output", options.output, "PNG file to write");
     app.add_option("--size", size, "Size of the screen");
     app.add_option("--frames", options.frames, "Frames to run")->check(CLI::PositiveNumber);
+    app.add_option("--skip", options.skip, "Frames to run before those")->check(CLI::NonNegativeNumber);
     app.add_option("--shots", options.shots, "Pictures, evenly spaced in time, on one sheet")->check(CLI::PositiveNumber);
     app.add_option("--columns", options.columns, "Pictures in a row of the sheet")->check(CLI::PositiveNumber);
     app.add_option("--camera-size", options.cameraSize, "Half the view's height, for a template without a camera");

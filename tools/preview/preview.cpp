@@ -103,7 +103,7 @@ std::vector<std::string> Preview(const PreviewOptions& options) {
     const Vec2i grid{columns, (options.shots + columns - 1) / columns};
     const auto sheet = platform::Bitmap::Transparent(grid * options.size);
     for (int shot = 0, frame = 1; shot < options.shots; ++shot) {
-        for (; frame <= std::max(1, options.frames * (shot + 1) / options.shots); ++frame) {
+        for (; frame <= options.skip + std::max(1, options.frames * (shot + 1) / options.shots); ++frame) {
             for (const auto& [when, action] : options.actions) {
                 if (when == frame) Perform(action, world.input);
             }

@@ -15,6 +15,7 @@ struct PreviewOptions {
     Vec2i size{540, 960};
     int frames = 60;
     int shots = 1;
+    int skip = 0;  // frames before those that the pictures are spread over
     int columns = 4;
     int seed = 1;
     float cameraSize = 5;

@@ -88,10 +88,10 @@ Routine AI::ShowTip() {
     if (!allowShowTip || !intact || !PlayerMayMove()) co_return;
 
     for (const ItemInPlay& item : items) item.Get()->PlayTip();
-    if (LevelManager::THIS->DebugSettings.AI && LevelManager::GetGameStatus() == GameState::Playing) PlayTip();
+    if (LevelManager::THIS->DebugSettings.AI && LevelManager::GetGameStatus() == GameState::Playing) MakeTipMove();
 }
 
-void AI::PlayTip() {
+void AI::MakeTipMove() {
     const Vec2 position = tipItem->Object().Position();
     InputHandler::Instance().MouseDown(position);
     InputHandler::Instance().MouseMove(position + vDirection);

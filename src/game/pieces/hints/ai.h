@@ -39,7 +39,7 @@ private:
     Routine Search();
     bool FindTip();
     Routine ShowTip();
-    void PlayTip();
+    void MakeTipMove();
 
     RoutineHandle search;
     // The search passes over colours at random, so that auto-play varies its moves.

@@ -116,7 +116,9 @@ Routine ItemStriped::CheckStripePackage(Ref<Item> package) {
     co_await Seconds(kBandFuseSeconds);
 
     for (const Ref<Square>& cell : cells) {
-        if (cell->item) cell->item->DestroyItem({.showScore = true, .explodedItem = this});
+        if (!cell->item) continue;
+        cell->item->destroyNext = true;
+        cell->item->DestroyItem({.showScore = true, .explodedItem = this});
     }
     // The other cells are hit by their own pieces.
     for (const Ref<Square>& cell : cells) {
