@@ -75,6 +75,12 @@ TEST_F(TutorialTest, EachKindShowsItsMoveTakesOnlyThatAndPlayGoesOn) {
     }
 }
 
+TEST_F(TutorialTest, APlainMatchIsShownOnABoardWithoutPlacedPieces) {
+    StartLesson(1, Rows(7, "? ? ? ? ? ? ?"));
+    ASSERT_TRUE(Hand());
+    EXPECT_TRUE(FollowTheHand());
+}
+
 TEST_F(TutorialTest, WithoutALessonToShowAnyMoveIsTaken) {
     // No such kind, a level past the bonus lessons, and a board without the move.
     for (const auto& [kind, taughtBelow] : {std::pair{4, 9999}, {2, 0}, {3, 9999}}) {

@@ -14,6 +14,7 @@ constexpr float kPlainMargin = 10;
 constexpr float kDescribedLeftMargin = 58, kDescribedRightMargin = 63;
 constexpr float kPairMargin = 150;
 constexpr float kJellySpacing = 50;
+constexpr float kLeastSlotScale = 0.25f;
 
 bool LevelHasGoalsToShow() {
     return LevelManager::THIS && LevelManager::THIS->levelLoaded && !LevelInPlay().GetTargetSprites().empty();
@@ -82,13 +83,16 @@ LevelData::Counters TargetGUIGroup::CountersToShow() const {
     return open;
 }
 
-// The layout pushes the slots of a crowded row into each other; they shrink until they are clear again.
+// A crowded row gets smaller slots: the scale shrinks the picture, the size the room that the layout gives it.
 void TargetGUIGroup::ShrinkSlots(size_t shown) {
     const float room = hg->GetComponent<RectTransform>()->Size().x - hg->padding.left - hg->padding.right;
     for (size_t i = 0; i < shown; ++i) {
-        const float width = list[i]->GetComponent<RectTransform>()->Size().x;
-        const float pitch = shown > 1 ? (room - width) / static_cast<float>(shown - 1) : width;
-        list[i]->Object().SetLocalScale(Vec2(Clamp01(pitch / width)));
+        SceneObject& slot = list[i]->Object();
+        const Ref<RectTransform> rect = slot.GetComponent<RectTransform>();
+        const Vec2 designed = rect->SizeDelta() / slot.LocalScale();
+        const float scale = std::clamp(room / (designed.x * static_cast<float>(shown)), kLeastSlotScale, 1.f);
+        slot.SetLocalScale(Vec2(scale));
+        rect->SetSizeDelta(designed * scale);
     }
 }
 

@@ -29,6 +29,8 @@ constexpr Lesson kLessons[] = {
 
 // Lets the level's start, which ends by entering Playing, run its course.
 constexpr float kStartDelay = 0.1f;
+// A little longer than the hint search takes.
+constexpr float kHintPatience = 1.2f;
 constexpr int kLifted = 4;
 constexpr int kBaseOrder = 4;
 
@@ -52,12 +54,13 @@ std::optional<ItemsTypes> TutorialManager::IsTutorialRequirePregeneration() {
 void TutorialManager::Describe(Fields& fields) {
     fields("tutorial", tutorial);
     fields("text", text);
+    fields("character", character);
     fields("tutorials", tutorials);
 }
 
 void TutorialManager::OnEnable() {
     checkStarted = showed = false;
-    tutorial->SetActive(false);
+    ShowOverlay(false);
     Listen(LevelManager::OnWaitForTutorial, &TutorialManager::Check);
     Listen(LevelManager::OnSublevelChanged, &TutorialManager::Check);
     Listen(LevelManager::OnMove, &TutorialManager::DisableTutorial);
@@ -106,16 +109,25 @@ void TutorialManager::CheckNewTarget(ItemsTypes kind) {
     }
 }
 
+// The hint search looks only at pieces that the level placed. When they offer no move, the predicted one serves.
 Routine TutorialManager::WaitForCombine() {
-    co_await WaitWhile([] { return AI::THIS->GetCombine().empty(); });
-    items.assign(AI::THIS->GetCombine().begin(), AI::THIS->GetCombine().end());
+    const Combine::Items& hint = AI::THIS->GetCombine();
+    const double start = Time::Now();
+    co_await WaitWhile([&] { return hint.empty() && Time::Since(start) < kHintPatience; });
+    co_await WaitUntil(AI::PlayerMayMove);
+    if (!hint.empty()) items.assign(hint.begin(), hint.end());
     ShowItems();
 }
 
 void TutorialManager::ShowItems() {
     showed = true;
-    tutorial->SetActive(true);
+    ShowOverlay(true);
     ChangeLayerNum(kLifted);
+}
+
+void TutorialManager::ShowOverlay(bool show) {
+    tutorial->SetActive(show);
+    character->SetActive(!show);
 }
 
 void TutorialManager::ChangeLayerNum(int num) {
@@ -133,7 +145,7 @@ void TutorialManager::DisableTutorial() {
     waitingForHint.Stop();
     if (tutorial->ActiveSelf()) {
         ChangeLayerNum(0);
-        tutorial->SetActive(false);
+        ShowOverlay(false);
     }
     ResumePlay();
 }

@@ -20,6 +20,8 @@ public:
 
     Ref<SceneObject> tutorial;  // the overlay
     Ref<Label> text;
+    // Leaves its usual place while it stands on the overlay.
+    Ref<SceneObject> character;
     // Bonus pieces are taught only on levels below this number.
     int tutorials = 0;
 
@@ -32,6 +34,7 @@ private:
     void CheckNewTarget(ItemsTypes kind);
     Routine WaitForCombine();
     void ShowItems();
+    void ShowOverlay(bool show);
     void ChangeLayerNum(int num);
     void DisableTutorial();
 
