@@ -11,7 +11,7 @@ protected:
         Start(drawn);
         for (const Ref<Square>& cell : Field().squaresArray) {
             cell->nextSquare = nullptr;
-            cell->direction = kZero;
+            cell->slideTargets.clear();
         }
     }
 
