@@ -40,8 +40,8 @@ struct Cell {
 
 class BoardGenerator {
 public:
-    BoardGenerator(Random& random, std::set<std::string>& contents)
-        : random(random), contents(contents), size{random.Range(6, 12), random.Range(6, 12)}, cells(size.x * size.y) {}
+    BoardGenerator(Random& random, Vec2i size, std::set<std::string>& contents)
+        : random(random), contents(contents), size(size), cells(size.x * size.y) {}
 
     json Generate(int colors) {
         SetDirections();
@@ -203,7 +203,10 @@ private:
 }  // namespace
 
 json GenerateBoard(Random& random, int colors, std::set<std::string>& contents) {
-    return BoardGenerator(random, contents).Generate(colors);
+    // With four colours, a large board refills into new matches so readily that one turn can last minutes.
+    const int longestSide = colors <= 4 ? 8 : 11;
+    const Vec2i size{random.Range(6, longestSide + 1), random.Range(6, longestSide + 1)};
+    return BoardGenerator(random, size, contents).Generate(colors);
 }
 
 }  // namespace qb::playtest

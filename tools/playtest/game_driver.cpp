@@ -26,8 +26,8 @@ bool StartLevel(int level) {
 
 bool PlayerMayMove() {
     const LevelManager& level = *LevelManager::THIS;
-    const bool taught = level.gameStatus() == GameState::Tutorial && !level.animStarted;
-    return (level.gameStatus() == GameState::Playing || taught) && !level.dragBlocked && !level.findMatchesStarted;
+    const bool playing = level.gameStatus() == GameState::Playing || level.gameStatus() == GameState::Tutorial;
+    return playing && !level.animStarted && !level.dragBlocked && !level.findMatchesStarted;
 }
 
 bool IsDecided() {

@@ -12,6 +12,8 @@ class ScriptedInput;
 // How the playtest and the tests work the real game scene.
 namespace qb::playtest {
 
+inline constexpr int kDragFrames = 3;
+
 // Loads the game scene for a player who has been here before. It shows the map after one frame.
 void LoadGameScene();
 // As the start menu's button does. False when the level is refused.
@@ -24,7 +26,7 @@ bool IsDecided();
 
 // In pixels.
 Vec2 ScreenPoint(const Square& cell);
-// Plays out over the next three frames.
+// Plays out over the next kDragFrames frames.
 void DragPiece(platform::ScriptedInput& input, const Square& from, const Square& to);
 
 }  // namespace qb::playtest

@@ -1,4 +1,6 @@
+#include "game/pieces/kinds/item_time_bomb.h"
 #include "game/support/level_test.h"
+#include "playtest/board_text.h"
 
 namespace qb {
 namespace {
@@ -6,11 +8,107 @@ namespace {
 using testing::ElementsAre;
 using TurnTest = LevelTest;
 
-TEST_F(TurnTest, ASwapCostsOneMove) {
+TEST_F(TurnTest, OnlyAKeptSwapCostsAMoveAndEndsATurn) {
     Start({.rows = {"r b r r", "g y p g"}});
-    ASSERT_TRUE(Play({0, 0}, {1, 0}));
+    const EventCount turns(LevelManager::OnTurnEnd);
+
+    EXPECT_FALSE(Play({0, 1}, {1, 1}));
+    EXPECT_EQ(Data().limit, 20);
+    EXPECT_EQ(turns.count, 0);
+
+    EXPECT_TRUE(Play({0, 0}, {1, 0}));
     EXPECT_THAT(Board(), ElementsAre("b . . .", "g y p g"));
     EXPECT_EQ(Data().limit, 19);
+    EXPECT_EQ(turns.count, 1);
+}
+
+// The reds go first; the blues above them then land beside a third.
+TEST_F(TurnTest, TheLastMovesCascadeCountsAndBombsTickOnce) {
+    for (const int fps : {20, 60, 200}) {
+        SCOPED_TRACE(fps);
+        frameSeconds = 1.0 / fps;
+        Start({.rows = {"y! p b b o", "r  g r r b", "o  y p g y"},
+               .level = R"("limit": 1)",
+               .goals = R"({ "targetType": "CollectItems", "sprites": ["piece_blueberry"], "CountDrawer": 3 })"});
+        const Ref<itemTimeBomb> bomb = Piece({0, 0}).As<itemTimeBomb>();
+        const int count = bomb->timer;
+        const EventCount turns(LevelManager::OnTurnEnd);
+
+        ASSERT_TRUE(Play({0, 1}, {1, 1}));
+        EXPECT_EQ(State(), GameState::PreWinAnimations);
+        EXPECT_EQ(turns.count, 1);
+        EXPECT_EQ(bomb->timer, count - 1);
+    }
+}
+
+TEST_F(TurnTest, AMatchThatBrokenWiresSetFreeGoesInTheSameTurn) {
+    Start({.rows = {"r:W r:W r:W y b y y"}, .legend = R"("W": { "obstacle": "WireBlock" })"});
+    const EventCount turns(LevelManager::OnTurnEnd);
+
+    ASSERT_TRUE(Play({3, 0}, {4, 0}));
+    EXPECT_THAT(Board(), ElementsAre(". . . b . . ."));
+    EXPECT_EQ(turns.count, 1);
+}
+
+TEST_F(TurnTest, ATurnBehindThePauseMenuEndsWhenPlayGoesOn) {
+    Start({.rows = {"r b r r", "g y p g"}, .level = R"("limit": 1)"});
+    Drag({0, 0}, {1, 0});
+    Manager().SetGameStatus(GameState::Pause);
+    RunSeconds(3);
+    EXPECT_EQ(State(), GameState::Pause);
+
+    Manager().SetGameStatus(GameState::Playing);
+    RunFrames(2);
+    EXPECT_EQ(State(), GameState::PreFailed);
+}
+
+TEST_F(TurnTest, ThreeMatchesInATurnEarnPraise) {
+    const std::pair<Rows, int> cases[] = {
+        {{"y p b b o", "r g r r b", "o y p g y"}, 0},
+        {{"y p y y o", "o p b b y", "r g r r b", "o y p g p"}, 1},
+    };
+    for (const auto& [rows, praises] : cases) {
+        Start({.rows = rows});
+        const EventCount combos(LevelManager::OnCombo);
+        const int row = static_cast<int>(rows.size()) - 2;
+        ASSERT_TRUE(Play({0, row}, {1, row}));
+        EXPECT_EQ(combos.count, praises) << testing::PrintToString(Board());
+    }
+}
+
+TEST_F(TurnTest, SlidesNeverCarryPiecesRoundInACircle) {
+    const DrawnLevel cases[] = {
+        {.rows = {"X g # r b r r", "y p # # # # #", "o:T . # # # # #"},
+         .legend = R"("T": { "teleportCoordinatesLinked": [1, 0] })"},
+        {.rows = {"g p:U # r b r r", "y o:U # # # # #", ". .:U # # # # #"},
+         .legend = R"("U": { "direction": [0, 1] })"},
+    };
+    for (const DrawnLevel& drawn : cases) {
+        Start(drawn);
+        EXPECT_TRUE(Play({3, 0}, {4, 0}));
+    }
+}
+
+std::string Letters(const LevelManager::Items& items) {
+    std::string letters;
+    for (const Ref<Item>& item : items) letters += playtest::kColorLetters[item->color()];
+    return letters;
+}
+
+TEST_F(TurnTest, QueriesWalkTheBoard) {
+    Start({.rows = {"r b ?:U g", "y p o   #", "g r b   y"}, .legend = R"("U": { "obstacle": "UndestrBlock" })"});
+    LevelManager& level = Manager();
+
+    EXPECT_EQ(Letters(level.GetRow(Cell({1, 0}))), "bgbr");
+    EXPECT_EQ(Letters(level.GetColumn(Cell({1, 1}))), "prpb");
+    EXPECT_EQ(level.GetRowSquare(1).size(), 3);
+    EXPECT_EQ(Letters(level.GetItemsAround9(Cell({0, 0}))), "rrbrrbyypr");
+    EXPECT_EQ(level.GetSquaresAroundSquare(Cell({0, 0})).size(), 9);
+
+    level.AdditionalSettings.StripedStopByUndestroyable = true;
+    EXPECT_EQ(Letters(level.GetRow(Cell({1, 0}))), "bbr");
+    EXPECT_EQ(level.GetRowSquare(0).size(), 2);
+    EXPECT_EQ(Letters(level.GetColumn(2)), "ob");
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 namespace qb {
 namespace {
 
-constexpr int kDragFrames = 3;
 constexpr double kLongestTurn = 60;
 
 // A level file has no way to leave a cell without a piece.
@@ -74,7 +73,7 @@ void LevelTest::AwaitPlay() {
 
 void LevelTest::Drag(Vec2i from, Vec2i to) {
     playtest::DragPiece(world.input, *Cell(from), *Cell(to));
-    RunFrames(kDragFrames);
+    RunFrames(playtest::kDragFrames);
 }
 
 void LevelTest::Tap(Vec2i cell) {

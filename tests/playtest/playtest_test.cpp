@@ -1,0 +1,91 @@
+#include <fmt/core.h>
+#include <sys/wait.h>
+
+#include "game/board/level/loading_manager.h"
+#include "game/support/level_test.h"
+#include "playtest/board_faults.h"
+#include "playtest/play_game.h"
+#include "support/temp_folder.h"
+
+namespace qb::playtest {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class PlaytestTest : public LevelTest {
+protected:
+    // Every game has an engine of its own.
+    GameReport PlayAlone(const GameOptions& options) {
+        engine.reset();
+        return PlayGame(resources, options);
+    }
+
+    // Goes through both players and the frame rates as `number` rises.
+    void ExpectCleanGame(int level, int number) {
+        constexpr int kFrameRates[] = {20, 60, 200};
+        const GameOptions options{level, number, kFrameRates[number % 3], number % 2 ? Player::random : Player::greedy};
+        const GameReport report = PlayAlone(options);
+        EXPECT_TRUE(report.IsClean()) << options.fps << " " << EnumName(options.player) << " " << report.ToJson();
+    }
+};
+
+TEST_F(PlaytestTest, EveryShippedLevelPlaysToItsEnd) {
+    const int last = LoadingManager::GetLastLevelNum();
+    for (int level = 1; level <= last; ++level) ExpectCleanGame(level, level);
+}
+
+TEST_F(PlaytestTest, GeneratedBoardsPlayToTheirEnd) {
+    for (int seed = 1; seed <= 24; ++seed) ExpectCleanGame(AddLevel(GenerateLevel(seed)), seed);
+}
+
+TEST_F(PlaytestTest, ASeedGivesTheSameGameWhateverWasPlayedBefore) {
+    const int level = AddLevel(GenerateLevel(7));
+    const GameReport first = PlayAlone({.level = level, .seed = 5});
+    const GameReport other = PlayAlone({.level = level, .seed = 6});
+    EXPECT_EQ(PlayAlone({.level = level, .seed = 5}).ToJson(), first.ToJson());
+    EXPECT_NE(other.digest, first.digest);
+}
+
+TEST_F(PlaytestTest, ItSeesEachFaultOfAStillBoard) {
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[] { Piece({0, 0})->square = Cell({1, 0}); }, "disagree at [0, 0]"},
+        {[] { Piece({1, 0})->Object().SetPosition(Cell({1, 0})->Object().Position() + 0.05f); }, "centre at [1, 0]"},
+        {[] { Cell({2, 0})->item = nullptr; }, "active piece on no cell"},
+        {[] { Piece({2, 0})->Object().SetActive(false); }, "empty entry cell at [2, 0]"},
+        {[] { Piece({2, 1})->Object().SetActive(false); }, "could fall into an empty cell at [2, 0]"},
+        {[] { Piece({3, 1})->Object().SetActive(false); }, "could fall into an empty cell at [2, 0]"},
+        {[] { Piece({1, 0})->SetColor(0), Piece({1, 0})->tutorialItem = false; }, "match left standing at [1, 0]"},
+    };
+    for (const auto& [damage, fault] : cases) {
+        Start({.rows = {"r b r X", "g y p g"}, .refill = true});
+        ASSERT_THAT(StillBoardFaults(Field()), testing::IsEmpty());
+        damage();
+        EXPECT_THAT(StillBoardFaults(Field()), Contains(HasSubstr(fault)));
+    }
+}
+
+TEST(PlaytestProgram, ItsExitStatusTellsCleanGamesFromStallsAndRefusals) {
+    const struct {
+        const char* file;
+        const char* contents;
+        int status;
+        const char* printed;
+    } cases[] = {
+        {"Scriptable/WinReward.json", "{}", 0, R"({"level":1,"seed":3,"outcome":")"},
+        {"Scriptable/DebugSettings.json", R"({ "TimeScaleItems": 0 })", 1, R"("outcome":"stalled")"},
+        {"Levels/Level_1.json", "{ not JSON", 2, "Levels/Level_1"},
+    };
+    for (const auto& c : cases) {
+        const TempFolder folder;
+        folder.Write(c.file, c.contents);
+        const std::string command = fmt::format("'{0}' --levels 1 --seeds 3 --assets '{1}' >'{1}/output' 2>&1",
+                                                PLAYTEST_PROGRAM, folder.Path().string());
+        const int result = std::system(command.c_str());
+        EXPECT_EQ(WEXITSTATUS(result), c.status) << c.file;
+        EXPECT_THAT(folder.Read("output"), HasSubstr(c.printed));
+    }
+}
+
+}  // namespace
+}  // namespace qb::playtest

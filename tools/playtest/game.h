@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "platform/headless/headless_services.h"
+#include "playtest/play_game.h"
+
+namespace qb {
+class BoostIcon;
+class LevelManager;
+}  // namespace qb
+
+namespace qb::playtest {
+
+// One game, on an engine and a world of its own.
+class Game : public Tracked {
+public:
+    Game(Resources& resources, const GameOptions& options);
+    GameReport Play();
+
+private:
+    static constexpr double kStallSeconds = 60;
+
+    static LevelManager& Level();
+
+    // --- The course of the game, and its checks: game.cpp
+
+    void Start();
+    void Finish();
+    void Step(int frames = 1);
+    void Idle(float seconds);
+    // False when the game stalls first.
+    template <class Condition>
+    bool RunUntil(Condition done);
+    void Click(const SceneObject& button);
+
+    void OnTurnEnd();
+    void CheckTurnCount();
+    void CheckBoard();
+    void Fault(std::string_view text);
+    void Moment(std::string_view name) const;
+
+    // --- What the player does: game_moves.cpp
+
+    void PackBoosts();
+    // False when there will be no further move.
+    bool AwaitMove();
+    bool FindSwaps();
+    void MakeMove();
+    void PlaySwap(const Swap& swap, bool free);
+    // False when the player uses none this time.
+    bool PlayBoost();
+    bool AwaitTurnEnd();
+
+    const GameOptions& options;
+    platform::HeadlessServices world;
+    Engine engine;
+    Random random;
+    GameReport report;
+
+    std::vector<Swap> swaps;
+    double lastChance = 0;  // when the player last could move
+    int turnsDue = 0, turnsEnded = 0;
+    int limitAtTurnEnd = 0;
+};
+
+template <class Condition>
+bool Game::RunUntil(Condition done) {
+    while (!done()) {
+        if (Time::UnscaledNow() - lastChance > kStallSeconds) return false;
+        Step();
+    }
+    return true;
+}
+
+}  // namespace qb::playtest

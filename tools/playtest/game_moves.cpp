@@ -1,0 +1,121 @@
+#include <fmt/core.h>
+
+#include "engine/base/enum_names.h"
+#include "game/board/level/level_data.h"
+#include "game/flow/level_manager.h"
+#include "game/pieces/item.h"
+#include "game/screens/boosts/boost_icon.h"
+#include "game/screens/economy/init_script.h"
+#include "game/screens/tutorials/hand_tutorial.h"
+#include "playtest/game.h"
+#include "playtest/game_driver.h"
+
+namespace qb::playtest {
+namespace {
+
+// Most thoughts are short; now and then one is long enough for a hint to show.
+constexpr float kShortestThought = 0.25f;
+constexpr float kLongestThought = 2.2f;
+// A tutorial shows its move within this time, when it has one.
+constexpr float kTutorialSeconds = 2;
+constexpr float kIntoTheTurn = 0.4f;
+constexpr int kMovesPerBoost = 5;
+
+bool IsBlastable(const Square& cell) {
+    if (!cell.item) return cell.type == SquareTypes::SolidBlock;
+    return cell.item->currentType != ItemsTypes::MULTICOLOR && cell.item->currentType != ItemsTypes::INGREDIENT;
+}
+
+}  // namespace
+
+// One of each kind for the level, and some of those that the start menu offers.
+void Game::PackBoosts() {
+    for (const Ref<BoostIcon>& button : Level().InGameBoosts) InitScript::Instance->BuyBoost(button->type, 1);
+    for (int* count : {&Level().BoostPackage, &Level().BoostStriped, &Level().BoostColorfullBomb,
+                       &Level().BoostMarmalade}) {
+        *count = random.Range(0, 3) == 0 ? 1 : 0;
+    }
+}
+
+bool Game::AwaitMove() {
+    while (RunUntil([] { return PlayerMayMove() || IsDecided(); }) && !IsDecided()) {
+        CheckBoard();
+        Idle(Lerp(kShortestThought, kLongestThought, std::pow(random.Value(), 4.f)));
+        if (Level().gameStatus() == GameState::Tutorial) Idle(kTutorialSeconds);
+        if (!PlayerMayMove()) continue;
+        if (FindSwaps()) return true;
+        if (!RunUntil([] { return !PlayerMayMove(); })) break;
+    }
+    return false;
+}
+
+bool Game::FindSwaps() {
+    swaps = LegalSwaps(*Level().field());
+    if (const Ref<HandTutorial> hand = Scene::FindFirst<HandTutorial>()) {
+        const Ref<Square> from = hand->tipItem->square, to = from->GetNeighbor(hand->vDirection);
+        std::erase_if(swaps, [&](const Swap& swap) { return swap.from != from || swap.to != to; });
+        if (swaps.empty()) Fault("the tutorial shows a move that cannot be made");
+    }
+    return !swaps.empty();
+}
+
+void Game::MakeMove() {
+    lastChance = Time::UnscaledNow();
+    Moment("board");
+    if (!PlayBoost()) PlaySwap(ChooseSwap(options.player, swaps, random), /*free=*/false);
+}
+
+void Game::PlaySwap(const Swap& swap, bool free) {
+    const int limitBefore = Level().levelData->limit;
+    DragPiece(world.input, *swap.from, *swap.to);
+    Step(kDragFrames);
+    if (!AwaitTurnEnd()) return;
+
+    if (turnsEnded == turnsDue) {
+        Fault(fmt::format("the swap of [{}, {}] to [{}, {}] ended no turn", swap.from->col, swap.from->row,
+                          swap.to->col, swap.to->row));
+        return;
+    }
+    ++turnsDue;
+    ++report.moves;
+    const int cost = limitBefore - limitAtTurnEnd;
+    if (Level().levelData->limitType == LIMIT::MOVES && cost != (free ? 0 : 1)) {
+        Fault(fmt::format("the move cost {} moves", cost));
+    }
+    CheckTurnCount();
+}
+
+bool Game::PlayBoost() {
+    if (Level().gameStatus() != GameState::Playing || Level().InGameBoosts.empty()) return false;
+    if (random.Range(0, kMovesPerBoost) != 0) return false;
+    const Ref<BoostIcon> button = random.Pick(Level().InGameBoosts);
+    if (!button->Object().Active() || InitScript::BoostCount(button->type) == 0) return false;
+
+    Click(button->Object());
+    if (IsAimed(button->type)) {
+        Cells targets = Level().field()->GetSquares();
+        std::erase_if(targets, [](const Ref<Square>& cell) { return !IsBlastable(*cell); });
+        if (targets.empty()) targets.push_back(swaps.front().from);
+        world.input.Click(ScreenPoint(*random.Pick(targets)));
+        Step(kDragFrames);
+        if (AwaitTurnEnd()) ++turnsDue;
+    } else if (button->type == BoostType::FreeMove) {
+        PlaySwap(random.Pick(swaps), /*free=*/true);
+    }
+    if (const int left = InitScript::BoostCount(button->type); left != 0 && !IsDecided()) {
+        Fault(fmt::format("{} of the one {} boost left after its use", left, EnumName(button->type)));
+    }
+    return true;
+}
+
+// False when the game stalls, or a timed level has run out under the player's finger.
+bool Game::AwaitTurnEnd() {
+    if (IsDecided()) return false;
+    const auto isOver = [] { return !Level().dragBlocked && !Level().findMatchesStarted; };
+    const double start = Time::UnscaledNow();
+    RunUntil([&] { return isOver() || Time::UnscaledNow() - start > kIntoTheTurn; });
+    Moment("turn");
+    return RunUntil([&] { return IsDecided() || isOver(); });
+}
+
+}  // namespace qb::playtest
