@@ -13,7 +13,10 @@ const Rows kBoard{"r b g y", "g y * b", "b r p g", "y g b r"};
 class BoostsTest : public LevelTest {
 protected:
     static Ref<BoostIcon> Icon(BoostType type) {
-        return *std::ranges::find(Manager().InGameBoosts, type, [](const auto& icon) { return icon->type; });
+        for (const Ref<BoostIcon>& icon : Manager().InGameBoosts) {
+            if (icon->type == type) return icon;
+        }
+        return {};
     }
 
     // As a press on its button does, with two in stock.

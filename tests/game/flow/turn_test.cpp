@@ -62,10 +62,10 @@ TEST_F(TurnTest, ATurnBehindThePauseMenuEndsWhenPlayGoesOn) {
     EXPECT_EQ(State(), GameState::PreFailed);
 }
 
-TEST_F(TurnTest, ThreeMatchesInATurnEarnPraise) {
+TEST_F(TurnTest, ThreeMatchesInTheCascadeEarnPraise) {
     const std::pair<Rows, int> cases[] = {
-        {{"y p b b o", "r g r r b", "o y p g y"}, 0},
-        {{"y p y y o", "o p b b y", "r g r r b", "o y p g p"}, 1},
+        {{"y p y y o", "o p b b y", "r g r r b", "o y p g p"}, 0},
+        {{"b y g g o", "y p y y g", "o p b b y", "r g r r b", "o y p g p"}, 1},
     };
     for (const auto& [rows, praises] : cases) {
         Start({.rows = rows});

@@ -4,6 +4,7 @@
 
 #include "app/components/components.h"
 #include "game/screens/economy/init_script.h"
+#include "game/screens/menus/menu_reference.h"
 #include "playtest/board_faults.h"
 #include "playtest/board_text.h"
 #include "playtest/game_driver.h"
@@ -33,6 +34,7 @@ LevelTest::LevelTest() {
 
 void LevelTest::ShowMap() {
     if (LevelManager::THIS) {
+        MenuReference::THIS->HideAll();
         Manager().SetGameStatus(GameState::Map);
     } else {
         playtest::LoadGameScene();
