@@ -30,7 +30,10 @@ void ProgressBarScript::Describe(Fields& fields) {
 void ProgressBarScript::OnEnable() {
     Instance = this;
     slider = GetComponent<Image>();
-    Listen(LevelManager::OnLevelLoaded, &ProgressBarScript::InitBar);
+    Listen(LevelManager::OnLevelLoaded, [this] {
+        // A reshuffle raises the event too, and must not make the stars light up again.
+        if (LevelManager::GetGameStatus() != GameState::RegenLevel) InitBar();
+    });
     HideStars();
     if (LevelManager::THIS && LevelManager::GetGameStatus() >= GameState::RegenLevel) InitBar();
 }
@@ -64,7 +67,8 @@ void ProgressBarScript::PrepareStars() {
     const float width = GetComponent<RectTransform>()->Size().x;
     // The last star stays at the bar's end.
     for (int i = 0; i < kStars - 1; ++i) {
-        stars[i]->SetLocalPosition({width * (ShareOfBar(StarScores()[i]) - 0.5f), stars[i]->LocalPosition().y});
+        stars[i]->SetLocalPosition(
+            {width * (ShareOfBar(StarScores()[i]) - 0.5f), stars[i]->LocalPosition().y});
     }
     HideStars();
 }
