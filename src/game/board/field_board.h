@@ -40,6 +40,8 @@ public:
     // none; the new colours may match again.
     bool RecolorMatches(bool keepPlacedPieces);
     void CreateMarmalade();
+    // A debugging aid: makes a square of four in the middle of the board.
+    void CreateTestItems();
 
     // --- Cells: field_board_queries.cpp
 

@@ -97,6 +97,12 @@ Routine FieldBoard::DeleteMatches() {
     LevelManager::THIS->SetGameStatus(GameState::WaitForPopup);
 }
 
+void FieldBoard::CreateTestItems() {
+    for (const Ref<Square>& square : GetFieldSeqment({3, 3}, {1, 1})) {
+        if (square && square->item) square->item->SetColor(0);
+    }
+}
+
 void FieldBoard::CreateMarmalade() {
     Items candidates = GetItems(true);
     std::erase_if(candidates, [](const Ref<Item>& piece) { return piece->tutorialItem; });

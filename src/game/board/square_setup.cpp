@@ -99,9 +99,12 @@ void Square::CreateFlowArrows() {
 }
 
 void Square::CreateArrow(bool enterPoint) {
-    const Ref<SceneObject> arrow = Template::Load("Prefabs/Arrow").Instantiate(&Object());
-    Place(*arrow, enterPoint ? kEntryArrowPosition : kExitArrowPosition, FallAngle());
     if (!teleportDestination && !teleportOrigin && !enterPoint) bottomRow = true;
+    const bool takesIngredients =
+        bottomRow && LevelInPlay().IsTargetByActionExist(CollectingTypes::ReachBottom);
+    const Template arrow =
+        Template::Load(takesIngredients ? "Prefabs/Board/IngredientExit" : "Prefabs/Arrow");
+    Place(*arrow.Instantiate(&Object()), enterPoint ? kEntryArrowPosition : kExitArrowPosition, FallAngle());
 }
 
 void Square::SetMask() {

@@ -1,4 +1,6 @@
+#include "engine/ui/graphics/label.h"
 #include "game/board/board_test.h"
+#include "game/board/targets/target_gui.h"
 
 namespace qb {
 namespace {
@@ -79,6 +81,33 @@ TEST_F(GoalsTest, AGoalWithNothingOnTheBoardIsDropped) {
           .goals = R"({ "targetType": "SolidBlock" }, { "targetType": "SugarSquare" })"});
     EXPECT_FALSE(Data().IsTargetByNameExist("SolidBlock"));
     EXPECT_TRUE(Data().IsTargetByNameExist("SugarSquare"));
+}
+
+TEST_F(GoalsTest, ThePanelTicksAMetGoalAndCrossesTheRestAfterALoss) {
+    Draw({.rows = {"r:sugar b:wire"},
+          .goals = R"({ "targetType": "SugarSquare" }, { "targetType": "WireBlock" })"});
+    RunUntil([] { return Scene::FindAll<TargetGUI>().size() == 2; });
+    const Ref<TargetGUI> sugar = Scene::FindAll<TargetGUI>().at(0), wire = Scene::FindAll<TargetGUI>().at(1);
+    EXPECT_EQ(TargetGUI::GetTargetGUIPosition("wire_1"), wire->Object().Position());
+    EXPECT_EQ(sugar->text->text, "1");
+
+    Data().limit = 0;
+    Burst({0, 0});
+    RunSeconds(0.25);
+    const auto shown = [](const TargetGUI& entry) {
+        return std::array{entry.text->Object().Active(), entry.check->Active(), entry.uncheck->Active()};
+    };
+    EXPECT_THAT(shown(*sugar), ElementsAre(false, true, false));
+    EXPECT_THAT(shown(*wire), ElementsAre(false, false, true));
+}
+
+TEST_F(GoalsTest, APooledPieceLosesTheMarkOfAnEarlierLevel) {
+    Draw({.rows = {"@ r"}, .goals = R"({ "targetType": "Spirals", "CountDrawer": 1 })"});
+    const Ref<Item> spiral = Piece({0, 0});
+    EXPECT_EQ(Field().GetTargetObjects().size(), 1u);
+    Draw({.rows = {"@ r:sugar"}, .goals = R"({ "targetType": "SugarSquare" })"});
+    ASSERT_EQ(Piece({0, 0}), spiral);
+    EXPECT_EQ(Field().GetTargetObjects().size(), 1u);
 }
 
 TEST_F(GoalsTest, PlayMovesOnWhenABoardsShareIsDone) {
