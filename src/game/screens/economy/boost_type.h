@@ -16,6 +16,12 @@ enum class BoostType {
     None,
 };
 
+// Whether the boost is chosen on the start menu rather than pressed during the level.
+constexpr bool IsPreLevel(BoostType type) {
+    return type == BoostType::Packages || type == BoostType::Stripes || type == BoostType::MulticolorCandy ||
+           type == BoostType::Marmalade;
+}
+
 constexpr bool AddsToLimit(BoostType type) {
     return type == BoostType::ExtraMoves || type == BoostType::ExtraTime;
 }
