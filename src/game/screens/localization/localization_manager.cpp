@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
 #include "engine/services/cultures.h"
@@ -28,12 +29,6 @@ std::string TableFor(const std::string& language) {
         if (culture.language == language && exists(culture.englishName)) return std::string(culture.englishName);
     }
     return std::string(kFallbackLanguage);
-}
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
 }
 
 // Adds the line "id: text"; whatever follows a second colon is dropped. Returns what is wrong with it, if anything.
@@ -66,6 +61,15 @@ std::string LocalizationManager::GetText(int instanceId, std::string_view defaul
     if (table.empty()) return {};
     const auto entry = table.find(instanceId);
     return entry == table.end() || entry->second.empty() ? std::string(defaultText) : entry->second;
+}
+
+std::string LocalizationManager::Format(int instanceId, std::string_view defaultText, int number) {
+    constexpr std::string_view kPlaceholder = "{0}";
+    std::string text = GetText(instanceId, defaultText);
+    if (const size_t place = text.find(kPlaceholder); place != text.npos) {
+        text.replace(place, kPlaceholder.size(), std::to_string(number));
+    }
+    return text;
 }
 
 std::string LocalizationManager::GetSystemLanguage(const DebugSettings& debugSettings) {

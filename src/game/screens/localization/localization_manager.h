@@ -18,6 +18,8 @@ public:
 
     // `defaultText` when the table has no text for the id, but the empty text while no table is loaded.
     static std::string GetText(int instanceId, std::string_view defaultText);
+    // That text with `number` in the place of its "{0}".
+    static std::string Format(int instanceId, std::string_view defaultText, int number);
     // Falls back to English when there is no table of that name.
     static void LoadLanguage(const std::string& language);
     // The name of the table that was loaded last.

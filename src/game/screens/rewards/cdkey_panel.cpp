@@ -1,5 +1,6 @@
 #include "game/screens/rewards/cdkey_panel.h"
 
+#include "engine/base/text.h"
 #include "engine/resources/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
@@ -30,7 +31,7 @@ void CDKEYPanel::Confirm() {
     HideMessages();
     if (Input->Text().empty()) return;
     if (const Ref<ShellLink> shell = Scene::FindFirst<ShellLink>()) {
-        shell->SendProtoCdkeyExchangeReq(std::string(Trim(Input->Text())));
+        shell->SendProtoCdkeyExchangeReq(std::string(Trimmed(Input->Text())));
     }
     Input->SetText("");
 }

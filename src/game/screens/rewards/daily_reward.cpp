@@ -24,7 +24,7 @@ const client_scatter_data& Flags() {
 }
 
 int DaysTaken() {
-    return static_cast<int>(Flags().daily_count());
+    return Flags().daily_count();
 }
 
 }  // namespace
