@@ -5,6 +5,7 @@
 #include "game/board/square.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/progress_keys.h"
+#include "game/screens/ads/ads_settings.h"
 #include "game/screens/menus/gui_utils.h"
 #include "platform/headless/scripted_input.h"
 
@@ -15,6 +16,7 @@ void LoadGameScene() {
         Settings().SetInt("Lauched", 2);
         Settings().SetInt("Lifes", 5);
     }
+    if (!Settings().HasKey(kConsentKey)) Settings().SetInt(kConsentKey, kConsentRefused);
     Engine::Current().LoadScene("game");
 }
 

@@ -1,8 +1,13 @@
 #include "app/components/components.h"
 
 #include "engine/resources/component_registry.h"
+#include "game/screens/ads/ads_manager.h"
+#include "game/screens/ads/consent.h"
+#include "game/screens/ads/house_ads.h"
+#include "game/screens/ads/video_buttons.h"
 #include "game/screens/boosts/boost_animation.h"
 #include "game/screens/boosts/boost_icon.h"
+#include "game/screens/boosts/boost_shop.h"
 #include "game/screens/economy/gem_packs.h"
 #include "game/screens/economy/init_script.h"
 #include "game/screens/economy/reward_icon.h"
@@ -35,15 +40,41 @@
 #include "game/screens/online/events_listener.h"
 #include "game/screens/online/network_manager.h"
 #include "game/screens/online/server_time.h"
+#include "game/screens/rewards/bonus_spin.h"
+#include "game/screens/rewards/bonus_spin_button.h"
+#include "game/screens/rewards/cdkey_panel.h"
+#include "game/screens/rewards/daily_reward.h"
+#include "game/screens/rewards/reward_wheel.h"
 #include "game/screens/sound/button_click_sound.h"
 #include "game/screens/sound/music_base.h"
 #include "game/screens/sound/sound_base.h"
+#include "game/screens/timers/gems_add_counter.h"
+#include "game/screens/timers/lifes_add_counter.h"
+#include "game/screens/timers/timer_labels.h"
 
 namespace qb {
 
 void AddScreenComponents(ComponentRegistry& registry) {
     registry.Add<BoostAnimation>();
     registry.Add<BoostIcon>();
+    registry.Add<BoostShop>();
+    registry.Add<AdsManager>();
+    registry.Add<GDPR>();
+    registry.Add<HouseAds>();
+    registry.Add<PrivacyButton>();
+    registry.Add<ShowAdsByButton>();
+    registry.Add<VideoButtonMap>();
+    registry.Add<BonusSpin>();
+    registry.Add<BonusSpinButton>();
+    registry.Add<CDKEYPanel>();
+    registry.Add<DailyReward>();
+    registry.Add<DayReward>();
+    registry.Add<RewardWheel>();
+    registry.Add<Tongue>();
+    registry.Add<GemsSAddCounter>();
+    registry.Add<LIFESAddCounter>();
+    registry.Add<LifeShop>();
+    registry.Add<LifeTimerDouble>();
     registry.Add<GUIUtils>();
     registry.Add<InitScript>();
     registry.Add<PurchaseFulfillment>();

@@ -43,7 +43,8 @@ void LevelManager::RunDebugKeys() {
 }
 
 void LevelManager::RunBackKey() {
-    if (!Input::GetKeyUp(DebugSettings.Back)) return;
+    // Game time stands still under a video and under the consent popup.
+    if (!Input::GetKeyUp(DebugSettings.Back) || Time::Scale() == 0) return;
     if (status == GameState::Map && !menuOpenBeforeBack) Engine::Current().services.device.Quit();
     if (status == GameState::Playing) MenuReference::Show(MenuReference::THIS->Object().Find("MenuPause"));
 }

@@ -3,10 +3,12 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/scene/scene.h"
 #include "game/screens/economy/economy_keys.h"
 #include "game/screens/economy/init_script.h"
 #include "game/screens/map/map_progress.h"
 #include "game/screens/sound/sound_base.h"
+#include "game/screens/timers/lifes_add_counter.h"
 
 namespace qb {
 
@@ -53,6 +55,7 @@ int InitScript::GetLife() {
 
 void InitScript::RestoreLifes() {
     SetLifes(CapOfLife);
+    if (const auto timer = Scene::FindFirst<LIFESAddCounter>()) timer->ResetTimer();
 }
 
 void InitScript::SetGems(int count) {

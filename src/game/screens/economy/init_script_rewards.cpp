@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 #include "engine/ui/graphics/label.h"
 #include "game/flow/level_manager.h"
+#include "game/screens/ads/ads_manager.h"
 #include "game/screens/economy/economy_keys.h"
 #include "game/screens/economy/init_script.h"
 #include "game/screens/economy/reward_icon.h"
@@ -8,13 +9,14 @@
 #include "game/screens/menus/animation_event_manager.h"
 #include "game/screens/menus/gui_utils.h"
 #include "game/screens/menus/menu_reference.h"
+#include "game/screens/rewards/bonus_spin.h"
+#include "game/screens/timers/gems_add_counter.h"
 #include "protocol/link/shell_link.h"
 
 namespace qb {
 namespace {
 
 constexpr int kFreeAdsText = 105;
-constexpr std::string_view kDaysPlaceholder = "{0}";
 
 int FreeAdsDays() {
     const Ref<ShellLink> shell = Scene::FindFirst<ShellLink>();
@@ -39,11 +41,16 @@ void InitScript::SetCanLookVideoGem(int value) {
     canLookVideoGem = value;
     Settings().SetInt(economy_keys::kCanLookVideoGem, value);
     Settings().Save();
+    if (const auto timer = Scene::FindFirst<GemsSAddCounter>(); timer && value == 0) timer->ResetTimer();
 }
 
 void InitScript::EarnByVideo(RewardsType reward) {
     currentReward = reward;
-    if (FreeAdsDays() > 0) ShowReward();
+    if (FreeAdsDays() > 0) {
+        ShowReward();
+    } else {
+        AdsManager::THIS->ShowRewardedAds();
+    }
 }
 
 void InitScript::ShowReward() {
@@ -59,14 +66,15 @@ void InitScript::ShowReward() {
             Close(*menus.GemsShop);
             SetCanLookVideoGem(0);
             break;
-        case RewardsType::FreeAction: break;
+        case RewardsType::FreeAction: menus.BonusSpin->GetComponent<BonusSpin>()->StartSpin(); break;
         case RewardsType::VideoPlay:
             LevelManager::THIS->BoostColorfullBombVideo = 1;
             GUIUtils::THIS->StartGame();
             Close(*menus.MenuPlay);
             break;
         case RewardsType::DailyReward:
-            if (const Ref<ShellLink> shell = Scene::FindFirst<ShellLink>()) shell->SendProtoSevenDailyAwardReq(true);
+            if (const Ref<ShellLink> shell = Scene::FindFirst<ShellLink>())
+                shell->SendProtoSevenDailyAwardReq(true);
             break;
         case RewardsType::GetGoOn:
         case RewardsType::NONE: break;
@@ -81,11 +89,7 @@ void InitScript::ShowGemsReward(int amount) {
 void InitScript::CheckFreeAds() {
     if (!FreeAds) return;
     const int days = FreeAdsDays();
-    std::string text = LocalizationManager::GetText(kFreeAdsText, "");
-    if (const size_t place = text.find(kDaysPlaceholder); place != std::string::npos) {
-        text.replace(place, kDaysPlaceholder.size(), std::to_string(days));
-    }
-    FreeAds->Get("AdTime").GetComponent<Label>()->text = text;
+    FreeAds->Get("AdTime").GetComponent<Label>()->text = LocalizationManager::Format(kFreeAdsText, "", days);
     FreeAds->SetActive(days > 0);
 }
 

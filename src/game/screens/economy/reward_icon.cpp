@@ -2,18 +2,22 @@
 
 #include "engine/animation/animator.h"
 #include "engine/resources/fields.h"
+#include "engine/resources/template.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
 #include "game/screens/localization/localization_manager.h"
 #include "game/screens/menus/menu_reference.h"
+#include "game/screens/rewards/reward_wheel.h"
 
 namespace qb {
 namespace {
 
 constexpr int kGotGemsText = 47;
+constexpr int kGotBoostText = 85;
 constexpr int kGotLifeText = 86;
 constexpr int kGemsText = 87;
 constexpr int kLifeText = 88;
+constexpr float kSectorScale = 2;
 
 }  // namespace
 
@@ -51,6 +55,18 @@ void RewardIcon::SetIconSprite(int index) {
         text->text = LocalizationManager::GetText(kGotLifeText, "You got life");
         rewardName->text = LocalizationManager::GetText(kLifeText, "Life");
     }
+}
+
+void RewardIcon::SetWheelReward(const RewardWheel& sector) {
+    Clear();
+    const Ref<SceneObject> copy = InstantiateCopy(sector.Object(), iconHolder);
+    copy->SetLocalPosition(kZero);
+    copy->SetLocalRotation(0);
+    copy->SetLocalScale(Vec2(kSectorScale));
+    text->text = sector.type == BoostType::None
+                     ? LocalizationManager::GetText(kGotGemsText, "You got coins")
+                     : LocalizationManager::GetText(kGotBoostText, "You got the boost");
+    rewardName->text = sector.GetDescription();
 }
 
 void RewardIcon::SetAmount(int count) {

@@ -84,6 +84,7 @@ void AnimationEventManager::OnEnable() {
 }
 
 void AnimationEventManager::OnUpdate() {
+    if (Time::Scale() == 0) return;  // a video or the consent popup covers the menu
     if (Input::GetKeyUp(Key::Escape) && std::ranges::count(kClosedByBackKey, Name()) > 0) CloseMenu();
 }
 
@@ -110,7 +111,8 @@ void AnimationEventManager::OnFinished() {
 }
 
 void AnimationEventManager::ResetBoosts() {
-    // BOOSTS
+    for (const auto& icon : Object().Get("Image/Boosters").GetComponentsInChildren<BoostIcon>())
+        icon->InitBoost();
 }
 
 void AnimationEventManager::BeginLevel() {

@@ -3,6 +3,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/label.h"
 #include "game/flow/level_manager.h"
+#include "game/screens/ads/ads_manager.h"
 #include "game/screens/economy/gem_packs.h"
 #include "game/screens/economy/init_script.h"
 #include "game/screens/menus/animation_event_manager.h"
@@ -95,7 +96,10 @@ void AnimationEventManager::PayGameOverOffer() {
 }
 
 void AnimationEventManager::OfferVideo() {
-    // VIDEO
+    const Ref<SceneObject> video = Object().Find("Image/Video");
+    if (!video) return;
+    const bool waiting = Name() == "GemsShop" && InitScript::CanLookVideoGem() == 0;
+    video->SetActive(!waiting && AdsManager::THIS->GetRewardedZorvaAdsReady());
 }
 
 void AnimationEventManager::ShowAds() {

@@ -5,6 +5,7 @@
 #include "engine/services/device.h"
 #include "engine/ui/controls/button.h"
 #include "game/screens/menus/menu_reference.h"
+#include "game/screens/rewards/cdkey_panel.h"
 #include "protocol/link/shell_link.h"
 
 namespace qb {
@@ -25,7 +26,7 @@ void DeleteAccount() {
 }
 
 void OpenRedeemPanel() {
-    MenuReference::Show(MenuReference::THIS->CDKEYPanel);
+    MenuReference::THIS->CDKEYPanel->GetComponent<CDKEYPanel>()->Show(true);
 }
 
 }  // namespace
