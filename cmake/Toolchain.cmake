@@ -18,6 +18,10 @@ set(QUILLBERRY_SANITIZERS "" CACHE STRING "Value of -fsanitize=, or empty")
 if(QUILLBERRY_SANITIZERS)
     add_compile_options(-fsanitize=${QUILLBERRY_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${QUILLBERRY_SANITIZERS})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # clang 14 cannot assemble a coroutine with this check on.
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()
 
 find_program(MOLD mold)

@@ -1,5 +1,8 @@
 #include "engine/render/render_pass.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/base/guard.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprites/sorting_group.h"
@@ -50,7 +53,9 @@ int RenderPass::GroupAround(const SceneObject* object) const {
 }
 
 void RenderPass::DrawGroup(int group) {
-    for (const Entry& entry : std::ranges::equal_range(entries, group, {}, &Entry::group)) {
+    const auto first = std::ranges::lower_bound(entries, group, {}, &Entry::group);
+    const auto last = std::ranges::upper_bound(entries, group, {}, &Entry::group);
+    for (const Entry& entry : std::span(first, last)) {
         Renderer& renderer = *entry.renderer;
         const size_t firstQuad = list.Quads().size();
         if (entry.isGroup) {

@@ -15,7 +15,7 @@ public:
     static T& Instance() {
         static std::mutex lock;
         static std::shared_ptr<T> instance;
-        static const ResetEachRun resets{instance};
+        [[maybe_unused]] static const ResetEachRun resets{instance};
 
         const std::scoped_lock guard(lock);
         if (!instance) instance = std::make_shared<T>();
