@@ -93,7 +93,7 @@ TEST_F(LevelMenus, ALossOffersAContinueAndAnotherLevelFollowsGivingUp) {
 TEST_F(LevelMenus, OnlyTheFirstChoiceOnTheContinuePanelCountsHoweverEarlyItComes) {
     Enter(HopelessLevel());
     PlayOut();
-    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ClickUi(world.input, kContinue)); }));
+    ASSERT_TRUE(RunUntil([&] { return ClickUi(world.input, kContinue) && InitScript::Gems < 100; }));
     ASSERT_TRUE(ClickUi(world.input, kGiveUp));
     RunSeconds(2);
     EXPECT_EQ(State(), GameState::Playing);

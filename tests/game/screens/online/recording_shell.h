@@ -23,7 +23,7 @@ public:
     entity_feature& Feature() override { return feature; }
     client_set_data& SetData() override { return record; }
     const client_scatter_data& ScatterData() const override { return flags; }
-    int FreeAdsDays() const override { return 0; }
+    int FreeAdsDays() const override { return flags.free_ads_days(); }
 
     void SendProtoClientSettingRpt() override { sentRecords.push_back(record); }
     void SendProtoGuideIdRpt(LEVEL_STATE state, const std::string&, const LevelReport& level) override {
@@ -32,7 +32,7 @@ public:
     }
     void SendProtoSevenDailyAwardReq(bool) override {}
     void SendProtoCdkeyExchangeReq(const std::string&) override {}
-    void SendProtoDeleteAccountReq() override {}
+    void SendProtoDeleteAccountReq() override { ++deleteRequests; }
 
     bool connected = true;
     entity_feature feature;
@@ -42,6 +42,7 @@ public:
     std::vector<client_set_data> sentRecords;
     std::vector<LEVEL_STATE> sentStates;
     LevelReport lastLevel;
+    int deleteRequests = 0;
 };
 
 }  // namespace qb
