@@ -1,11 +1,12 @@
 #include <thread>
 
-#include "app/components/components.h"
 #include "app/servers.h"
+#include "game/screens/economy/init_script.h"
+#include "game/screens/map/levels_map.h"
+#include "game/support/player_test.h"
 #include "platform/network/beast_web_sockets.h"
 #include "platform/network/curl_http.h"
 #include "protocol/link/shell_link.h"
-#include "support/engine_test.h"
 #include "support/temp_folder.h"
 #include "support/ui_driver.h"
 
@@ -15,9 +16,8 @@ namespace {
 using namespace std::chrono_literals;
 
 // The shipped scenes, wired to their servers as the program does it.
-class StartUp : public EngineTest {
+class StartUp : public PlayerTest {
 protected:
-    StartUp() { AddAllComponents(resources.components); }
     ~StartUp() override { engine.reset(); }
 
     void LaunchAndPressPlay() {
@@ -36,14 +36,18 @@ protected:
     }
 
     // Game time stands meanwhile, so that a busy machine cannot make a reply late.
-    bool AwaitLogins(int count) {
+    bool AwaitReply(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while (world.log.Count("Got PlayFabID") < count) {
+        while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             engine->RunFrame(0);
             std::this_thread::sleep_for(1ms);
         }
         return true;
+    }
+
+    bool AwaitLogins(int count) {
+        return AwaitReply([&] { return world.log.Count("Got PlayFabID") >= count; });
     }
 
     TempFolder data;
@@ -60,6 +64,39 @@ TEST_F(StartUp, PlayLeadsIntoTheGameAsTheSamePlayerEachTime) {
         ASSERT_TRUE(AwaitLogins(launch));
         EXPECT_EQ(Settings().GetString("UserID"), "1");
     }
+}
+
+TEST_F(StartUp, ANewPlayerWinsTheFirstLevelAndFindsEverythingAgainAfterARestart) {
+    LaunchAndPressPlay();
+    ASSERT_TRUE(AwaitLogins(1));
+    Press("CONSENT");
+    Press("DAILY");
+    ASSERT_TRUE(AwaitReply([] { return !InitScript::Instance->DailyMenu->Active(); }));
+
+    EnterLevel(1);
+    PlayOut();
+    Press("Reward/Image/Collect");
+    const int stars = Manager().stars, score = LevelManager::Score, gems = InitScript::Gems;
+    EXPECT_GT(gems, InitScript::Instance->FirstGems + Manager().winRewardAmount);
+    Press("MenuComplete/Image/Next");
+    Press("MenuPlay/Image/Play");
+    AwaitState(GameState::WaitForPopup);
+    EXPECT_EQ(Manager().currentLevel, 2);
+
+    LaunchAndPressPlay();
+    ASSERT_TRUE(AwaitLogins(2));
+    RunSeconds(2);
+    EXPECT_EQ(LevelsMap::_instance->GetLevel(1)->StarsCount, stars);
+    EXPECT_EQ(LevelsMap::_instance->CharacterLevel->Number, 2);
+    EXPECT_EQ(Settings().GetInt(BestScoreKey(1)), score);
+    EXPECT_EQ(TextOf("TopBar/Purse/Gems"), std::to_string(gems));
+    EXPECT_EQ(TextOf("TopBar/Lives/Icon/Lifes"), "4");
+
+    Press("SettingsButton");
+    Press("Settings/Leave");
+    Press("AuthManager/LoginMenu/Buttons/Guest");
+    PressNode(2);
+    Await("MenuPlay");
 }
 
 TEST_F(StartUp, ADamagedServiceDatabaseOnlyMeansPlayingOffline) {

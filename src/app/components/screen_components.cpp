@@ -31,6 +31,7 @@
 #include "game/screens/map/static_map_play.h"
 #include "game/screens/map/waypoints_mover.h"
 #include "game/screens/menus/animation_event_manager.h"
+#include "game/screens/menus/custom_outline.h"
 #include "game/screens/menus/gui_events.h"
 #include "game/screens/menus/gui_utils.h"
 #include "game/screens/menus/level_words.h"
@@ -81,6 +82,7 @@ void AddScreenComponents(ComponentRegistry& registry) {
     registry.Add<QuillberryPacks>();
     registry.Add<RewardIcon>();
     registry.Add<AnimationEventManager>();
+    registry.Add<CustomOutline>();
     registry.Add<GUIEvents>();
     registry.Add<MenuReference>();
     registry.Add<PopupWords>();

@@ -6,7 +6,7 @@
 #include "engine/resources/fields.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/selectable.h"
-#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/graphic_effect.h"
 
 namespace qb {
 namespace {
@@ -44,7 +44,11 @@ void DrawTree(const SceneObject& object, const Look& around, DrawList& list) {
     const Look look = LookInside(object, around);
     if (look.tint.a <= 0) return;
     if (const auto graphic = object.GetComponent<Graphic>(); graphic && graphic->Enabled()) {
-        graphic->Draw(list, look.warp * object.ToWorld(), look.tint);
+        const Affine toWorld = look.warp * object.ToWorld();
+        if (const auto effect = object.GetComponent<GraphicEffect>(); effect && effect->Enabled()) {
+            effect->DrawBehind(*graphic, list, toWorld, look.tint);
+        }
+        graphic->Draw(list, toWorld, look.tint);
     }
     for (int i = 0; i < object.ChildCount(); ++i) {
         const SceneObject& child = *object.Child(i);
