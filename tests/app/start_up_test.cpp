@@ -69,8 +69,8 @@ TEST_F(StartUp, PlayLeadsIntoTheGameAsTheSamePlayerEachTime) {
 TEST_F(StartUp, ANewPlayerWinsTheFirstLevelAndFindsEverythingAgainAfterARestart) {
     LaunchAndPressPlay();
     ASSERT_TRUE(AwaitLogins(1));
-    Press("CONSENT");
-    Press("DAILY");
+    Press("Consent/Popup/Image/Right");
+    Press("Daily/Image/Ok");
     ASSERT_TRUE(AwaitReply([] { return !InitScript::Instance->DailyMenu->Active(); }));
 
     EnterLevel(1);
@@ -95,8 +95,7 @@ TEST_F(StartUp, ANewPlayerWinsTheFirstLevelAndFindsEverythingAgainAfterARestart)
     Press("SettingsButton");
     Press("Settings/Leave");
     Press("AuthManager/LoginMenu/Buttons/Guest");
-    PressNode(2);
-    Await("MenuPlay");
+    EnterLevel(2);
 }
 
 TEST_F(StartUp, ADamagedServiceDatabaseOnlyMeansPlayingOffline) {

@@ -14,6 +14,7 @@ namespace qb {
 namespace {
 
 constexpr double kOpeningSeconds = 0.6;
+constexpr float kLifeSeconds = 600;
 constexpr int kBoardSide = 6;
 
 void Require(bool met, const std::string& complaint) {
@@ -41,6 +42,7 @@ void PlayerTest::OpenGame(int lifes, int gems) {
     world.settings.SetInt("Lauched", 2);
     world.settings.SetInt("Lifes", lifes);
     world.settings.SetInt("Gems", gems);
+    if (!world.settings.HasKey("RestLifeTimer")) world.settings.SetFloat("RestLifeTimer", kLifeSeconds);
     engine->LoadScene("game");
     RunSeconds(kOpeningSeconds);
 }
@@ -66,7 +68,6 @@ void PlayerTest::Press(std::string_view path) {
 }
 
 void PlayerTest::PressNode(int number) {
-    RunSeconds(kOpeningSeconds);
     const Vec2 node = LevelsMap::_instance->GetLevel(number)->Object().Position();
     world.input.Click(Camera::Main()->WorldToScreen(node));
     RunFrames(3);
@@ -78,6 +79,7 @@ void PlayerTest::PressBackKey() {
 }
 
 void PlayerTest::EnterLevel(int number) {
+    RunSeconds(kOpeningSeconds);
     PressNode(number);
     Press("MenuPlay/Image/Play");
     Require(RunUntil(playtest::PlayerMayMove), "the level does not start");

@@ -71,7 +71,8 @@ void InitScript::OnEnable() {
 
 // The menu root wakes after the economy.
 void InitScript::OnFirstFrame() {
-    if (MenuReference::THIS) rate = Template::Load("Prefabs/Rate").Instantiate(&MenuReference::THIS->Object());
+    if (MenuReference::THIS)
+        rate = Template::Load("Prefabs/Rate").Instantiate(&MenuReference::THIS->Object());
 }
 
 void InitScript::OnPause(bool paused) {
@@ -109,11 +110,13 @@ void InitScript::WriteFirstStart() {
     settings.Save();
 }
 
-void InitScript::SaveEconomy(SpentTimers spentTimers) {
-    SettingsStore& settings = Settings();
-    // A store that was cleared with its account must stay empty.
-    if (!settings.HasKey(kLaunched)) return;
+bool InitScript::StoreWasCleared() {
+    return !Settings().HasKey(kLaunched);
+}
 
+void InitScript::SaveEconomy(SpentTimers spentTimers) {
+    if (StoreWasCleared()) return;
+    SettingsStore& settings = Settings();
     const bool always = spentTimers == SpentTimers::Store;
     if (always || RestLifeTimer > 0) settings.SetFloat(kRestLifeTimer, RestLifeTimer);
     if (always || RestGemTimer > 0) settings.SetFloat(kRestGemTimer, RestGemTimer);

@@ -24,6 +24,8 @@ public:
 
     // Opens the start menu of a level. A level whose files are refused opens nothing.
     static void OpenMenuPlay(int num);
+    // The account was deleted or changed under the running scene, whose values must not be written back.
+    static bool StoreWasCleared();
 
     void Describe(Fields& fields) override;
 

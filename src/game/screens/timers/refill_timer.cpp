@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/graphics/label.h"
+#include "game/screens/economy/init_script.h"
 #include "game/screens/online/server_time.h"
 
 namespace qb {
@@ -20,7 +21,8 @@ void RefillTimer::OnFirstFrame() {
 }
 
 void RefillTimer::OnUpdate() {
-    if (!startTimer && !IsFull() && IsWorldTimeKnown()) startTimer = CatchUp(Restore());
+    // Time that passed while it was full must not pay for what is spent afterwards.
+    if (!startTimer && IsWorldTimeKnown()) startTimer = IsFull() || CatchUp(Restore());
     record.secondsLeft -= Time::Delta();
     RefillWhenDue();
     text->text = LabelText();
@@ -37,6 +39,7 @@ float RefillTimer::Restore() {
 }
 
 void RefillTimer::SaveExitTime() {
+    if (InitScript::StoreWasCleared()) return;
     record.dateOfExit = DateText(ServerTime::Now());
     Settings().SetString(record.dateKey, record.dateOfExit);
     Settings().SetFloat(record.secondsKey, record.secondsLeft);

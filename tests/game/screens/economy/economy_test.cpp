@@ -70,6 +70,15 @@ TEST_F(Economy, APauseSavesTheTimersWithADateThatReadsBack) {
     }
 }
 
+TEST_F(Economy, TimeAwayFillsTheLivesButDoesNotPayForTheNextLevel) {
+    world.settings.SetString("DateOfExit", DateText(world.clock.UtcNow() - std::chrono::days(3)));
+    world.device.networkReachable = false;
+    OpenGame(1);
+    EXPECT_EQ(InitScript::lifes, kFirstLifes);
+    EnterLevel(1);
+    EXPECT_EQ(InitScript::lifes, kFirstLifes - 1);
+}
+
 TEST_F(Economy, NoStartMenuOpensBeyondTheLastLevel) {
     OpenGame();
     CrosssceneData::openNextLevel = true;
@@ -88,7 +97,8 @@ TEST_F(Economy, DamagedStoredValuesLeaveTheGamePlayable) {
         "Sound",  "Music",     "Haptic",        "OpenLevel",    "ReachedLevel",   "CanLookVideoGem",
         "Score1", "Packages",  "Stripes",       "ExtraMoves",   LevelStarsKey(1), "Spinned",
         "Spin",   "Marmalade", "Bomb"};
-    const SettingsStore::Value values[] = {INT_MAX, INT_MIN, -1, 1e30f, -1e30f, NAN, "many", "9999-12-31T23:59:59Z"};
+    const SettingsStore::Value values[] = {INT_MAX, INT_MIN, -1,     1e30f,
+                                           -1e30f,  NAN,     "many", "9999-12-31T23:59:59Z"};
     Replace(1, EasyLevel());
     for (const SettingsStore::Value& value : values) {
         SCOPED_TRACE(testing::PrintToString(value));

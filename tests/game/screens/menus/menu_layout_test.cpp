@@ -53,22 +53,31 @@ protected:
     }
     ~MenuLayout() override { engine.reset(); }
 
+    void ExpectFitNow(const SceneObject& menu) const {
+        SCOPED_TRACE(testing::Message() << menu.Path() << " at " << display.size.x << "x" << display.size.y);
+        ASSERT_TRUE(menu.Active());
+        EXPECT_THAT(OverflowingLabels(), testing::IsEmpty());
+        EXPECT_THAT(OverlappingLabels(menu), testing::IsEmpty());
+    }
+
+    // Resizes the screen under an open menu.
     void ExpectFit(const SceneObject& menu) {
-        ASSERT_TRUE(menu.Active()) << menu.Path();
         for (const Vec2i size : kScreens) {
-            SCOPED_TRACE(testing::Message() << menu.Path() << " at " << size.x << "x" << size.y);
             display.size = size;
             RunFrames(3);
-            EXPECT_THAT(OverflowingLabels(), testing::IsEmpty());
-            EXPECT_THAT(OverlappingLabels(menu), testing::IsEmpty());
+            ExpectFitNow(menu);
         }
     }
 
     void OpenAndExpectFit(SceneObject& menu) {
-        menu.SetActive(true);
-        RunSeconds(0.6);
-        ExpectFit(menu);
-        menu.SetActive(false);
+        for (const Vec2i size : kScreens) {
+            display.size = size;
+            RunFrames(3);
+            menu.SetActive(true);
+            RunSeconds(0.6);
+            ExpectFitNow(menu);
+            menu.SetActive(false);
+        }
     }
 
     static SceneObject& Menu(std::string_view path) { return MenuReference::THIS->Object().Get(path); }

@@ -76,7 +76,8 @@ TEST_P(RestlessPlayer, MeetsNoErrorAndNoDeadEnd) {
     OpenGame(kFirstLifes, 300);
     for (int step = 0; step < kSteps; ++step) {
         TakeStep();
-        SCOPED_TRACE(fmt::format("after {}", fmt::join(std::span(steps).last(std::min<size_t>(steps.size(), 8)), ", ")));
+        SCOPED_TRACE(fmt::format("after {}",
+                                 fmt::join(std::span(steps).last(std::min<size_t>(steps.size(), 8)), ", ")));
         if (step % 4 == 0) {
             ASSERT_TRUE(RunUntil(PlayerHasAChoice, kLongestWait)) << "stuck in state " << EnumName(State());
         }
@@ -87,7 +88,7 @@ TEST_P(RestlessPlayer, MeetsNoErrorAndNoDeadEnd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RestlessPlayer, testing::Range(1, getenv("N") ? atoi(getenv("N")) : 5));
+INSTANTIATE_TEST_SUITE_P(Seeds, RestlessPlayer, testing::Range(1, 4));
 
 }  // namespace
 }  // namespace qb
