@@ -123,7 +123,8 @@ void AnimationEventManager::BeginLevel() {
 }
 
 void AnimationEventManager::PauseLevel() {
-    if (LevelManager::GetGameStatus() == GameState::Playing) {
+    const GameState state = LevelManager::GetGameStatus();
+    if (state == GameState::Playing || state == GameState::Pause) {
         LevelManager::THIS->SetGameStatus(GameState::Pause);
     } else {
         // The level has moved on while the menu opened, and resuming would undo that.
