@@ -19,7 +19,9 @@ constexpr float kLongestThought = 2.2f;
 // A tutorial shows its move within this time, when it has one.
 constexpr float kTutorialSeconds = 2;
 constexpr float kIntoTheTurn = 0.4f;
-constexpr int kMovesPerBoost = 5;
+constexpr int kMovesPerBoost = 3;
+constexpr int kBoostsOfEachKind = 3;
+constexpr int kChoicesPerChangeOfMind = 5;
 
 bool IsBlastable(const Square& cell) {
     if (!cell.item) return cell.type == SquareTypes::SolidBlock;
@@ -28,9 +30,9 @@ bool IsBlastable(const Square& cell) {
 
 }  // namespace
 
-// One of each kind for the level, and some of those that the start menu offers.
+// A few of each kind for the level, and some of those that the start menu offers.
 void Game::PackBoosts() {
-    for (const Ref<BoostIcon>& button : Level().InGameBoosts) InitScript::Instance->BuyBoost(button->type, 1);
+    for (const Ref<BoostIcon>& button : Level().InGameBoosts) InitScript::Instance->BuyBoost(button->type, kBoostsOfEachKind);
     for (int* count : {&Level().BoostPackage, &Level().BoostStriped, &Level().BoostColorfullBomb,
                        &Level().BoostMarmalade}) {
         *count = random.Range(0, 3) == 0 ? 1 : 0;
@@ -89,10 +91,14 @@ bool Game::PlayBoost() {
     if (Level().gameStatus() != GameState::Playing || Level().InGameBoosts.empty()) return false;
     if (random.Range(0, kMovesPerBoost) != 0) return false;
     const Ref<BoostIcon> button = random.Pick(Level().InGameBoosts);
-    if (!button->Object().Active() || InitScript::BoostCount(button->type) == 0) return false;
+    const int owned = InitScript::BoostCount(button->type);
+    if (!button->Object().Active() || owned == 0) return false;
 
     Click(button->Object());
-    if (IsAimed(button->type)) {
+    const bool takenBack = !AddsToLimit(button->type) && random.Range(0, kChoicesPerChangeOfMind) == 0;
+    if (takenBack) {
+        Click(button->Object());
+    } else if (IsAimed(button->type)) {
         Cells targets = Level().field()->GetSquares();
         std::erase_if(targets, [](const Ref<Square>& cell) { return !IsBlastable(*cell); });
         if (targets.empty()) targets.push_back(swaps.front().from);
@@ -100,10 +106,11 @@ bool Game::PlayBoost() {
         Step(kDragFrames);
         if (AwaitTurnEnd()) ++turnsDue;
     } else if (button->type == BoostType::FreeMove) {
-        PlaySwap(random.Pick(swaps), /*free=*/true);
+        PlaySwap(random.Pick(FreeSwaps(*Level().field())), /*free=*/true);
     }
-    if (const int left = InitScript::BoostCount(button->type); left != 0 && !IsDecided()) {
-        Fault(fmt::format("{} of the one {} boost left after its use", left, EnumName(button->type)));
+    const int spent = owned - InitScript::BoostCount(button->type);
+    if (spent != (takenBack ? 0 : 1) && !IsDecided()) {
+        Fault(fmt::format("{} {} spent {}", takenBack ? "deselecting" : "using", EnumName(button->type), spent));
     }
     return true;
 }

@@ -82,9 +82,13 @@ bool Repel(const Item& first, const Item& second) {
            (second.currentType == ItemsTypes::MULTICOLOR && inert(first.currentType));
 }
 
-}  // namespace
+bool SwapFreely(const Item& first, const Item& second) {
+    if (first.currentType == ItemsTypes::TimeBomb && second.currentType == ItemsTypes::TimeBomb) return false;
+    const bool hasBonus = IsBonus(first.currentType) || IsBonus(second.currentType);
+    return !hasBonus || (first.CombinableWithBonus && second.CombinableWithBonus);
+}
 
-std::vector<Swap> LegalSwaps(const FieldBoard& board) {
+std::vector<Swap> FindSwaps(const FieldBoard& board, bool free) {
     std::vector<Swap> swaps;
     for (const Ref<Square>& from : board.GetSquares()) {
         for (Vec2 side : {kRight, kDown}) {
@@ -93,12 +97,23 @@ std::vector<Swap> LegalSwaps(const FieldBoard& board) {
             const Trial trial(from, to);
             Cells matched = trial.MatchAt(from);
             std::ranges::copy(trial.MatchAt(to), std::back_inserter(matched));
-            if (matched.empty() && !Combine(*from->item, *to->item)) continue;
+            const bool needsNoMatch = Combine(*from->item, *to->item) || (free && SwapFreely(*from->item, *to->item));
+            if (matched.empty() && !needsNoMatch) continue;
             swaps.push_back({from, to, matched});
             swaps.push_back({to, from, matched});
         }
     }
     return swaps;
+}
+
+}  // namespace
+
+std::vector<Swap> LegalSwaps(const FieldBoard& board) {
+    return FindSwaps(board, /*free=*/false);
+}
+
+std::vector<Swap> FreeSwaps(const FieldBoard& board) {
+    return FindSwaps(board, /*free=*/true);
 }
 
 Cells MatchAt(Ref<Square> cell) {

@@ -17,6 +17,9 @@ struct Swap {
 // Every swap that the game must accept, dragged either way.
 std::vector<Swap> LegalSwaps(const FieldBoard& board);
 
+// The same with the free-move boost, which needs no match.
+std::vector<Swap> FreeSwaps(const FieldBoard& board);
+
 // The lines of three or more and the blocks of four that the cell's piece stands in.
 Cells MatchAt(Ref<Square> cell);
 

@@ -80,11 +80,6 @@ void DailyReward::Describe(Fields& fields) {
     fields.Operation("Show", this, &DailyReward::Show);
 }
 
-void DailyReward::OnEnable() {
-    CheckDaily();
-    ShowAmount(days[currentDay]->Amount());
-}
-
 void DailyReward::CheckDaily() {
     const bool taken = Flags().daily();
     const int today = taken ? DaysTaken() - 1 : DaysTaken();
@@ -100,6 +95,7 @@ void DailyReward::CheckDaily() {
             days[i]->SetDayAhead();
         }
     }
+    ShowAmount(days[currentDay]->Amount());
     ok->SetActive(!taken);
     videoOk->SetActive(!taken);
     description->Object().SetActive(!taken);

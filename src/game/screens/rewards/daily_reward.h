@@ -45,7 +45,9 @@ public:
     void Show(bool show) { Object().SetActive(show); }
 
 private:
-    void OnEnable() override;
+    void OnEnable() override { CheckDaily(); }
+    // The record can arrive, or a new day begin, while the window is open.
+    void OnUpdate() override { CheckDaily(); }
 
     void CheckDaily();
     void ShowAmount(int gems);

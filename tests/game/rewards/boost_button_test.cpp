@@ -1,0 +1,49 @@
+#include "game/screens/economy/init_script.h"
+#include "game/support/player_test.h"
+#include "playtest/game_driver.h"
+#include "support/ui_driver.h"
+
+namespace qb {
+namespace {
+
+using BoostButton = PlayerTest;
+
+TEST_F(BoostButton, TooFewGemsLeadToTheGemShopAndBuyNothing) {
+    OpenGame(kFirstLifes, /*gems=*/5);
+    PressNode(1);
+    Press("MenuPlay/Image/Boosters/Boost1");
+    Press("BoostShop/Image/BuyBoost");
+    Press("GemsShop/Image/Close");
+    EXPECT_TRUE(Shown("BoostShop"));
+    EXPECT_EQ(InitScript::Gems, 5);
+    EXPECT_EQ(InitScript::BoostCount(BoostType::Stripes), 0);
+}
+
+TEST_F(BoostButton, AChoiceDoesNotOutliveTheStartMenu) {
+    world.settings.SetInt("Stripes", 1);
+    OpenGame();
+    PressNode(1);
+    Press("MenuPlay/Image/Boosters/Boost1");
+    ASSERT_EQ(Manager().BoostStriped, 2);
+    Press("MenuPlay/Image/Close");
+    PressNode(1);
+    EXPECT_EQ(Manager().BoostStriped, 0);
+}
+
+TEST_F(BoostButton, APressDuringATurnDoesNotSwallowTheNextOne) {
+    world.settings.SetInt("Bomb", 1);
+    OpenGame();
+    Start({.rows = {"r r b r g g y g"}});
+    Drag({3, 0}, {2, 0});
+    ASSERT_TRUE(ClickUi(world.input, "BoostBar/Boosts/Bomb"));
+    EXPECT_FALSE(Manager().ActivatedBoost());
+    RunUntilStill();
+    Press("BoostBar/Boosts/Bomb");
+    EXPECT_EQ(Manager().ActivatedBoostType(), BoostType::Bomb);
+
+    Press("BoostBar/Boosts/ExtraMoves");
+    EXPECT_FALSE(Shown("BoostShop")) << "the other buttons are locked";
+}
+
+}  // namespace
+}  // namespace qb

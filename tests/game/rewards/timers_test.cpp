@@ -1,0 +1,87 @@
+#include "game/screens/economy/economy_keys.h"
+#include "game/screens/economy/init_script.h"
+#include "game/screens/online/server_time.h"
+#include "game/support/player_test.h"
+
+namespace qb {
+namespace {
+
+using namespace economy_keys;
+using std::chrono::seconds;
+
+// A life takes 600 s in the shipped scene.
+class Timers : public PlayerTest {
+protected:
+    std::string SecondsAgo(int count) const { return DateText(world.clock.utcNow - seconds(count)); }
+
+    void StayAway(seconds time) {
+        engine->SetPaused(true);
+        engine->SetFocused(false);
+        world.clock.utcNow = ServerTime::Now() + time;
+        engine->SetPaused(false);
+        engine->SetFocused(true);
+        RunFrames(5);
+    }
+};
+
+TEST_F(Timers, LivesCatchUpWithTheTimeAway) {
+    const struct {
+        const char* what;
+        float left;
+        std::string date;
+        int lifes;
+        const char* label;
+    } cases[] = {
+        {"less than the time left", 300, SecondsAgo(100), 1, "03:19"},
+        {"more than the time left", 300, SecondsAgo(400), 2, "08:19"},
+        {"whole periods count on top", 300, SecondsAgo(700), 3, "03:19"},
+        {"longer than all lives take", 300, SecondsAgo(2500), 5, "FULL"},
+        {"a date in the future", 300, SecondsAgo(-5000), 1, "04:59"},
+        {"an unreadable date", 300, "soon", 1, "04:59"},
+        {"more time left than a period", 9e9f, SecondsAgo(0), 1, "09:59"},
+    };
+    const DateTime now = world.clock.utcNow;
+    for (const auto& away : cases) {
+        Restart();
+        world.clock.utcNow = now;
+        world.settings.SetFloat(kRestLifeTimer, away.left);
+        world.settings.SetString(kDateOfExit, away.date);
+        OpenGame(/*lifes=*/1);
+        EXPECT_EQ(InitScript::lifes, away.lifes) << away.what;
+        EXPECT_EQ(TextOf("TopBar/Lives/Timer"), away.label) << away.what;
+    }
+}
+
+TEST_F(Timers, ALifeComesBackDuringALevelAndAfterAPause) {
+    world.settings.SetFloat(kRestLifeTimer, 20);
+    OpenGame(/*lifes=*/2);
+    Start(HopelessLevel());
+    ASSERT_EQ(InitScript::lifes, 1);
+    RunSeconds(20);
+    EXPECT_EQ(InitScript::lifes, 2);
+
+    StayAway(seconds(599));
+    EXPECT_EQ(InitScript::lifes, 3);
+}
+
+TEST_F(Timers, TheGemVideoComesBackAfterFourHours) {
+    OpenGame();
+    Press("VideoButton/Button");
+    Press("Reward/Image/Collect");
+    EXPECT_FALSE(Shown("VideoButton/Button"));
+
+    StayAway(std::chrono::hours(3) - seconds(125));
+    Press("TopBar/Purse");
+    Await("GemsShop");
+    EXPECT_THAT(TextOf("GemsShop/Image/Free/Timer"), testing::StartsWith("01:02:0"));
+    EXPECT_FALSE(Shown("GemsShop/Image/Video"));
+    Press("GemsShop/Image/Close");
+
+    StayAway(seconds(3730));
+    EXPECT_TRUE(Shown("VideoButton/Button"));
+    Press("TopBar/Purse");
+    EXPECT_TRUE(Shown("GemsShop/Image/Video"));
+}
+
+}  // namespace
+}  // namespace qb
