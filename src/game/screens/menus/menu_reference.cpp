@@ -72,7 +72,9 @@ void MenuReference::ShowDailyReward() {
     if (!economy.DailyMenu) return;
 
     const Ref<ShellLink> shell = Scene::FindFirst<ShellLink>();
-    const bool onOffer = shell && shell->Connected() && shell->ScatterData().daily_count() < kRewardDays;
+    // Until the login has filled the records, they would offer the first day to anyone.
+    const bool known = shell && shell->Connected() && shell->Feature().uid() != 0;
+    const bool onOffer = known && shell->ScatterData().daily_count() < kRewardDays;
     economy.DailyBtn->SetActive(onOffer);
     if (!onOffer) {
         economy.DailyMenu->SetActive(false);

@@ -12,6 +12,8 @@ namespace qb {
 // A shell that notes the reports which it would send.
 class RecordingShell final : public Component, public ShellLink {
 public:
+    RecordingShell() { feature.set_uid(1); }
+
     static Ref<RecordingShell> Create() {
         const Ref<SceneObject> object = SceneObject::Create("Shell");
         object->KeepAcrossLoads();
