@@ -82,7 +82,7 @@ void DailyReward::Describe(Fields& fields) {
 
 void DailyReward::CheckDaily() {
     const bool taken = Flags().daily();
-    const int today = taken ? DaysTaken() - 1 : DaysTaken();
+    const int today = std::max(DaysTaken(), 0) - (taken ? 1 : 0);
     if (today >= std::ssize(days)) return;
 
     for (int i = 0; i < std::ssize(days); ++i) {

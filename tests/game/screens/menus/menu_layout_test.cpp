@@ -3,6 +3,7 @@
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/ui.h"
 #include "game/board/level/crossscene_data.h"
+#include "game/screens/boosts/boost_shop.h"
 #include "game/screens/economy/init_script.h"
 #include "game/screens/menus/menu_reference.h"
 #include "game/screens/menus/pre_failed.h"
@@ -99,6 +100,20 @@ TEST_P(MenuLayout, TheMenusOfTheMapFit) {
     RunSeconds(0.6);
     ExpectFit(Menu("SettingPanel"));
     OpenAndExpectFit(Menu("SettingPanel/Confirm"));
+}
+
+TEST_P(MenuLayout, TheRewardScreensFit) {
+    OpenGame();
+    for (const char* name : {"Daily", "BonusSpin", "CDKEYPanel"}) OpenAndExpectFit(Menu(name));
+    BoostShop& shop = *Menu("BoostShop").GetComponent<BoostShop>();
+    for (int kind = 0; kind < static_cast<int>(BoostType::None); ++kind) {
+        shop.SetBoost(shop.Product(static_cast<BoostType>(kind)), {});
+        OpenAndExpectFit(shop.Object());
+    }
+    OpenAndExpectFit(Scene::Find("Consent")->Get("Popup"));
+    Press("VideoButton/Button");
+    RunSeconds(2);
+    ExpectFit(*Scene::Find("HouseClip"));
 }
 
 TEST_P(MenuLayout, TheStartMenuOfEveryShippedLevelFits) {
