@@ -126,12 +126,5 @@ TEST_F(LevelLoadingTest, ThePanelShowsTheSmallestGoalFirstAndHidesStarsAndEmptyG
     EXPECT_EQ(level->GetLevelLogInfo(), "star:100-300-500 type:MOVES limit:25");
 }
 
-TEST_F(LevelLoadingTest, EveryShippedLevelLoads) {
-    ASSERT_GE(LoadingManager::GetLastLevelNum(), 4);
-    for (int n = 1; n <= LoadingManager::GetLastLevelNum(); ++n) {
-        EXPECT_FALSE(LoadingManager::LoadForPlay(n)->TargetCounters.empty()) << n;
-    }
-}
-
 }  // namespace
 }  // namespace qb

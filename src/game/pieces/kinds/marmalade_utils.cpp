@@ -23,18 +23,19 @@ Candidates PiecesOnCells(const FieldBoard& field, Test test) {
     return pieces;
 }
 
+bool IsBigBlock(SquareTypes kind) {
+    return kind == SquareTypes::BigBlock || kind == SquareTypes::Marshmello;
+}
+
 bool CoversBigBlock(const Square& cell) {
-    const auto isBig = [](const Ref<Square>& layer) {
-        return layer->type == SquareTypes::BigBlock || layer->type == SquareTypes::Marshmello;
-    };
-    return cell.subSquares.size() >= 2 && std::ranges::any_of(cell.subSquares, isBig);
+    return cell.subSquares.size() >= 2 && std::ranges::any_of(cell.subSquares, IsBigBlock, &Square::type);
 }
 
 Candidates PiecesOnGoalBlocks(const FieldBoard& field) {
     const TargetContainer* goal = LevelManager::THIS->levelData->GetFirstTarget(true);
     const std::optional<SquareTypes> kind = goal ? EnumFromName<SquareTypes>(goal->name) : std::nullopt;
     if (!kind) return {};
-    if (kind == SquareTypes::Marshmello) return PiecesOnCells(field, CoversBigBlock);
+    if (IsBigBlock(*kind)) return PiecesOnCells(field, CoversBigBlock);
     return PiecesOnCells(field, [&](const Square& cell) { return cell.type == kind && ArgItems(*cell.item); });
 }
 
