@@ -65,6 +65,8 @@ Routine LevelManager::PreWinAnimationsCor() {
     }
     if (tapToSkip) tapToSkip->Destroy();
 
+    // The map opens a level only when the one before it has a star.
+    stars = std::max(stars, 1);
     StoreProgress();
     SetGameStatus(GameState::Win);
 }

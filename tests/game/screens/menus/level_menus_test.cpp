@@ -61,6 +61,17 @@ TEST_F(LevelMenus, AWinShowsItsStarsPaysAndWalksOnToTheNextLevel) {
     EXPECT_EQ(TextOf("MenuPlay/Image/Ribbon/Level"), "2");
 }
 
+TEST_F(LevelMenus, AWinBelowTheFirstStarsScoreStillOpensTheNextLevel) {
+    DrawnLevel level = EasyLevel();
+    level.level = R"("colorLimit": 4, "star1": 700000, "star2": 800000, "star3": 900000)";
+    Enter(level);
+    PlayOut();
+    Press("Reward/Image/Collect");
+    Press("MenuComplete/Image/Close");
+    Await("MenuPlay");
+    EXPECT_FALSE(LevelsMap::IsLevelLocked(2));
+}
+
 TEST_F(LevelMenus, ALossOffersAContinueAndAnotherLevelFollowsGivingUp) {
     Replace(2, EasyLevel());
     world.settings.SetInt(LevelStarsKey(1), 1);
