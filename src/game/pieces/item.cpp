@@ -78,7 +78,7 @@ void Item::InitItem() {
     if (!Object().Active()) return;
     RestorePicture();
     destroying = destroyNext = destroyRoutineStarted = dontDestroyForThisCombine = false;
-    animationFinished = false;
+    dontDestroyOnThisMove = animationFinished = false;
     falling = needFall = dragThis = tutorialItem = false;
     previousSquare = nullptr;
     marmaladeTarget = nullptr;
@@ -134,6 +134,10 @@ Ref<Item> Item::GetTopItem() const {
 
 bool Item::IsBottom() const {
     return square && square->IsBottom();
+}
+
+bool Item::IsPlaying() {
+    return LevelManager::GetGameStatus() == GameState::Playing;
 }
 
 bool Item::IsCaged() const {

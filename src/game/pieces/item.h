@@ -166,6 +166,8 @@ public:
     // Takes the piece into a combination: it is not scored, and later requests pass it by.
     void MarkDestroying();
     void StopDestroy();
+    // Lifts `dontDestroyOnThisMove`; whoever sets that calls this at the end of the turn.
+    void OnNextMove() { dontDestroyOnThisMove = false; }
     // Fades out without score, sound or report to the goals.
     void SmoothDestroy();
     // The last step of every piece: creates its pending kind, leaves the cell and goes back to the pool.
@@ -209,18 +211,20 @@ public:
     bool falling = false;
 
     bool destroying = false;
-    bool destroyNext = false;       // the turn destroys it
-    bool dontDestroyForThisCombine = false;
+    bool destroyNext = false;                // the turn destroys it
+    bool dontDestroyOnThisMove = false;      // refuses every request to go
+    bool dontDestroyForThisCombine = false;  // new, and safe from blasts for a moment
     bool animationFinished = false;
     Ref<Item> explodedItem;
 
 protected:
+    static bool IsPlaying();
+
     // Each time the pool hands the piece out.
     void OnEnable() override;
     void OnDisable() override;
     // A moment after the piece has come to rest.
     virtual void OnStopFall() {}
-
 
 private:
     class Fall;
@@ -233,6 +237,7 @@ private:
 
     Routine Switching(Ref<Item> partner);
     Routine AcceptSwap(Ref<Item> partner, std::vector<Combine> combines);
+    static void ResetDrag();
     Routine Slide(Ref<Item> partner, Vec2 from, Vec2 to);
     void ExchangeCells(Item& partner);
     bool IsSwitchAccepted(const Item& partner, bool matched, bool freeMove) const;
@@ -242,6 +247,7 @@ private:
     std::vector<Combine> FindCombines() const;
 
     Routine FallingCor(std::vector<Waypoint> waypoints);
+    void StopFallFinished();
     Routine Settle();
     bool IsSameColorFallingNear() const;
     void MoveToSquare(Ref<Square> newSquare);
@@ -252,7 +258,8 @@ private:
     void ShowBurst(const DestroyOptions& options);
     Routine SmoothDestroyCor();
     Routine DestroyDelay();
-    void LeaveBoard();
+    // Leaves the cell and goes back to the pool.
+    void OnDestroyItem();
 
     // Counts the bonuses made during win sequences, which stop after a few.
     static inline int finishBonusCounter = 0;

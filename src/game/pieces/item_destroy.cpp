@@ -41,7 +41,7 @@ void Item::DestroyItem(const DestroyOptions& options) {
 }
 
 bool Item::AcceptsDestruction() const {
-    if (!Explodable()) return false;
+    if (!Explodable() || dontDestroyOnThisMove) return false;
     if (currentType == ItemsTypes::INGREDIENT && square->nextSquare) return false;
     if (marmaladeTarget && marmaladeTarget->Active()) return true;
     return explodedItem ? !dontDestroyForThisCombine : !needFall;
@@ -109,10 +109,10 @@ Routine Item::DestroyDelay() {
         MarkDestroying();
         ChangeType({.dontDestroyForThisCombine = true});
     }
-    LeaveBoard();
+    OnDestroyItem();
 }
 
-void Item::LeaveBoard() {
+void Item::OnDestroyItem() {
     if (square && square->item == this) square->SetItem({});
     ObjectPooler::Instance->PutBack(&Object());
 }

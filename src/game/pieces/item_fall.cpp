@@ -67,16 +67,20 @@ Routine Item::FallingCor(std::vector<Waypoint> waypoints) {
         if (!LevelManager::THIS->StopFall()) fall.Advance(Time::Delta());
     }
 
-    falling = false;
-    Object().SetPosition(square->Object().Position(), kRestDepth);
-    SetJustCreatedItem(false);
-    if (destroying) co_return;
-    // Another piece was put on the cell meanwhile.
-    if (square->item != this) co_return DestroyBehaviour();
+    StopFallFinished();
+    if (destroying || !square) co_return;
 
     PlayAnimation("stop");
     if (fall.LastSegmentLength() > kShortestAudibleDrop) SoundBase::PlayRandom(&SoundBase::drop);
     settling = StartRoutine(Settle());
+}
+
+void Item::StopFallFinished() {
+    falling = false;
+    Object().SetPosition(square->Object().Position(), kRestDepth);
+    SetJustCreatedItem(false);
+    // Another piece was put on the cell meanwhile.
+    if (!destroying && square->item != this) DestroyBehaviour();
 }
 
 // The next fall ends this routine.
@@ -102,7 +106,9 @@ Routine Item::DirectionAnimation(std::function<void()> callback) {
     const Vec2 start = Object().Position();
     const Curve nudge({{0, 0}, {kNudgeSeconds / 2, kNudgeDistance}}, Curve::Wrap::PingPong);
     const double startTime = Time::Now();
-    const auto isDisturbed = [&] { return !square || !IsAtRest() || destroyNext || LevelManager::THIS->DragBlocked(); };
+    const auto isDisturbed = [&] {
+        return !square || !IsAtRest() || destroyNext || LevelManager::THIS->DragBlocked();
+    };
 
     while (Time::Since(startTime) < kNudgeSeconds && !isDisturbed()) {
         if (Time::Since(startTime) > kNudgeUnderWay) callback();

@@ -15,7 +15,8 @@ bool GetBarrierBefore(const Square& cell) {
     return cell.sequenceBeforeThisSquare.empty();
 }
 
-bool TakesPiecesFromTheSide(const Square& cell) {
+// Whether the cell takes a piece from the side.
+bool CheckNearSquare(const Square& cell) {
     if (cell.item || cell.IsNone() || !cell.CanGoInto()) return false;
     return !cell.IsItemAbove() && GetBarrierBefore(cell) && !cell.GetItemAbove();
 }
@@ -26,7 +27,7 @@ void Item::CheckNearEmptySquares() {
     if (falling || square->item != this || !square->CanGoOut() || LevelManager::THIS->StopFall()) return;
 
     for (const Ref<Square>& cell : square->slideTargets) {
-        if (TakesPiecesFromTheSide(*cell)) return StartFallingSides(cell);
+        if (CheckNearSquare(*cell)) return StartFallingSides(cell);
     }
 }
 

@@ -7,7 +7,7 @@
 #include "game/flow/turn_hold.h"
 #include "game/pieces/game_blocker.h"
 #include "game/pieces/item.h"
-#include "game/pieces/kinds/item_simple.h"
+#include "game/pieces/kinds/item_ingredient.h"
 #include "game/pieces/matching/combine.h"
 #include "game/pieces/matching/item_combine_behaviour.h"
 #include "game/screens/sound/sound_base.h"
@@ -88,7 +88,8 @@ void Item::SwitchDirection(Vec2 delta) {
 
     // The pointer may have been held while the level moved on.
     LevelManager& level = *LevelManager::THIS;
-    const bool playing = level.gameStatus() == GameState::Playing || level.gameStatus() == GameState::Tutorial;
+    const bool playing =
+        level.gameStatus() == GameState::Playing || level.gameStatus() == GameState::Tutorial;
     const Vec2 side = SideOfDrag(delta);
     if (!playing || level.DragBlocked() || side == kZero) return;
 
@@ -121,6 +122,11 @@ Routine Item::Switching(Ref<Item> partner) {
     ExchangeCells(*partner);
     SoundBase::Play(&SoundBase::wrongMatch);
     co_await Slide(partner, away, home);
+    ResetDrag();
+}
+
+void Item::ResetDrag() {
+    usedItem = usedItemSecond = nullptr;
     LevelManager::THIS->SetDragBlocked(false);
 }
 
@@ -150,7 +156,7 @@ Routine Item::AcceptSwap(Ref<Item> partner, std::vector<Combine> combines) {
 
     const ItemInPlay first(this), second(partner);
     const bool bonusPair = IsBonusPair(*this, *partner);
-    if (bonusPair) BonusesAnimation(*partner);
+    BonusesAnimation(*partner);
     if (HasMulticolor(*this, *partner)) partner->StartRoutine(GlideToCell(partner));
     Check(this, partner);
 
@@ -166,14 +172,17 @@ Routine Item::AcceptSwap(Ref<Item> partner, std::vector<Combine> combines) {
 }
 
 void Item::BonusesAnimation(Item& partner) {
-    if (!HasMulticolor(*this, partner)) Object().AddComponent<GameBlocker>();
+    if (!HasMulticolor(*this, partner)) {
+        if (!IsBonusPair(*this, partner)) return;
+        Object().AddComponent<GameBlocker>();
+    }
     const Item& leading = PatternPriority(partner) < PatternPriority(*this) ? partner : *this;
     leading.GetSpriteRenderer()->sortingOrder = kLeadingBonusOrder;
 }
 
 // A carrier that is being destroyed changes by itself, when its own blast is over.
 void Item::CheckAndChangeTypes() {
-    if (LevelManager::GetGameStatus() != GameState::Playing) return;
+    if (!IsPlaying()) return;
     for (const Ref<Item>& item : LevelManager::THIS->field()->GetItems()) {
         item->ChangeType({.dontDestroyForThisCombine = true});
     }

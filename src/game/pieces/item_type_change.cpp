@@ -24,7 +24,8 @@ void Item::ChangeType(const ChangeOptions& options) {
 
     const Ref<Square> cell = square;
     const ItemsTypes kind = std::exchange(nextType, ItemsTypes::NONE);
-    const Ref<Item> successor = cell->GenItem(false, kind, colorableComponent ? color() : Square::kRandomColor);
+    const Ref<Item> successor =
+        cell->GenItem(false, kind, colorableComponent ? color() : Square::kRandomColor);
     cell->SetItem(successor);
     if (options.dontDestroyForThisCombine) {
         successor->dontDestroyForThisCombine = true;
@@ -32,7 +33,7 @@ void Item::ChangeType(const ChangeOptions& options) {
     }
 
     // A piece that is being destroyed sees that through first.
-    if (!destroying) LeaveBoard();
+    if (!destroying) OnDestroyItem();
     if (options.destroyBlock) cell->DestroyBlock();
     if (options.callback) options.callback(successor);
 }

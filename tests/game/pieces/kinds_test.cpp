@@ -1,4 +1,5 @@
 #include "engine/base/random.h"
+#include "game/pieces/kinds/item_marmalade.h"
 #include "game/pieces/kinds/item_time_bomb.h"
 #include "piece_test.h"
 
@@ -30,7 +31,9 @@ TEST_F(KindsTest, EachKindGoesOffInItsOwnWay) {
         {"a bomb has no blast", {"r! b"}, {". b"}},
         {"flies pass over named cells without a piece", {"r^:aimed # b g y"}, {". # b . ."}},
         {"flies prefer cages, then blocks", {"r^ b g y:W p X"}, {". b g y p ."}},
-        {"flies prefer a bonus", {"r^ b g", "y p o", "g b y!", "p! g o"}, {". b g", "y p o", "g b .", ". g o"}},
+        {"flies prefer a bonus",
+         {"r^ b g", "y p o", "g b y!", "p! g o"},
+         {". b g", "y p o", "g b .", ". g o"}},
         {"flies without a target give up", {"r^ I"}, {". I"}},
     };
     for (const auto& each : cases) {
@@ -48,6 +51,28 @@ TEST_F(KindsTest, FliesMakeForTheGoalsBlocks) {
     SetOff({0, 0});
     EXPECT_EQ(Field().CountSquaresByType(SquareTypes::SugarSquare), 1);
     EXPECT_TRUE(Piece({1, 0}));
+}
+
+TEST_F(KindsTest, ChainedMarmaladesLaunchTogetherAndReportEachArrival) {
+    StartPinned({.rows = {"r^ b^ g y p o g"}});
+    const Ref<ItemMarmalade> first = Piece({0, 0}).As<ItemMarmalade>();
+    int arrivals = 0;
+    first->secondItem = Piece({1, 0}).As<ItemMarmalade>();
+    first->SetCallback([&] { ++arrivals; });
+    first->DestroySecond(first, Piece({2, 0}));
+    ASSERT_TRUE(RunUntil([] { return !Piece({0, 0}) && !Piece({1, 0}); }));
+    EXPECT_EQ(arrivals, 2);
+    EXPECT_EQ(Field().GetItems().size(), 1u);
+}
+
+TEST_F(KindsTest, APieceKeptForThisMoveOutlastsABlast) {
+    StartPinned({.rows = {"r- b g"}});
+    Piece({1, 0})->dontDestroyOnThisMove = true;
+    SetOff({0, 0});
+    EXPECT_THAT(Board(), ElementsAre(". b ."));
+    Piece({1, 0})->OnNextMove();
+    SetOff({1, 0});
+    EXPECT_THAT(Board(), ElementsAre(". . ."));
 }
 
 TEST_F(KindsTest, ALaunchLeavesTheRulesGeneratorAlone) {

@@ -1,112 +1,165 @@
+#include <set>
+
 #include "piece_test.h"
 
 namespace qb {
 namespace {
 
+using Tokens = std::vector<std::string>;
+
 constexpr Vec2i kLeftCell{2, 2}, kRightCell{3, 2};
-constexpr Vec2i kOtherReds[] = {{0, 0}, {6, 0}, {1, 4}, {5, 4}};
+
+// What a swap does, as one mark a cell: "." cleared and hit, "_" cleared without a hit, "x" hit with its
+// piece left, "o" untouched, "?" up to chance.
+struct Outcome {
+    int piecesScored;
+    Rows marks;
+};
+
+// Each of `left` is swapped with each of `right`. Only an orange piece on the left makes a match.
+struct Pairing {
+    Tokens left, right;
+    Outcome outcome;
+    // Where it matters that the right piece is the one dragged.
+    std::optional<Outcome> leftwards;
+};
+
+// Where the number of pieces cleared is up to chance: each is scored, except the multicolour.
+constexpr int kAllButOne = -1;
+
+const Outcome kRefused{0, {"ooooooo", "ooooooo", "ooooooo", "ooooooo", "ooooooo"}};
+const Outcome kMatchOnly{3, {"ooooooo", "ooo.ooo", "ooo.ooo", "ooo.ooo", "ooooooo"}};
+
+const Pairing kPairings[] = {
+    // Two bonuses.
+    {{"r-", "r|"},
+     {"b-", "b|"},
+     {9, {"ooo.ooo", "ooo.ooo", ".......", "ooo.ooo", "ooo.ooo"}},
+     Outcome{9, {"oo.oooo", "oo.oooo", ".......", "oo.oooo", "oo.oooo"}}},
+    {{"r-", "r|"}, {"b+"}, {25, {"o...ooo", ".......", ".......", ".......", "o...ooo"}}},
+    {{"r+"}, {"b+"}, {10, {"ooooooo", "o....oo", "o....oo", "o....oo", "ooooooo"}}},
+    {{"r^:low"}, {"b-"}, {20, {"ooooooo", "ooooooo", ".......", ".......", "......."}}},
+    {{"r^:low"}, {"b|"}, {15, {".o.ooo.", ".o.ooo.", ".o..oo.", ".o.ooo.", ".o.ooo."}}},
+    {{"r^:low"}, {"b+"}, {16, {"ooooooo", "o...ooo", "....ooo", "....o..", "..ooo.."}}},
+    {{"r^:low"}, {"b^:high"}, {4, {"ooooooo", ".ooooo.", "oo..ooo", ".oooooo", "oooooo."}}},
+
+    // A multicolour.
+    {{"*"}, {"r"}, {5, {".ooooo.", "ooooooo", "oo._ooo", "ooooooo", "o.ooo.o"}}},
+    {{"*"}, {"r-"}, {kAllButOne, {".?????.", "??ooo??", ".......", "??ooo??", "?.???.?"}}},
+    {{"*"}, {"r|"}, {kAllButOne, {".?.???.", "??.oo??", "??._o??", "??.oo??", "?..??.?"}}},
+    {{"*"}, {"r+"}, {25, {"..ooo..", "....o..", "o...ooo", ".......", "...o..."}}},
+    {{"*"}, {"r^:high"}, {15, {".?????.", ".?????.", "??._???", "???????", "?.???.?"}}},
+    {{"*"}, {"*"}, {33, {".......", ".......", "..__...", ".......", "......."}}},
+
+    // Every other pair needs a match.
+    {{"r", "r-", "r|", "r+", "r^"}, {"b"}, kRefused},
+    {{"r", "r-", "r|", "r+", "r^", "*", "I", "@", "r!"}, {"I", "@", "b!"}, kRefused},
+
+    // With one, the matched piece goes off as it would alone.
+    {{"o", "o!"}, {"b", "b-", "b|", "b+", "I", "b!"}, kMatchOnly},
+    {{"o"}, {"b^"}, kMatchOnly},
+    {{"o", "o!"}, {"@"}, {4, {"ooooooo", "ooo.ooo", "oo_.ooo", "ooo.ooo", "ooooooo"}}},
+    {{"o-"}, {"b", "b!"}, {9, {"ooooooo", "ooo.ooo", ".......", "ooo.ooo", "ooooooo"}}},
+    {{"o-"}, {"I"}, {8, {"ooooooo", "ooo.ooo", "..x....", "ooo.ooo", "ooooooo"}}},
+    {{"o|"}, {"b", "I", "b!"}, {5, {"ooo.ooo", "ooo.ooo", "ooo.ooo", "ooo.ooo", "ooo.ooo"}}},
+    {{"o+"}, {"b", "b!"}, {9, {"ooooooo", "oo...oo", "oo...oo", "oo...oo", "ooooooo"}}},
+    {{"o+"}, {"I"}, {8, {"ooooooo", "oo...oo", "oox..oo", "oo...oo", "ooooooo"}}},
+    {{"o^:low"}, {"b"}, {5, {"ooooooo", "ooo.ooo", "ooo.ooo", ".oo.ooo", "oooooo."}}},
+    // But a dragged marmalade launches at any partner that is not plain, and takes a bomb along.
+    {{"o^:low"},
+     {"b!"},
+     {5, {"ooooooo", "ooo.ooo", "oo..ooo", ".oo.ooo", "oooooo."}},
+     Outcome{5, {"ooooooo", "ooo.ooo", "ooo.ooo", ".oo.ooo", "oooooo."}}},
+    {{"o", "o!"}, {"*"}, {8, {"oooo.oo", "oo..oo.", ".o_.ooo", "ooo.o.o", "ooooooo"}}},
+};
+
+// The token without its colour and its legend entry.
+std::string KindOf(const std::string& token) {
+    const std::string piece = token.substr(0, token.find(':'));
+    return std::islower(piece.front()) ? piece.substr(1) : piece;
+}
 
 class PairingTest : public PieceTest, public testing::WithParamInterface<bool> {
 protected:
     bool DraggedLeftwards() const { return GetParam(); }
 
+    bool SwapPair() { return DraggedLeftwards() ? Play(kRightCell, kLeftCell) : Play(kLeftCell, kRightCell); }
+
+    void ExpectOutcome(const std::string& left, const std::string& right, const Outcome& expected) {
+        SCOPED_TRACE(left + " " + right);
+        StartWithPair(left, right);
+        const bool accepted = expected.marks != kRefused.marks;
+        std::vector<ItemInPlay> before;
+        for (const Ref<Square>& cell : Field().squaresArray) before.emplace_back(cell->item);
+        if (accepted) std::swap(before[IndexOf(kLeftCell)], before[IndexOf(kRightCell)]);
+
+        const EventCount turns(LevelManager::OnTurnEnd);
+        SwapPair();
+
+        EXPECT_EQ(Marks(expected.marks), expected.marks);
+        const auto cleared = std::ssize(before) - std::ssize(Field().GetItems());
+        EXPECT_EQ(PiecesScored(), expected.piecesScored == kAllButOne ? cleared - 1 : expected.piecesScored);
+        for (const Ref<Square>& cell : Field().squaresArray) {
+            EXPECT_EQ(cell->item, before[IndexOf({cell->col, cell->row})].Get())
+                << "a piece has moved or appeared";
+        }
+        EXPECT_EQ(turns.count, accepted ? 1 : 0);
+        EXPECT_EQ(Data().limit, accepted ? 19 : 20);
+    }
+
     // Every cell has a layer of sugar, to show whether it was hit.
-    bool PlayPair(const std::string& left, const std::string& right) {
-        StartPinned({.rows = {"r g y p o g r",
-                              "y p o g y p o",
-                              "o g " + left + " " + right + " p y g",
-                              "p y p o g o p",
-                              "g r g y p r y"},
+    void StartWithPair(const std::string& left, const std::string& right) {
+        StartPinned({.rows = {"r g y p o g r", "y p o o y p o", "o g " + left + " " + right + " p y g",
+                              "p y p o g o p", "g r g y p r y"},
                      .legend = R"("low": { "item": { "TargetMarmaladePositions": [[6, 4], [0, 3]] } },
                                   "high": { "item": { "TargetMarmaladePositions": [[0, 1], [6, 1]] } })",
                      .board = R"("cell": { "block": "SugarSquare", "blockLayer": 1 })"});
-        return DraggedLeftwards() ? Play(kRightCell, kLeftCell) : Play(kLeftCell, kRightCell);
     }
 
-    // "o" is untouched and "." cleared and hit; "_" is cleared without a hit, and "x" hit but not cleared.
-    static Rows Marks() {
+    static int IndexOf(Vec2i cell) { return cell.y * Field().fieldData.maxCols + cell.x; }
+
+    static Rows Marks(const Rows& expected) {
         Rows rows(Field().fieldData.maxRows);
         for (const Ref<Square>& cell : Field().squaresArray) {
             const bool hit = cell->subSquares.empty();
-            rows[cell->row] += cell->item ? (hit ? 'x' : 'o') : (hit ? '.' : '_');
+            const char mark = cell->item ? (hit ? 'x' : 'o') : (hit ? '.' : '_');
+            rows[cell->row] += expected[cell->row][cell->col] == '?' ? '?' : mark;
         }
         return rows;
     }
 
     static int PiecesScored() {
         int score = LevelManager::Score;
-        for (const Ref<Square>& cell : Field().squaresArray) score -= cell->subSquares.empty() ? cell->score : 0;
+        for (const Ref<Square>& cell : Field().squaresArray)
+            score -= cell->subSquares.empty() ? cell->score : 0;
         return score / 10;
     }
 };
 
 INSTANTIATE_TEST_SUITE_P(EitherWay, PairingTest, testing::Bool());
 
-TEST_P(PairingTest, OnlyTwoBonusesOrAMulticolourAndAPlainPieceSwapWithoutAMatch) {
-    const std::string kinds[] = {"b", "b-", "b|", "b+", "b^", "*", "I", "@", "b!"};
-    const auto isBonus = [](int kind) { return kind >= 1 && kind <= 5; };
-    for (int left = 0; left < std::ssize(kinds); ++left) {
-        for (int right = left; right < std::ssize(kinds); ++right) {
-            SCOPED_TRACE(kinds[left] + " " + kinds[right]);
-            const bool accepted = (isBonus(left) && isBonus(right)) || (left == 0 && kinds[right] == "*");
-            EXPECT_EQ(PlayPair(kinds[left], kinds[right]), accepted);
-            EXPECT_EQ(Data().limit, accepted ? 19 : 20);
-            EXPECT_EQ(!Piece(kLeftCell) && !Piece(kRightCell), accepted);
-            EXPECT_EQ(LevelManager::Score > 0, accepted);
+TEST_P(PairingTest, EachPairOfKindsClearsHitsScoresAndLeavesWhatItShould) {
+    std::set<std::set<std::string>> covered;
+    for (const Pairing& each : kPairings) {
+        const Outcome& outcome = DraggedLeftwards() && each.leftwards ? *each.leftwards : each.outcome;
+        for (const std::string& left : each.left) {
+            for (const std::string& right : each.right) {
+                ExpectOutcome(left, right, outcome);
+                covered.insert({KindOf(left), KindOf(right)});
+            }
         }
     }
-}
-
-TEST_P(PairingTest, EachPairClearsHitsAndScoresItsOwnArea) {
-    const Rows cross = DraggedLeftwards() ? Rows{"oo.oooo", "oo.oooo", ".......", "oo.oooo", "oo.oooo"}
-                                          : Rows{"ooo.ooo", "ooo.ooo", ".......", "ooo.ooo", "ooo.ooo"};
-    const struct {
-        std::string left, right;
-        int scored;
-        Rows marks;
-    } cases[] = {
-        {"r-", "b|", 9, cross},
-        {"r-", "b-", 9, cross},
-        {"r|", "b+", 25, {"o...ooo", ".......", ".......", ".......", "o...ooo"}},
-        {"r+", "b+", 10, {"ooooooo", "o....oo", "o....oo", "o....oo", "ooooooo"}},
-        {"r^:low", "b-", 20, {"ooooooo", "ooooooo", ".......", ".......", "......."}},
-        {"r^:low", "b|", 15, {".o.ooo.", ".o.ooo.", ".o..oo.", ".o.ooo.", ".o.ooo."}},
-        {"r^:low", "b+", 16, {"ooooooo", "o...ooo", "....ooo", "....o..", "..ooo.."}},
-        {"r^:low", "b^:high", 4, {"ooooooo", ".ooooo.", "oo..ooo", ".oooooo", "oooooo."}},
-        {"*", "r", 5, {".ooooo.", "ooooooo", "oo._ooo", "ooooooo", "o.ooo.o"}},
-        {"*", "r+", 25, {"..ooo..", "....o..", "o...ooo", ".......", "...o..."}},
-        {"*", "*", 33, {".......", ".......", "..__...", ".......", "......."}},
-    };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.left + " " + each.right);
-        const EventCount turns(LevelManager::OnTurnEnd);
-        EXPECT_TRUE(PlayPair(each.left, each.right));
-        EXPECT_EQ(Marks(), each.marks);
-        EXPECT_EQ(PiecesScored(), each.scored);
-        EXPECT_EQ(turns.count, 1);
-    }
+    constexpr size_t kKinds = static_cast<size_t>(ItemsTypes::TimeBomb) + 1;
+    EXPECT_EQ(covered.size(), kKinds * (kKinds + 1) / 2);
 }
 
 TEST_P(PairingTest, AMulticolourAndAStripedPieceSendALineThroughEveryPieceOfThatColour) {
-    ASSERT_TRUE(PlayPair("*", "r-"));
-    EXPECT_EQ(Marks()[2], ".......");
-    for (const Vec2i red : kOtherReds) {
+    StartWithPair("*", "r-");
+    ASSERT_TRUE(SwapPair());
+    for (const Vec2i red : {Vec2i(0, 0), Vec2i(6, 0), Vec2i(1, 4), Vec2i(5, 4)}) {
         const bool rowCleared = Manager().GetRow(Cell(red)).empty();
-        EXPECT_TRUE(rowCleared || Manager().GetColumn(red.x).empty()) << testing::PrintToString(Marks());
+        EXPECT_TRUE(rowCleared || Manager().GetColumn(red.x).empty()) << testing::PrintToString(Board());
     }
-}
-
-TEST_P(PairingTest, AMulticolourAndAMarmaladeLaunchEveryPieceOfThatColour) {
-    ASSERT_TRUE(PlayPair("*", "r^:high"));
-    for (const Vec2i red : kOtherReds) EXPECT_FALSE(Piece(red));
-    // Five marmalades, and two flies from each.
-    EXPECT_EQ(PiecesScored(), 15);
-}
-
-TEST_P(PairingTest, AMulticolourSweepsTheColourOfABombThatMakesAMatch) {
-    StartPinned({.rows = {"r r * r! g", "b y p g r"}});
-    ASSERT_TRUE(DraggedLeftwards() ? Play({3, 0}, {2, 0}) : Play({2, 0}, {3, 0}));
-    EXPECT_THAT(Board(), testing::ElementsAre(". . . . g", "b y p g ."));
 }
 
 }  // namespace

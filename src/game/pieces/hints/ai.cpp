@@ -24,7 +24,8 @@ int ColorCount() {
 // Empty unless the four pieces from the cell to the right and down have one colour and no wall between them.
 Combine::Items BlockAt(const Square& cell) {
     const Ref<Square> right = cell.GetNeighborRight(), below = cell.GetNeighborBottom();
-    if (!cell.item || !right || !below || !right->GetNeighborBottom() || !below->GetNeighborRight()) return {};
+    if (!cell.item || !right || !below || !right->GetNeighborBottom() || !below->GetNeighborRight())
+        return {};
     const Combine::Items block{cell.item, right->item, below->item, below->GetNeighborRight()->item};
     const auto fits = [&](const Ref<Item>& item) {
         return item && item->Combinable && item->color() == cell.item->color();
@@ -36,7 +37,8 @@ Combine::Items BlockAt(const Square& cell) {
 
 bool AI::PlayerMayMove() {
     LevelManager& level = *LevelManager::THIS;
-    const bool playing = level.gameStatus() == GameState::Playing || level.gameStatus() == GameState::Tutorial;
+    const bool playing =
+        level.gameStatus() == GameState::Playing || level.gameStatus() == GameState::Tutorial;
     return playing && !level.DragBlocked() && !level.findMatchesStarted && !TurnHold::Any();
 }
 
@@ -58,7 +60,7 @@ Routine AI::Search() {
         if (LevelManager::THIS->tutorialTime) continue;
         allowShowTip = true;
         if (FindTip()) {
-            co_await ShowTip();
+            co_await showTip();
         } else if (!std::exchange(changeTipAI, false) && !LevelManager::THIS->DebugSettings.AI) {
             LevelManager::THIS->NoMatches();
         }
@@ -66,7 +68,8 @@ Routine AI::Search() {
 }
 
 bool AI::FindTip() {
-    const TipFinder finder(*LevelManager::THIS->field(), LevelManager::GetGameStatus() == GameState::Tutorial);
+    const TipFinder finder(*LevelManager::THIS->field(),
+                           LevelManager::GetGameStatus() == GameState::Tutorial);
     std::optional<Tip> tip;
     for (int color = 0, count = ColorCount(); color < count && !tip; ++color) {
         if (!changeTipAI || RulesRandom().Index(2) == 0) tip = finder.FindForColor(color);
@@ -81,14 +84,15 @@ bool AI::FindTip() {
     return true;
 }
 
-Routine AI::ShowTip() {
+Routine AI::showTip() {
     const std::vector<ItemInPlay> items(currentPreCombine.begin(), currentPreCombine.end());
     co_await Seconds(kTipDelay);
     const bool intact = std::ranges::all_of(items, [](const ItemInPlay& item) { return bool(item.Get()); });
     if (!allowShowTip || !intact || !PlayerMayMove()) co_return;
 
     for (const ItemInPlay& item : items) item.Get()->PlayTip();
-    if (LevelManager::THIS->DebugSettings.AI && LevelManager::GetGameStatus() == GameState::Playing) MakeTipMove();
+    if (LevelManager::THIS->DebugSettings.AI && LevelManager::GetGameStatus() == GameState::Playing)
+        MakeTipMove();
 }
 
 void AI::MakeTipMove() {
@@ -99,11 +103,15 @@ void AI::MakeTipMove() {
 }
 
 std::optional<Combine> AI::GetMarmaladeCombines(const FieldBoard& field) {
-    for (const Ref<Square>& cell : field.squaresArray) {
-        Combine::Items block = BlockAt(*cell);
-        if (!block.empty()) return Combine::ConvertToCombine(std::move(block));
+    std::optional<Combine> first;
+    for (int col = 0; col < field.fieldData.maxCols; ++col) {
+        for (int row = 0; row < field.fieldData.maxRows; ++row) {
+            Combine::Items block = BlockAt(*field.GetSquare(col, row));
+            if (block.empty() || (first && first->color <= block.front()->color())) continue;
+            first = Combine::ConvertToCombine(std::move(block));
+        }
     }
-    return std::nullopt;
+    return first;
 }
 
 bool AI::IsVerticalCombine() const {

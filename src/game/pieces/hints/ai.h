@@ -19,7 +19,7 @@ public:
     static bool PlayerMayMove();
     // Starts the search over. It then repeats by itself whenever the player may move.
     void CheckPossibleCombines();
-    // The first 2 x 2 block of one colour.
+    // A 2 x 2 block of one colour: the first by colour, then column, then row.
     static std::optional<Combine> GetMarmaladeCombines(const FieldBoard& field);
 
     const Combine::Items& GetCombine() const { return currentPreCombine; }
@@ -38,7 +38,7 @@ private:
 
     Routine Search();
     bool FindTip();
-    Routine ShowTip();
+    Routine showTip();
     void MakeTipMove();
 
     RoutineHandle search;

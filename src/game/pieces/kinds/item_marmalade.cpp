@@ -22,6 +22,8 @@ void ItemMarmalade::Describe(Fields& fields) {
 
 void ItemMarmalade::InitItem() {
     destroyStarted = noMarmaladeLaunch = false;
+    secondItem = nullptr;
+    callback = nullptr;
     for (const Ref<MarmaladeFly>& fly : marmalades) fly->Object().SetActive(false);
     Item::InitItem();
 }
@@ -42,7 +44,7 @@ void ItemMarmalade::Destroy(Ref<Item> item1, Ref<Item> item2) {
     }
     item1->MarkDestroying();
     const ItemsTypes partnerType = item2 ? item2->currentType : ItemsTypes::NONE;
-    if (!noMarmaladeLaunch && !std::exchange(destroyStarted, true)) CreateMarmalade(partnerType);
+    CreateMarmalade(partnerType);
 
     if (partnerType == ItemsTypes::MARMALADE) {
         item2->Destroy(item2, nullptr);
@@ -53,9 +55,18 @@ void ItemMarmalade::Destroy(Ref<Item> item1, Ref<Item> item2) {
     if (noMarmaladeLaunch) DestroyBehaviour();
 }
 
+void ItemMarmalade::DestroySecond(Ref<Item> item1, Ref<Item> item2) {
+    if (secondItem) secondItem->DestroySecond(item1, item2);
+    CreateMarmalade(item2->currentType);
+}
+
 void ItemMarmalade::CreateMarmalade(ItemsTypes partnerType) {
+    if (noMarmaladeLaunch || std::exchange(destroyStarted, true)) return;
+    MarkDestroying();
+
     const Ref<Item> lastSwitched = LevelManager::THIS->lastSwitchedItem;
-    FlyOrders orders{.setJelly = IsOnJelly() || (lastSwitched && lastSwitched->IsOnJelly())};
+    FlyOrders orders{.setJelly = IsOnJelly() || (lastSwitched && lastSwitched->IsOnJelly()),
+                     .callback = callback};
     if (CanBeCarried(partnerType)) orders.nextItemType = partnerType;
     if (itemForEditor) orders.targets = itemForEditor->TargetMarmaladePositions;
 
@@ -67,7 +78,8 @@ void ItemMarmalade::CreateMarmalade(ItemsTypes partnerType) {
 Routine ItemMarmalade::WaitForReachTarget() {
     const TurnHold hold;
     co_await WaitWhile([&] {
-        return std::ranges::any_of(marmalades, [](const Ref<MarmaladeFly>& fly) { return fly->Object().Active(); });
+        return std::ranges::any_of(marmalades,
+                                   [](const Ref<MarmaladeFly>& fly) { return fly->Object().Active(); });
     });
     DestroyBehaviour();
 }

@@ -1,6 +1,7 @@
 #include "game/pieces/kinds/item_multicolor.h"
 
 #include "engine/base/random.h"
+#include "engine/render/sprites/sprite_renderer.h"
 #include "engine/resources/fields.h"
 #include "game/board/field_board.h"
 #include "game/board/level/level_data.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr size_t kPiecesPerBeat = 2;
 constexpr float kBeatSeconds = 0.2f;
 constexpr float kColumnSeconds = 0.1f;
+// Above its own lightning.
+constexpr int kChargedOrder = 7;
 
 // Never the level's last colour.
 int RandomColor() {
@@ -36,7 +39,7 @@ void ItemMulticolor::InitItem() {
 }
 
 void ItemMulticolor::Check(Ref<Item> /*item1*/, Ref<Item> item2) {
-    if (activated || (item2 && !item2->Combinable)) return;
+    if (activated || (item2 && !item2->Combinable && item2->currentType != ItemsTypes::MULTICOLOR)) return;
     jellySpread = IsOnJelly() || (item2 && item2->IsOnJelly());
     Activate();
 
@@ -64,6 +67,8 @@ void ItemMulticolor::Activate() {
     activated = true;
     MarkDestroying();
     PlayAnimation("charge");
+    GetSpriteRenderer()->sortingLayer = SortingLayer::FlyingItem;
+    SetOrder(kChargedOrder);
 }
 
 Routine ItemMulticolor::DestroyColor(int swept) {
@@ -134,7 +139,8 @@ Item::Items ItemMulticolor::SweepColumn(int col) {
 
     if (!level.AdditionalSettings.DoubleMulticolorDestroySquaresAndSpreadJelly) return items;
     for (const Ref<Square>& cell : level.GetColumnSquare(col)) {
-        CreateLightning(cell->Object());
+        // The bolt to the cell's piece serves for both.
+        if (!cell->item && !cell->IsNone()) CreateLightning(cell->Object());
         if (cell->type == SquareTypes::SolidBlock) cell->DestroyBlock();
         SpreadJelly(*cell);
     }

@@ -14,11 +14,17 @@ using Squares = std::vector<Ref<Square>>;
 constexpr float kLingerSeconds = 0.2f;
 constexpr float kBandFuseSeconds = 0.1f;
 
+// The cells of the line that a striped piece of that kind clears from `square`.
+Squares GetSquaresInRow(const Square& square, ItemsTypes type) {
+    const LevelManager& level = *LevelManager::THIS;
+    return type == ItemsTypes::HORIZONTAL_STRIPED ? level.GetRowSquare(square.row)
+                                                  : level.GetColumnSquare(square.col);
+}
+
 // Adds the cells of the centre's row and then of its column, each only once.
 void AddCross(Squares& cells, const Square& center) {
-    const LevelManager& level = *LevelManager::THIS;
-    for (const Squares& line : {level.GetRowSquare(center.row), level.GetColumnSquare(center.col)}) {
-        for (const Ref<Square>& cell : line) {
+    for (const ItemsTypes type : {ItemsTypes::HORIZONTAL_STRIPED, ItemsTypes::VERTICAL_STRIPED}) {
+        for (const Ref<Square>& cell : GetSquaresInRow(center, type)) {
             if (std::ranges::find(cells, cell) == cells.end()) cells.push_back(cell);
         }
     }
@@ -42,10 +48,10 @@ void FinishCombination(Ref<Item> first, Ref<Item> second) {
 }  // namespace
 
 void ItemStriped::Destroy(Ref<Item> /*item1*/, Ref<Item> /*item2*/) {
-    StartRoutine(BlastLine());
+    StartRoutine(DestroyCor());
 }
 
-Routine ItemStriped::BlastLine() {
+Routine ItemStriped::DestroyCor() {
     const TurnHold hold;
     const Ref<Square> origin = square;
     origin->DestroyBlock();
@@ -60,7 +66,7 @@ Routine ItemStriped::BlastLine() {
     for (const Ref<Item>& item : horizontal ? level->GetRow(origin) : level->GetColumn(origin)) {
         item->DestroyItem({.showScore = true, .explodedItem = this});
     }
-    const Squares line = horizontal ? level->GetRowSquare(origin->row) : level->GetColumnSquare(origin->col);
+    const Squares line = GetSquaresInRow(*origin, currentType);
     ReportJelly(line);
     for (const Ref<Square>& cell : line) cell->DestroyBlock();
 

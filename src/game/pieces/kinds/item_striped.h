@@ -11,7 +11,8 @@ public:
     void Check(Ref<Item> item1, Ref<Item> item2) override;
 
 private:
-    Routine BlastLine();
+    // The blast of its own line.
+    Routine DestroyCor();
     void CheckStripes(Ref<Item> partner);
     Routine CheckStripePackage(Ref<Item> package);
 };

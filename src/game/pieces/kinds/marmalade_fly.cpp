@@ -60,6 +60,7 @@ Routine MarmaladeFly::Fly() {
         co_await FlyToTarget();
     } while (IsTargetLost());
     ReachItem();
+    if (orders.callback) orders.callback();
     DestroyMarmalade();
 }
 

@@ -11,6 +11,8 @@ struct FlyOrders {
     bool setJelly = false;
     // The cells that the level wants it to try first, as (column, row).
     std::vector<Vec2i> targets;
+    // Runs on arrival.
+    std::function<void()> callback;
 };
 
 // One of a marmalade's flies. It hovers over the board, picks a piece or a block, flies there and hits it.

@@ -16,7 +16,9 @@ std::vector<Ref<ItemCombineBehaviour>> LoadPatternTemplates() {
         const auto isTwin = [&](const Ref<ItemCombineBehaviour>& earlier) {
             return earlier->priority == patterns->priority && earlier->itemType == patterns->itemType;
         };
-        if (!patterns || std::ranges::any_of(patterns->matrix, isBlank) || std::ranges::any_of(loaded, isTwin)) continue;
+        if (!patterns || std::ranges::any_of(patterns->matrix, isBlank) ||
+            std::ranges::any_of(loaded, isTwin))
+            continue;
         loaded.push_back(patterns);
     }
     std::ranges::stable_sort(loaded, {}, [](const auto& patterns) { return patterns->priority; });
@@ -62,17 +64,21 @@ BonusItemCombiner::BonusItemCombiner() {
     }
 }
 
-std::optional<BonusItemCombiner::Found> BonusItemCombiner::GetBonusCombine(const Combine& combine) const {
+std::optional<BonusItemCombiner::Found> BonusItemCombiner::GetBonusCombine(const Combine& combine,
+                                                                           ItemsTypes prioritiseItem) const {
     for (const auto& [kind, matrices] : bonusCombinesPatterns) {
         for (const Pattern& pattern : matrices) {
             Combine::Items covered = pattern.FindIn(combine.items);
-            if (!covered.empty()) return Found{kind, std::move(covered)};
+            if (covered.empty()) continue;
+            if (prioritiseItem != ItemsTypes::NONE && kind != prioritiseItem) return std::nullopt;
+            return Found{kind, std::move(covered)};
         }
     }
     return std::nullopt;
 }
 
-std::optional<Combine> BonusItemCombiner::FindBonusCombine(const FieldBoard& field, ItemsTypes itemsTypes) const {
+std::optional<Combine> BonusItemCombiner::FindBonusCombine(const FieldBoard& field,
+                                                           ItemsTypes itemsTypes) const {
     for (const auto& [kind, matrices] : bonusCombinesPatterns) {
         if (itemsTypes != ItemsTypes::NONE && kind != itemsTypes) continue;
         for (const Pattern& pattern : matrices) {

@@ -18,8 +18,10 @@ public:
 
     BonusItemCombiner();
 
-    // The first pattern, by priority, that the group holds.
-    std::optional<Found> GetBonusCombine(const Combine& combine) const;
+    // The first pattern, by priority, that the group holds. With a preferred kind, nothing unless that
+    // pattern makes it.
+    std::optional<Found> GetBonusCombine(const Combine& combine,
+                                         ItemsTypes prioritiseItem = ItemsTypes::NONE) const;
     // Cuts the board into tiles, and gives all pieces of one colour in the first tile where they hold a
     // pattern of that kind; of any kind for NONE.
     std::optional<Combine> FindBonusCombine(const FieldBoard& field, ItemsTypes itemsTypes) const;

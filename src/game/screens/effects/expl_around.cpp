@@ -43,7 +43,8 @@ void ExplAround::OnFirstFrame() {
 std::vector<Ref<Item>> ExplAround::Ring(int distance) const {
     std::vector<Ref<Item>> pieces;
     for (const Ref<Square>& cell : item->field->GetSquares()) {
-        const int away = std::max(std::abs(cell->col - item->square->col), std::abs(cell->row - item->square->row));
+        const int away =
+            std::max(std::abs(cell->col - item->square->col), std::abs(cell->row - item->square->row));
         if (away == distance && cell->GetItem()) pieces.push_back(cell->GetItem());
     }
     return pieces;
@@ -57,17 +58,21 @@ void ExplAround::Play(const std::vector<Ref<Item>>& pieces, float delay, float f
         const ItemInPlay inPlay(piece);
         const auto move = [inPlay, push](float progress) {
             const Ref<Item> pushed = inPlay.Get();
-            if (!pushed || pushed->destroying) return;
-            pushed->anim->SetEnabled(false);
-            pushed->itemAnimTransform->SetLocalPosition(push * progress);
+            if (!pushed) return;
+            // A bonus that is set off meanwhile needs its animator back.
+            pushed->anim->SetEnabled(pushed->destroying);
+            pushed->itemAnimTransform->SetLocalPosition(pushed->destroying ? kZero : push * progress);
         };
-        const auto finish = [inPlay] {
+        const auto onFinished = [inPlay] {
             const Ref<Item> pushed = inPlay.Get();
             if (!pushed) return;
             pushed->anim->SetEnabled(true);
             pushed->ResetAnimTransform();
         };
-        Tween::Progress(this, duration / 2, move).WithDelay(delay).WithEase(curve).OnComplete(this, finish);
+        Tween::Progress(this, duration / 2, move)
+            .WithDelay(delay)
+            .WithEase(curve)
+            .OnComplete(this, onFinished);
     }
 }
 

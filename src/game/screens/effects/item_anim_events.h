@@ -10,9 +10,10 @@ class ItemAnimEvents : public Component {
 public:
     void Describe(Fields& fields) override {
         fields("item", item);
-        fields.Operation("SetAnimationDestroyingFinished", this, &ItemAnimEvents::SetAnimationDestroyingFinished);
+        fields.Operation("SetAnimationDestroyingFinished", this,
+                         &ItemAnimEvents::SetAnimationDestroyingFinished);
     }
-    void SetAnimationDestroyingFinished() { item->animationFinished = true; }
+    void SetAnimationDestroyingFinished() { item->SetAnimationDestroyingFinished(); }
 
 private:
     Ref<Item> item;
