@@ -51,7 +51,7 @@ GameReport Game::Play() {
     if (report.outcome == Outcome::stalled) {
         Fault(fmt::format("stalled in state {}{}, on {}", EnumName(Level().gameStatus()),
                           Level().findMatchesStarted ? " during a turn" : "",
-                          fmt::join(BoardText(*Level().field()), " / ")));
+                          Drawing()));
     }
     report.score = LevelManager::Score;
     report.stars = Level().stars;
@@ -131,6 +131,10 @@ void Game::CheckBoard() {
 void Game::Fault(std::string_view text) {
     if (report.faults.size() == kMostFaults) return;
     report.faults.push_back(fmt::format("after move {}: {}", report.moves, text));
+}
+
+std::string Game::Drawing() {
+    return fmt::format("{}", fmt::join(BoardText(*Level().field()), " / "));
 }
 
 void Game::Moment(std::string_view name) const {

@@ -37,6 +37,8 @@ private:
     void CheckTurnCount();
     void CheckBoard();
     void Fault(std::string_view text);
+    // The board on one line.
+    static std::string Drawing();
     void Moment(std::string_view name) const;
 
     // --- What the player does: game_moves.cpp

@@ -74,8 +74,8 @@ void Game::PlaySwap(const Swap& swap, bool free) {
     if (!AwaitTurnEnd()) return;
 
     if (turnsEnded == turnsDue) {
-        Fault(fmt::format("the swap of [{}, {}] to [{}, {}] ended no turn", swap.from->col, swap.from->row,
-                          swap.to->col, swap.to->row));
+        Fault(fmt::format("the swap of [{}, {}] to [{}, {}] ended no turn, on {}", swap.from->col,
+                          swap.from->row, swap.to->col, swap.to->row, Drawing()));
         return;
     }
     ++turnsDue;
@@ -115,9 +115,9 @@ bool Game::PlayBoost() {
     return true;
 }
 
-// False when the game stalls, or a timed level has run out under the player's finger.
+// False when the game stalls, or the clock of a timed level has ended the board under the player's finger.
 bool Game::AwaitTurnEnd() {
-    if (IsDecided()) return false;
+    if (IsDecided() || Level().gameStatus() == GameState::ChangeSubLevel) return false;
     const auto isOver = [] { return !Level().dragBlocked && !Level().findMatchesStarted; };
     const double start = Time::UnscaledNow();
     RunUntil([&] { return isOver() || Time::UnscaledNow() - start > kIntoTheTurn; });
