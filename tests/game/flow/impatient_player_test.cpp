@@ -52,8 +52,7 @@ protected:
 };
 
 TEST_F(ImpatientPlayerTest, CannotBreakTheBoard) {
-    const int first = std::atoi(std::getenv("A")), last = std::atoi(std::getenv("B"));
-    for (int seed = first; seed <= last && !HasFailure(); ++seed) {
+    for (int seed = 1; seed <= 12 && !HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
         Restart(seed);
         random = Random(seed);

@@ -1,0 +1,127 @@
+#include "game/screens/boosts/boost_icon.h"
+#include "game/screens/economy/init_script.h"
+#include "game/support/level_test.h"
+
+namespace qb {
+namespace {
+
+using enum BoostType;
+using testing::ElementsAre;
+
+const Rows kBoard{"r b g y", "g y * b", "b r p g", "y g b r"};
+
+class BoostsTest : public LevelTest {
+protected:
+    static Ref<BoostIcon> Icon(BoostType type) {
+        for (const Ref<BoostIcon>& icon : Manager().InGameBoosts) {
+            if (icon->type == type) return icon;
+        }
+        return {};
+    }
+
+    // As a press on its button does, with two in stock.
+    static void Select(BoostType type) {
+        Settings().SetInt(EnumName(type), 2);
+        Manager().SetActivatedBoost(Icon(type));
+    }
+};
+
+TEST_F(BoostsTest, AnAimedBoostBlastsAndIsSpentOnceWithoutAMove) {
+    const struct {
+        BoostType type;
+        Vec2i cell;
+        Rows expected;
+    } cases[] = {
+        {Bomb, {0, 1}, {". b g y", "r y * b", "b r p g", "y g b r"}},
+        {ExplodeArea, {3, 0}, {"r b . .", "g y * .", "b r p g", "y g b r"}},
+    };
+    for (const auto& c : cases) {
+        Start({.rows = kBoard});
+        const EventCount turns(LevelManager::OnTurnEnd);
+        Select(c.type);
+        EXPECT_TRUE(Icon(FreeMove)->IsLocked());
+        EXPECT_FALSE(Icon(c.type)->IsLocked());
+
+        Tap({2, 1});
+        EXPECT_EQ(Manager().ActivatedBoostType(), c.type) << "a multicolour is no target";
+        Tap(c.cell);
+        RunUntilStill();
+        EXPECT_EQ(Board(), c.expected);
+        EXPECT_EQ(InitScript::BoostCount(c.type), 1);
+        EXPECT_EQ(turns.count, 1);
+        EXPECT_EQ(Data().limit, 20);
+        EXPECT_FALSE(Icon(FreeMove)->IsLocked());
+    }
+}
+
+TEST_F(BoostsTest, ABoostCanBeAimedAtABlockButAPlainPressLeavesNothingInIt) {
+    Start({.rows = {"?:S r b r r"}, .legend = R"("S": { "obstacle": "SolidBlock", "obstacleLayer": 2 })"});
+    Tap({0, 0});
+    EXPECT_FALSE(Piece({0, 0}));
+
+    Select(Bomb);
+    Tap({0, 0});
+    RunUntilStill();
+    EXPECT_THAT(Board(), ElementsAre("X r b r r"));
+    EXPECT_THAT(Layers(), ElementsAre("1 0 0 0 0"));
+}
+
+TEST_F(BoostsTest, AFreeMoveKeepsAnySwap) {
+    Start({.rows = kBoard});
+    Select(FreeMove);
+    ASSERT_TRUE(Play({0, 0}, {1, 0}));
+    EXPECT_EQ(Board().front(), "b r g y");
+    EXPECT_EQ(Data().limit, 20);
+    EXPECT_EQ(InitScript::BoostCount(FreeMove), 1);
+    EXPECT_FALSE(Play({0, 0}, {1, 0}));
+}
+
+TEST_F(BoostsTest, ExtraMovesOrSecondsComeAtOnce) {
+    const std::tuple<std::string, BoostType, BoostType, int> cases[] = {
+        {R"("limitType": "MOVES")", ExtraMoves, ExtraTime, 5},
+        {R"("limitType": "TIME")", ExtraTime, ExtraMoves, 30},
+    };
+    for (const auto& [level, shown, hidden, extra] : cases) {
+        Start({.rows = kBoard, .level = level});
+        EXPECT_TRUE(Icon(shown)->Object().ActiveSelf());
+        EXPECT_FALSE(Icon(hidden)->Object().ActiveSelf());
+        const int limit = Data().limit;
+        Select(shown);
+        EXPECT_EQ(Data().limit, limit + extra);
+        EXPECT_EQ(InitScript::BoostCount(shown), 1);
+        EXPECT_EQ(Manager().ActivatedBoostType(), None);
+    }
+}
+
+TEST_F(BoostsTest, BoostsChosenBeforeTheLevelTurnPiecesIntoBonuses) {
+    const struct {
+        int LevelManager::*count;
+        BoostType spent;
+        std::string marks;  // of the bonuses on the board, sorted; "-" for any striped piece
+    } cases[] = {
+        {&LevelManager::BoostPackage, Packages, "++"},
+        {&LevelManager::BoostStriped, Stripes, "--"},
+        {&LevelManager::BoostMarmalade, Marmalade, "^^"},
+        {&LevelManager::BoostColorfullBomb, MulticolorCandy, "**"},
+        {&LevelManager::BoostColorfullBombVideo, None, "**--^^"},
+    };
+    const BoostType kinds[] = {Packages, Stripes, Marmalade, MulticolorCandy};
+    for (const auto& c : cases) {
+        ShowMap();
+        for (const BoostType kind : kinds) Settings().SetInt(EnumName(kind), 5);
+        Manager().*c.count = 2;
+        Start({.rows = {"? ? ? ?", "? ? ? ?", "? ? ? ?"}});
+
+        std::string marks;
+        for (const std::string& row : Board()) marks += row;
+        std::erase_if(marks, [](char sign) { return sign == ' ' || std::isalpha(sign); });
+        std::ranges::replace(marks, '|', '-');
+        std::ranges::sort(marks);
+        EXPECT_EQ(marks, c.marks);
+        EXPECT_EQ(Manager().*c.count, 0);
+        for (const BoostType kind : kinds) EXPECT_EQ(InitScript::BoostCount(kind), kind == c.spent ? 4 : 5);
+    }
+}
+
+}  // namespace
+}  // namespace qb
