@@ -27,6 +27,7 @@ class OrientationGameCameraHandle;
 class Square;
 
 // Runs a level: its state, its boards, each turn, and the rules that end it. Its object carries the camera.
+// Its operations are in controller/, one file for each concern.
 class LevelManager : public Component {
 public:
     using GameStateEvents = Event<>;

@@ -80,11 +80,7 @@ bool LevelManager::IsBoardMoving() const {
 
 // Landing pieces find their own matches. These are the rest, such as one that a broken wire has set free.
 bool LevelManager::DestroyStandingMatches() {
-    bool found = false;
-    for (const Ref<Item>& item : field()->GetItems()) {
-        if (item->Object().Active() && !item->destroying && item->DestroyMatchesAround()) found = true;
-    }
-    return found;
+    return std::ranges::any_of(field()->GetItems(), [](const Ref<Item>& item) { return item->DestroyMatchesAround(); });
 }
 
 void LevelManager::CheckBigBlocksCleared() {
