@@ -36,6 +36,18 @@ TEST_F(LoginChain, LeadsANewGuestThroughBothGateways) {
     EXPECT_FALSE(world.log.Contains(kAccount));
 }
 
+TEST_F(LoginChain, TheGameSendsNothingUntilTheRecordsHaveCome) {
+    LaunchAndLogIn();
+    Peer().Fail("cut");
+    AcceptNextConnection();
+
+    ShellLink& link = *Scene::FindFirst<ShellLink>();
+    link.SendProtoClientSettingRpt();
+    EXPECT_FALSE(link.Connected());
+    EXPECT_EQ(CountSent(MSGID::proto_client_setting_rpt), 0);
+    TakeErrors();
+}
+
 TEST_F(LoginChain, AKnownGuestLogsInAsItsFirstPlayer) {
     LaunchAndLogIn();
     Launch();

@@ -5,18 +5,24 @@
 #include "game/board/square.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/progress_keys.h"
+#include "game/pieces/item.h"
 #include "game/screens/ads/ads_settings.h"
 #include "game/screens/menus/gui_utils.h"
+#include "game/screens/tutorials/hand_tutorial.h"
 #include "platform/headless/scripted_input.h"
 
 namespace qb::playtest {
 
-void LoadGameScene() {
+void StoreReturningPlayer() {
     if (!Settings().HasKey("Lauched")) {
         Settings().SetInt("Lauched", 2);
         Settings().SetInt("Lifes", 5);
     }
     if (!Settings().HasKey(kConsentKey)) Settings().SetInt(kConsentKey, kConsentRefused);
+}
+
+void LoadGameScene() {
+    StoreReturningPlayer();
     Engine::Current().LoadScene("game");
 }
 
@@ -28,7 +34,8 @@ bool StartLevel(int level) {
 
 bool PlayerMayMove() {
     const LevelManager& level = *LevelManager::THIS;
-    const bool playing = level.gameStatus() == GameState::Playing || level.gameStatus() == GameState::Tutorial;
+    const bool playing =
+        level.gameStatus() == GameState::Playing || level.gameStatus() == GameState::Tutorial;
     return playing && !level.animStarted && !level.dragBlocked && !level.findMatchesStarted;
 }
 
@@ -36,6 +43,15 @@ bool IsDecided() {
     constexpr GameState kDecided[] = {GameState::PreWinAnimations, GameState::Win, GameState::PreFailed,
                                       GameState::BombFailed, GameState::GameOver};
     return std::ranges::count(kDecided, LevelManager::GetGameStatus()) > 0;
+}
+
+std::vector<Swap> OfferedSwaps() {
+    std::vector<Swap> swaps = LegalSwaps(*LevelManager::THIS->field());
+    if (const Ref<HandTutorial> hand = Scene::FindFirst<HandTutorial>()) {
+        const Ref<Square> from = hand->tipItem->square, to = from->GetNeighbor(hand->vDirection);
+        std::erase_if(swaps, [&](const Swap& swap) { return swap.from != from || swap.to != to; });
+    }
+    return swaps;
 }
 
 Vec2 ScreenPoint(const Square& cell) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/math.h"
+#include "playtest/swaps.h"
 
 namespace qb {
 class Square;
@@ -14,7 +15,9 @@ namespace qb::playtest {
 
 inline constexpr int kDragFrames = 3;
 
-// Loads the game scene for a player who has been here before. It shows the map after one frame.
+// Stores what a player has who has been here before, unless the store has it.
+void StoreReturningPlayer();
+// Loads the game scene for such a player. It shows the map after one frame.
 void LoadGameScene();
 // As the start menu's button does. False when the level is refused.
 bool StartLevel(int level);
@@ -23,6 +26,8 @@ bool StartLevel(int level);
 bool PlayerMayMove();
 // Whether the level is lost or won, whatever is still being shown.
 bool IsDecided();
+// The legal swaps; only the one that a tutorial shows, while it does.
+std::vector<Swap> OfferedSwaps();
 
 // In pixels.
 Vec2 ScreenPoint(const Square& cell);

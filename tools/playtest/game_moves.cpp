@@ -25,14 +25,16 @@ constexpr int kChoicesPerChangeOfMind = 5;
 
 bool IsBlastable(const Square& cell) {
     if (!cell.item) return cell.type == SquareTypes::SolidBlock;
-    return cell.item->currentType != ItemsTypes::MULTICOLOR && cell.item->currentType != ItemsTypes::INGREDIENT;
+    return cell.item->currentType != ItemsTypes::MULTICOLOR &&
+           cell.item->currentType != ItemsTypes::INGREDIENT;
 }
 
 }  // namespace
 
 // A few of each kind for the level, and some of those that the start menu offers.
 void Game::PackBoosts() {
-    for (const Ref<BoostIcon>& button : Level().InGameBoosts) InitScript::Instance->BuyBoost(button->type, kBoostsOfEachKind);
+    for (const Ref<BoostIcon>& button : Level().InGameBoosts)
+        InitScript::Instance->BuyBoost(button->type, kBoostsOfEachKind);
     for (int* count : {&Level().BoostPackage, &Level().BoostStriped, &Level().BoostColorfullBomb,
                        &Level().BoostMarmalade}) {
         *count = random.Range(0, 3) == 0 ? 1 : 0;
@@ -52,12 +54,9 @@ bool Game::AwaitMove() {
 }
 
 bool Game::FindSwaps() {
-    swaps = LegalSwaps(*Level().field());
-    if (const Ref<HandTutorial> hand = Scene::FindFirst<HandTutorial>()) {
-        const Ref<Square> from = hand->tipItem->square, to = from->GetNeighbor(hand->vDirection);
-        std::erase_if(swaps, [&](const Swap& swap) { return swap.from != from || swap.to != to; });
-        if (swaps.empty()) Fault("the tutorial shows a move that cannot be made");
-    }
+    swaps = OfferedSwaps();
+    if (swaps.empty() && Scene::FindFirst<HandTutorial>())
+        Fault("the tutorial shows a move that cannot be made");
     return !swaps.empty();
 }
 
@@ -110,7 +109,8 @@ bool Game::PlayBoost() {
     }
     const int spent = owned - InitScript::BoostCount(button->type);
     if (spent != (takenBack ? 0 : 1) && !IsDecided()) {
-        Fault(fmt::format("{} {} spent {}", takenBack ? "deselecting" : "using", EnumName(button->type), spent));
+        Fault(fmt::format("{} {} spent {}", takenBack ? "deselecting" : "using", EnumName(button->type),
+                          spent));
     }
     return true;
 }

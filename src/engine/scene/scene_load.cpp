@@ -17,7 +17,8 @@ void Scene::RunPendingLoad() {
     if (!pendingLoad) return;
     const std::string next = *std::exchange(pendingLoad, std::nullopt);
 
-    // Built apart, so that its references cannot reach the old scene, and a broken file leaves that one running.
+    // Built apart, so that its references cannot reach the old scene, and a broken file leaves that one
+    // running.
     std::unique_ptr<SceneObject> built;
     try {
         built = SceneBuilder::BuildScene(Resources::Current().ObjectTree("Scenes/" + next));
@@ -28,6 +29,7 @@ void Scene::RunPendingLoad() {
 
     DestroyAll(false);
     name = next;
+    LogInfo("Scene: {}", name);
     std::vector<Component*> woken;
     for (const Ref<SceneObject>& object : built->Children()) {
         object->MoveUnder(top);

@@ -1,4 +1,3 @@
-#include <ranges>
 
 #include "engine/base/random.h"
 #include "game/board/field_board.h"
@@ -37,9 +36,11 @@ bool WouldMatch(const Ref<Square>& square, int color, bool withPlacedOnly = fals
 
 // The level has placed the piece, or has left no colour for it that does not match.
 bool IsFixedByLevel(const Ref<Square>& square) {
-    const auto colors = std::views::iota(0, LevelInPlay().colorLimit);
-    return square->item->tutorialItem ||
-           std::ranges::all_of(colors, [&](int color) { return WouldMatch(square, color, true); });
+    if (square->item->tutorialItem) return true;
+    for (int color = 0; color < LevelInPlay().colorLimit; ++color) {
+        if (!WouldMatch(square, color, true)) return false;
+    }
+    return true;
 }
 
 void Recolor(const Item& piece, IColorGenerator& generator) {

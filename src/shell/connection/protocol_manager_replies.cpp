@@ -5,6 +5,7 @@
 #include "shell/common/event_manager.h"
 #include "shell/common/log_text.h"
 #include "shell/connection/protocol_manager.h"
+#include "shell/connection/web_socket_manager.h"
 #include "shell/root/client_main.h"
 
 namespace qb {
@@ -31,6 +32,7 @@ std::string JsonForLog(message_proto_user_data_ack reply, const std::string& acc
 
 void ProtocolManager::OnProtoUserDataAck(const message_proto_user_data_ack& reply) {
     Main& main = *Main::Instance;
+    WebSocketManager::Instance().NotePlayerArrived();
     main.SetServerTime(reply.tick());
     if (reply.has_feature()) main.Feature = reply.feature();
     if (reply.has_set_data()) main.SetData = reply.set_data();

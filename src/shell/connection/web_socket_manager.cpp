@@ -32,6 +32,7 @@ void WebSocketManager::Init(std::string gatewayIp, int gatewayPort) {
 
 void WebSocketManager::Start() {
     Close();
+    playerArrived = false;
     ProtocolManager::Instance().canReconnect = true;
     EventManager::Broadcast(EventDefine::ConnectServer);
 

@@ -25,6 +25,9 @@ public:
     void Abort();
 
     bool IsOpen() const { return websocket && websocket->State() == WebSocketState::Open; }
+    // Whether the player's records have come over the connection that is open now.
+    bool CarriesPlayer() const { return IsOpen() && playerArrived; }
+    void NotePlayerArrived() { playerArrived = true; }
     // Silently dropped unless the connection is open.
     void SendMsg(MessageId msgId, const ProtoMessage& message);
 
@@ -38,6 +41,7 @@ private:
 
     std::string ip = "127.0.0.1";
     int port = 0;
+    bool playerArrived = false;
     std::unique_ptr<WebSocket> websocket;
 };
 

@@ -2,6 +2,7 @@
 
 #include "protocol/link/shell_link.h"
 #include "shell/connection/protocol_manager.h"
+#include "shell/connection/web_socket_manager.h"
 #include "shell/root/client_main.h"
 
 namespace qb {
@@ -9,7 +10,9 @@ namespace qb {
 // The shell as the game sees it. `Main` adds it to its own object.
 class GameLink final : public Component, public ShellLink {
 public:
-    bool Connected() const override { return Protocol().Connected(); }
+    // An open socket is not enough: during a login, a report would put a stale or empty record over the
+    // server's.
+    bool Connected() const override { return WebSocketManager::Instance().CarriesPlayer(); }
     void OnLogout() override { Main::Instance->OnLogout(); }
 
     entity_feature& Feature() override { return Main::Instance->Feature; }
@@ -17,16 +20,22 @@ public:
     const client_scatter_data& ScatterData() const override { return Main::Instance->ScatterData; }
     int FreeAdsDays() const override { return ScatterData().free_ads_days(); }
 
-    void SendProtoClientSettingRpt() override { Protocol().SendProtoClientSettingRpt(); }
+    void SendProtoClientSettingRpt() override {
+        if (Connected()) Protocol().SendProtoClientSettingRpt();
+    }
     void SendProtoGuideIdRpt(LEVEL_STATE state, const std::string& consume,
                              const LevelReport& level) override {
-        Protocol().SendProtoGuideIdRpt(state, consume, level);
+        if (Connected()) Protocol().SendProtoGuideIdRpt(state, consume, level);
     }
-    void SendProtoSevenDailyAwardReq(bool video) override { Protocol().SendProtoSevenDailyAwardReq(video); }
+    void SendProtoSevenDailyAwardReq(bool video) override {
+        if (Connected()) Protocol().SendProtoSevenDailyAwardReq(video);
+    }
     void SendProtoCdkeyExchangeReq(const std::string& cdkey) override {
-        Protocol().SendProtoCdkeyExchangeReq(cdkey);
+        if (Connected()) Protocol().SendProtoCdkeyExchangeReq(cdkey);
     }
-    void SendProtoDeleteAccountReq() override { Protocol().SendProtoDeleteAccountReq(); }
+    void SendProtoDeleteAccountReq() override {
+        if (Connected()) Protocol().SendProtoDeleteAccountReq();
+    }
 
 private:
     static ProtocolManager& Protocol() { return ProtocolManager::Instance(); }

@@ -14,8 +14,9 @@ using enum GameState;
 const Rows kOneMove{"r b r r", "g y p g", "y p g y"};
 
 std::string Strawberries(int count, std::string_view more = "") {
-    return fmt::format(R"({{ "targetType": "CollectItems", "sprites": ["piece_strawberry"], "CountDrawer": {} {} }})",
-                       count, more);
+    return fmt::format(
+        R"({{ "targetType": "CollectItems", "sprites": ["piece_strawberry"], "CountDrawer": {} {} }})", count,
+        more);
 }
 
 class OutcomeTest : public LevelTest {
@@ -47,7 +48,9 @@ TEST_F(OutcomeTest, TheRulesDecideAtTheEndOfTheTurn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Start({.rows = {"r b r r", "g y p o!"}, .level = fmt::format(R"("limit": {})", c.limit), .goals = c.goals});
+        Start({.rows = {"r b r r", "g y p o!"},
+               .level = fmt::format(R"("limit": {})", c.limit),
+               .goals = c.goals});
         Piece({3, 1}).As<itemTimeBomb>()->timer = c.bombTimer;
         ASSERT_TRUE(Play({0, 0}, {1, 0}));
         EXPECT_EQ(State(), c.expected);
@@ -82,7 +85,8 @@ TEST_F(OutcomeTest, AWinStoresOnlyWhatIsBetterAndGivesTheLifeBack) {
     for (const auto& c : cases) {
         Win(R"("limit": 1, "star1": 10, "star2": 30, "star3": 31)");
         const int level = Manager().currentLevel;
-        const std::string starsKey = fmt::format("Level.{}.StarsCount", level), scoreKey = fmt::format("Score{}", level);
+        const std::string starsKey = fmt::format("Level.{}.StarsCount", level),
+                          scoreKey = fmt::format("Score{}", level);
         Settings().SetInt(starsKey, c.stars);
         Settings().SetInt(scoreKey, c.score);
         Settings().SetInt("ReachedLevel", level + c.reached);
@@ -94,6 +98,12 @@ TEST_F(OutcomeTest, AWinStoresOnlyWhatIsBetterAndGivesTheLifeBack) {
         EXPECT_EQ(InitScript::lifes, InitScript::Instance->CapOfLife);
         EXPECT_TRUE(CrosssceneData::win);
     }
+}
+
+TEST_F(OutcomeTest, AWinIsSavedBeforeItsShow) {
+    Win(R"("limit": 9, "star1": 10, "star2": 30, "star3": 31)");
+    world.settings.DropUnsaved();
+    EXPECT_EQ(Settings().GetInt(fmt::format("Level.{}.StarsCount", Manager().currentLevel)), 2);
 }
 
 TEST_F(OutcomeTest, SpareMovesBecomeStripesThatFire) {
@@ -141,7 +151,9 @@ TEST_F(OutcomeTest, EachBoardIsPlayedInTurn) {
 }
 
 TEST_F(OutcomeTest, PlayGoesOnOnTheLastBoardWhileAGoalIsOpen) {
-    Start({.rows = kOneMove, .goals = R"({ "targetType": "Stars", "CountDrawer": 3 })", .secondBoard = kOneMove});
+    Start({.rows = kOneMove,
+           .goals = R"({ "targetType": "Stars", "CountDrawer": 3 })",
+           .secondBoard = kOneMove});
     ASSERT_TRUE(Play({0, 0}, {1, 0}));
     ASSERT_TRUE(RunUntilState(Playing));
     ASSERT_TRUE(Play({0, 0}, {1, 0}));

@@ -1,5 +1,6 @@
 #include "engine/ui/controls/button.h"
 
+#include "engine/base/log.h"
 #include "engine/resources/fields.h"
 
 namespace qb {
@@ -19,6 +20,11 @@ void Button::Describe(Fields& fields) {
         firstOperation = FirstOperationOf(*calls);
     }
     Selectable::Describe(fields);
+}
+
+void Button::OnClick() {
+    LogInfo("Pressed {}", Object().Path());
+    onClick.Raise();
 }
 
 }  // namespace qb

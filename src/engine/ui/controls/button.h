@@ -14,7 +14,7 @@ public:
     const std::string& FirstOperation() const { return firstOperation; }
 
 private:
-    void OnClick() override { onClick.Raise(); }
+    void OnClick() override;
 
     std::string firstOperation;
 };

@@ -1,3 +1,5 @@
+#include "engine/base/enum_names.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "game/board/level/crossscene_data.h"
 #include "game/flow/level_manager.h"
@@ -21,6 +23,7 @@ constexpr int kWinFanfare = 1;
 
 void LevelManager::SetGameStatus(GameState value) {
     const GameState previous = std::exchange(status, value);
+    if (value != previous) LogInfo("State: {}", EnumName(value));
     switch (value) {
         case GameState::Map: EnterMap(); break;
         case GameState::PrepareGame: EnterPrepareGame(previous); break;

@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "game/board/field_board.h"
 #include "game/board/level/level_data.h"
 #include "game/flow/level_manager.h"
@@ -51,6 +52,7 @@ Routine LevelManager::FallingDown() {
     if (status != GameState::Playing) co_return;
 
     AI::THIS->CheckPossibleCombines();
+    LogInfo("Level {}, move {}: score {}, {} left", currentLevel, moveID, Score, levelData->limit);
     if (isMove) OnTurnEnd.Raise();
     CheckWinLose();
 }
@@ -80,7 +82,8 @@ bool LevelManager::IsBoardMoving() const {
 
 // Landing pieces find their own matches. These are the rest, such as one that a broken wire has set free.
 bool LevelManager::DestroyStandingMatches() {
-    return std::ranges::any_of(field()->GetItems(), [](const Ref<Item>& item) { return item->DestroyMatchesAround(); });
+    return std::ranges::any_of(field()->GetItems(),
+                               [](const Ref<Item>& item) { return item->DestroyMatchesAround(); });
 }
 
 void LevelManager::CheckBigBlocksCleared() {

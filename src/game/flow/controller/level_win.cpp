@@ -27,6 +27,13 @@ void StoreIfHigher(std::string_view key, int value) {
     if (Settings().GetInt(key) < value) Settings().SetInt(key, value);
 }
 
+void StoreResult(const LevelManager& level) {
+    StoreIfHigher(LevelStarsKey(level.currentLevel), level.stars);
+    StoreIfHigher(BestScoreKey(level.currentLevel), LevelManager::Score);
+    StoreIfHigher(progress_keys::kReachedLevel, level.currentLevel + 1);
+    Settings().Save();
+}
+
 void OnTrailLanded(Ref<Item> item) {
     LevelData& level = *LevelManager::THIS->levelData;
     if (level.limitType == LIMIT::MOVES) --level.limit;
@@ -55,6 +62,8 @@ Routine LevelManager::PreWinAnimationsCor() {
     tapToSkip = Template::Load("Prefabs/TapToSkip").Instantiate(&MenuReference::THIS->Object());
     InitScript& economy = *InitScript::Instance;
     if (!economy.losingLifeEveryGame && InitScript::lifes < economy.CapOfLife) economy.AddLife(1);
+    // The show takes seconds, and a game that is closed meanwhile must keep the win.
+    StoreResult(*this);
     MenuReference::Show(CompleteWord);
 
     const int trails = std::clamp(levelData->limit, 0, kMostTrails);
@@ -114,10 +123,7 @@ Routine LevelManager::FireBonuses() {
 }
 
 void LevelManager::StoreProgress() const {
-    StoreIfHigher(LevelStarsKey(currentLevel), stars);
-    StoreIfHigher(BestScoreKey(currentLevel), Score);
-    StoreIfHigher(progress_keys::kReachedLevel, currentLevel + 1);
-    Settings().Save();
+    StoreResult(*this);
     CrosssceneData::win = true;
 
     const Ref<NetworkDataManager> server = NetworkManager::dataManager;

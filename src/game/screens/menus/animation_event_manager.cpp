@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/resources/fields.h"
@@ -68,6 +69,7 @@ void AnimationEventManager::Describe(Fields& fields) {
 
 void AnimationEventManager::OnEnable() {
     const std::string& name = Name();
+    LogInfo("Showing {}", name);
     if (name == "PreFailed") {
         Object().Get("Banner/Buttons/Buy").GetComponent<Button>()->interactable = true;
     } else if (name == "Settings" || name == "MenuPause") {

@@ -22,7 +22,8 @@ void OrientationActivator::Entry::Describe(Fields& fields) {
     const std::optional<Value> type = fields.Take("component");
     if (!type || !object) return;
     for (const Ref<Component>& candidate : object->GetComponents<Component>()) {
-        if (TypeName(typeid(*candidate)) == type->As<std::string>()) component = candidate;
+        const Component& each = *candidate;
+        if (TypeName(typeid(each)) == type->As<std::string>()) component = candidate;
     }
     if (!component) type->Fail("\"" + object->Path() + "\" has no such component");
 }
