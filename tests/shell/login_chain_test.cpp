@@ -118,6 +118,19 @@ TEST_F(LoginChain, EnteringTheGameAfterALogoutLogsInAgain) {
     EXPECT_THAT(TakeNews(), ElementsAre("free ads", "login 77"));
 }
 
+TEST_F(LoginChain, EnteringTheGameRetriesEarlyOnlyWithoutAConnection) {
+    for (const bool lineIsLost : {false, true}) {
+        Launch();
+        RegisterAtLoginGateway();
+        Reply(MSGID::proto_login_ack, Failure<message_proto_login_ack>());
+        if (lineIsLost) Peer().Close();
+        const int before = Lookups();
+        PressPlay();
+        EXPECT_EQ(Lookups() - before, lineIsLost ? 1 : 0);
+        TakeErrors();
+    }
+}
+
 TEST_F(LoginChain, ALookupReplyMustNameAHostAndAPort) {
     const std::pair<const char*, const char*> cases[] = {
         {"port=9001&ip=gate.local-1&x=y=z", "ws://gate.local-1:9001"},

@@ -21,7 +21,7 @@ void DestroyAllChilds(SceneObject& target, bool destroyImmediate) {
 
 void AddListerner(Graphic& graphic, PointerEvent eventType, std::function<void()> action) {
     graphic.raycastTarget = true;
-    GetOrAddComponent<EventTrigger>(&graphic.Object())->On(eventType).Subscribe(&graphic, std::move(action));
+    GetOrAddComponent<EventTrigger>(graphic)->On(eventType).Subscribe(&graphic, std::move(action));
 }
 
 float GetTextLen(const Label& label) {

@@ -20,6 +20,12 @@ Ref<T> GetOrAddComponent(Ref<SceneObject> object) {
     return present ? present : object->AddComponent<T>();
 }
 
+// On the object that `sibling` belongs to.
+template <class T>
+Ref<T> GetOrAddComponent(Component& sibling) {
+    return GetOrAddComponent<T>(&sibling.Object());
+}
+
 Ref<RectTransform> GetRectTransform(Ref<SceneObject> object);
 
 // With `destroyImmediate` the children leave the target at once, not only at the end of the frame.

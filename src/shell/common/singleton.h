@@ -13,11 +13,11 @@ template <class T>
 class Singleton {
 public:
     static T& Instance() {
-        static std::mutex lock;
+        static std::mutex _lock;
         static std::shared_ptr<T> instance;
         [[maybe_unused]] static const ResetEachRun resets{instance};
 
-        const std::scoped_lock guard(lock);
+        const std::scoped_lock guard(_lock);
         if (!instance) instance = std::make_shared<T>();
         return *instance;
     }

@@ -21,6 +21,7 @@ public:
     bool activeSelf() const { return Parent->ActiveSelf(); }
 
     void EnterGame();
+    void OnBackEndAuthorized() { EnterGame(); }
 
     // Shows a download's progress, from 0 to 1. A finished one ends in the request to restart.
     void OnDownloadPercent(float percent);

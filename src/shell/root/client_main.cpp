@@ -97,8 +97,9 @@ void Main::EnterLogin() {
 }
 
 void Main::EnsureLogin() {
-    const bool isLoggedIn = IsPlaying && !IsLoggingIn();
-    if (!isLoggedIn && login != Login::UnderWay) ScheduleLogin(0);
+    const bool reconnectsByItself = IsPlaying && !IsLoggingIn();
+    if (reconnectsByItself || login == Login::UnderWay || ProtocolManager::Instance().Connected()) return;
+    ScheduleLogin(0);
 }
 
 void Main::RetryLoginLater() {

@@ -21,7 +21,7 @@ public:
     void OnLogout();
     void EnterLogin();
 
-    // Logs in now, unless the player is logged in or the chain is under way.
+    // Logs in now, unless a connection is open or one is being sought.
     void EnsureLogin();
     // The chain cannot go on: it starts afresh after a wait, unless such a wait is already pending.
     void RetryLoginLater();

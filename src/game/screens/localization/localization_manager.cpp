@@ -23,15 +23,19 @@ std::string FileOf(std::string_view language) {
 
 // The device spells some languages differently from their tables: "ChineseSimplified".
 std::string TableFor(const std::string& language) {
-    const auto exists = [](std::string_view name) { return Resources::Current().ReadFile(FileOf(name)).has_value(); };
+    const auto exists = [](std::string_view name) {
+        return Resources::Current().ReadFile(FileOf(name)).has_value();
+    };
     if (exists(language)) return language;
     for (const Culture& culture : KnownCultures()) {
-        if (culture.language == language && exists(culture.englishName)) return std::string(culture.englishName);
+        if (culture.language == language && exists(culture.englishName))
+            return std::string(culture.englishName);
     }
     return std::string(kFallbackLanguage);
 }
 
-// Adds the line "id: text"; whatever follows a second colon is dropped. Returns what is wrong with it, if anything.
+// Adds the line "id: text"; whatever follows a second colon is dropped. Returns what is wrong with it, if
+// anything.
 std::string_view AddEntry(std::string_view line, std::map<int, std::string>& table) {
     const size_t colon = line.find(':');
     if (colon == line.npos) return "no colon";
@@ -58,9 +62,9 @@ void LocalizationManager::OnCreate() {
 }
 
 std::string LocalizationManager::GetText(int instanceId, std::string_view defaultText) {
-    if (table.empty()) return {};
-    const auto entry = table.find(instanceId);
-    return entry == table.end() || entry->second.empty() ? std::string(defaultText) : entry->second;
+    if (_dic.empty()) return {};
+    const auto entry = _dic.find(instanceId);
+    return entry == _dic.end() || entry->second.empty() ? std::string(defaultText) : entry->second;
 }
 
 std::string LocalizationManager::Format(int instanceId, std::string_view defaultText, int number) {
@@ -74,21 +78,22 @@ std::string LocalizationManager::Format(int instanceId, std::string_view default
 
 std::string LocalizationManager::GetSystemLanguage(const DebugSettings& debugSettings) {
     if (!CrosssceneData::selectedLanguage.empty()) return CrosssceneData::selectedLanguage;
-    if (!debugSettings.TestLanguage.empty()) return debugSettings.TestLanguage;
-    return Engine::Current().services.device.SystemLanguage();
+    const Device& device = Engine::Current().services.device;
+    const bool isTesting = device.Kind() == DeviceKind::Desktop && !debugSettings.TestLanguage.empty();
+    return isTesting ? debugSettings.TestLanguage : device.SystemLanguage();
 }
 
 void LocalizationManager::LoadLanguage(const std::string& language) {
     LogInfo("language={}", language);
     languageInUse = TableFor(language);
-    table.clear();
+    _dic.clear();
 
     const std::string file = FileOf(languageInUse);
     std::istringstream lines(Resources::Current().ReadFile(file).value_or(""));
     int lineNumber = 0;
     for (std::string line; std::getline(lines, line);) {
         ++lineNumber;
-        const std::string_view problem = line.empty() ? "" : AddEntry(line, table);
+        const std::string_view problem = line.empty() ? "" : AddEntry(line, _dic);
         if (problem.empty()) continue;
         LogError("{}, line {}: {}", file, lineNumber, problem);
         return;

@@ -24,15 +24,15 @@ public:
     static void LoadLanguage(const std::string& language);
     // The name of the table that was loaded last.
     static const std::string& LanguageInUse() { return languageInUse; }
-    // The language to start in: the player's pick, else the test language, else the device's.
+    // The language to start in: the player's pick, else on a desktop the test language, else the device's.
     static std::string GetSystemLanguage(const DebugSettings& debugSettings);
 
 private:
     void OnCreate() override;
 
-    static inline std::map<int, std::string> table;
+    static inline std::map<int, std::string> _dic;
     static inline std::string languageInUse;
-    static inline const ResetEachRun resets{table, languageInUse};
+    static inline const ResetEachRun resets{_dic, languageInUse};
 };
 
 }  // namespace qb

@@ -16,6 +16,7 @@ void LevelsMap::Describe(Fields& fields) {
     fields("IsClickEnabled", IsClickEnabled);
     fields("IsConfirmationEnabled", IsConfirmationEnabled);
     fields.Operation("SetStarsEnabled", this, &LevelsMap::SetStarsEnabled);
+    fields.Operation("SetStarsType", this, &LevelsMap::SetStarsType);
 }
 
 void LevelsMap::OnCreate() {
@@ -28,12 +29,12 @@ void LevelsMap::OnEnable() {
 }
 
 IMapProgressManager& LevelsMap::Progress() {
-    if (!mapProgressManager) mapProgressManager = std::make_shared<StoredMapProgressManager>();
-    return *mapProgressManager;
+    if (!_mapProgressManager) _mapProgressManager = std::make_shared<StoredMapProgressManager>();
+    return *_mapProgressManager;
 }
 
 void LevelsMap::OverrideMapProgressManager(std::shared_ptr<IMapProgressManager> manager) {
-    mapProgressManager = std::move(manager);
+    _mapProgressManager = std::move(manager);
 }
 
 std::vector<Ref<MapLevel>> LevelsMap::GetMapLevels() {

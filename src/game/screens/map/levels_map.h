@@ -86,8 +86,8 @@ private:
     void OnUpdate() override;
     static Ref<MapLevel> NodeAt(Vec2 worldPoint);
 
-    static inline std::shared_ptr<IMapProgressManager> mapProgressManager;
-    static inline const ResetEachRun resets{mapProgressManager};
+    static inline std::shared_ptr<IMapProgressManager> _mapProgressManager;
+    static inline const ResetEachRun resets{_mapProgressManager};
 
     Ref<MapLevel> hovered, pressed;
     Vec2 pressPoint{0};

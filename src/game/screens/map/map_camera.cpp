@@ -53,7 +53,7 @@ void MapCamera::OnUpdate() {
     if (touch.phase == TouchPhase::Began) {
         touched = true;
         deltaV = kZero;
-        prevPosition = touch.position;
+        _prevPosition = touch.position;
     } else if (touch.phase == TouchPhase::Moved && touched) {
         Drag(touch.position);
     } else if (touch.phase == TouchPhase::Ended) {
@@ -66,8 +66,8 @@ void MapCamera::OnLateUpdate() {
 }
 
 void MapCamera::Drag(Vec2 screenPoint) {
-    deltaV = Ui::IsPointerOver() ? kZero : prevPosition - screenPoint;
-    prevPosition = screenPoint;
+    deltaV = Ui::IsPointerOver() ? kZero : _prevPosition - screenPoint;
+    _prevPosition = screenPoint;
     SetPosition(Object().Position() + deltaV / Camera->PixelsPerUnit());
 }
 

@@ -29,7 +29,7 @@ private:
     void Drag(Vec2 screenPoint);
     void Coast();
 
-    Vec2 prevPosition{0};
+    Vec2 _prevPosition{0};
     Vec2 deltaV{0};  // the last step of the drag, in pixels, against its direction
     bool touched = false;
 };

@@ -29,7 +29,7 @@ void MapLevel::Describe(Fields& fields) {
 }
 
 void MapLevel::OnCreate() {
-    originalScale = Object().LocalScale();
+    _originalScale = Object().LocalScale();
 }
 
 void MapLevel::OnDisable() {
@@ -73,12 +73,12 @@ void MapLevel::OnClick() {
 }
 
 void MapLevel::Scale(float scaleValue) {
-    Object().SetLocalScale(originalScale * scaleValue);
-    isScaled = true;
+    Object().SetLocalScale(_originalScale * scaleValue);
+    _isScaled = true;
 }
 
 void MapLevel::ResetScale() {
-    if (isScaled) Object().SetLocalScale(originalScale);
+    if (_isScaled) Object().SetLocalScale(_originalScale);
 }
 
 }  // namespace qb

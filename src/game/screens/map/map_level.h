@@ -47,8 +47,8 @@ private:
     void OnCreate() override;
     void OnDisable() override;
 
-    Vec2 originalScale{1};
-    bool isScaled = false;
+    Vec2 _originalScale{1};
+    bool _isScaled = false;
 };
 
 }  // namespace qb

@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
+#include "game/flow/level_manager.h"
 #include "game/screens/map/levels_map.h"
 #include "game/screens/online/network_data_manager.h"
 #include "protocol/link/shell_link.h"
@@ -74,6 +75,10 @@ void VantrelDataManager::GetPlayerScore(int level, const std::function<void(int)
     const int score = entry == record->levels().end() ? 0 : entry->score();
     callback(score);
     LogInfo("GetPlayerScore level={} score={}", level, score);
+}
+
+void VantrelDataManager::GetPlayerScore(const std::function<void(int)>& callback) {
+    GetPlayerScore(LevelManager::THIS->currentLevel, callback);
 }
 
 void VantrelDataManager::GetStars(const std::function<void(const StarsByLevel&)>& callback) {

@@ -30,6 +30,8 @@ public:
     void SetPlayerLevel(int level) override;
     void GetPlayerLevel(const std::function<void(int)>& callback) override;
     void GetPlayerScore(int level, const std::function<void(int)>& callback) override;
+    // For the level in play.
+    void GetPlayerScore(const std::function<void(int)>& callback);
     void SetStars(int stars, int level, bool save) override;
     void GetStars(const std::function<void(const StarsByLevel&)>& callback) override;
     void SetTotalStars() override;

@@ -21,6 +21,12 @@ public:
     static inline Event<> OnLoginEvent;
     static inline Event<> OnLogoutEvent;
 
+    // For a social layer to announce what it has fetched. The game service offers none.
+    static inline Event<> OnFriendsOnMapLoaded, OnPlayerPictureLoaded, OnLevelLeadboardLoaded;
+    static void FriendsOnMapLoaded() { OnFriendsOnMapLoaded.Raise(); }
+    static void PlayerPictureLoaded() { OnPlayerPictureLoaded.Raise(); }
+    static void LevelLeadboardLoaded() { OnLevelLeadboardLoaded.Raise(); }
+
     void LoginWithFB(const std::string& accessToken) override;
     void UpdateName(const std::string& userName) { loginManger->UpdateName(userName); }
     bool IsYou(std::string_view playFabId) const { return loginManger->IsYou(playFabId); }

@@ -5,7 +5,8 @@
 
 namespace qb {
 
-// Clicks when a state of the animator beside it is entered. Such a state has the event [0, "OnStateEnter"].
+// The click of a button whose own action makes none. Bind "OnStateEnter" to its `onClick`, or to an event at
+// the start of a state of its animator.
 class ButtonClickSound : public Component {
 public:
     void Describe(Fields& fields) override {

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/graphics/label.h"
 #include "game/board/level/crossscene_data.h"
+#include "game/flow/debug_settings.h"
 #include "game/screens/localization/localization_manager.h"
 #include "support/engine_test.h"
 
@@ -75,10 +76,20 @@ TEST_F(Localization, StartsInTheDevicesLanguageOrElseInEnglish) {
     }
 }
 
+TEST_F(Localization, TheTestLanguageCountsOnlyOnADesktop) {
+    DebugSettings debug;
+    debug.TestLanguage = "French";
+    world.device.language = "German";
+    EXPECT_EQ(LocalizationManager::GetSystemLanguage(debug), "French");
+    world.device.kind = DeviceKind::Android;
+    EXPECT_EQ(LocalizationManager::GetSystemLanguage(debug), "German");
+}
+
 TEST_F(Localization, ALabelTakesItsTextEachTimeItIsShown) {
     LoadTable("5: five\n33: replaced");
     const auto label = [&](const std::string& id) {
-        return Make(R"({ "components": { "RectTransform": {}, "Label": "designed", "LocalizeText": )" + id + "} }")
+        return Make(R"({ "components": { "RectTransform": {}, "Label": "designed", "LocalizeText": )" + id +
+                    "} }")
             ->GetComponent<Label>();
     };
     EXPECT_EQ(label("33")->text, "designed");

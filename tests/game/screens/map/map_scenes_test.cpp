@@ -1,12 +1,15 @@
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/text/world_text.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
 #include "game/flow/level_manager.h"
+#include "game/screens/localization/localization_manager.h"
 #include "game/screens/map/background.h"
 #include "game/screens/map/map_camera.h"
 #include "game/screens/map/map_test.h"
 #include "game/screens/map/static_map_play.h"
+#include "game/screens/sound/sound_base.h"
 #include "support/ui_driver.h"
 
 namespace qb {
@@ -77,11 +80,56 @@ TEST_F(MapScenes, TheStaticMapOffersTheReachedLevelOnItsRegionsPicture) {
     EXPECT_EQ(play->text->text, "Level 21");
     EXPECT_EQ(picture(), "background_riverside");
 
+    LocalizationManager::LoadLanguage("Chinese (Simplified)");
+    LocalizationManager::OnLanguageChanged.Raise();
+    EXPECT_EQ(play->text->text, "关卡 21");
+
     world.settings.DeleteKey(LevelStarsKey(20));
     Map().Reset();
     EXPECT_EQ(picture(), "background_orchard");
     ASSERT_TRUE(ClickUi(world.input, &play->Object()));
     EXPECT_EQ(world.settings.GetInt("OpenLevel"), 20);
+}
+
+TEST_F(MapScenes, TheTitlesButtonClicksAndLeadsToTheMap) {
+    Load("login");
+    RunSeconds(1);
+    ASSERT_TRUE(ClickUi(world.input, "AuthManager/LoginMenu/Buttons/Guest"));
+    RunFrames(3);
+    EXPECT_THAT(world.audio.oneShots, testing::ElementsAre("Sound/Effects/click"));
+    EXPECT_TRUE(LevelsMap::_instance);
+    EXPECT_TRUE(SoundBase::Instance) << "the game's own takes over from the title's";
+    TakeErrors();  // there is no server
+}
+
+TEST_F(MapScenes, ALevelButtonOpensOnceTheLevelBeforeHasAScore) {
+    const auto button = [&] {
+        const Ref<SceneObject> made = Make(R"({
+            "components": { "RectTransform": {}, "Label": "?",
+                            "Level": { "number": 2, "label": ".", "lockimage": "Lock" } },
+            "children": [ { "name": "Lock" }, { "name": "Star1", "active": false },
+                          { "name": "Star2", "active": false }, { "name": "Star3", "active": false } ] })");
+        RunFrames(1);
+        std::string shown = made->GetComponent<Label>()->text;
+        for (const Ref<SceneObject>& child : made->Children()) {
+            if (child->ActiveSelf()) shown += " " + child->name;
+        }
+        return shown;
+    };
+    EXPECT_EQ(button(), "? Lock");
+    world.settings.SetInt(BestScoreKey(1), 1);
+    StoreStars({1, 2});
+    EXPECT_EQ(button(), "2 Star1 Star2");
+}
+
+TEST_F(MapScenes, TheCharacterCheersAtACombo) {
+    const Ref<Animator> animator = Make(R"({ "include": "Hud/Character" })")->GetComponent<Animator>();
+    RunFrames(2);
+    LevelManager::OnCombo.Raise();
+    RunFrames(2);
+    EXPECT_EQ(animator->State(), "Cool");
+    RunSeconds(2);
+    EXPECT_EQ(animator->State(), "Game");
 }
 
 }  // namespace
