@@ -102,6 +102,7 @@ TEST_F(MapMenus, TheBackKeyQuitsOnlyWhenNoMenuWasOpen) {
 }
 
 TEST_F(MapMenus, SwitchesAreStoredAndAgreeInEveryMenu) {
+    Replace(1, EasyLevel());
     OpenGame();
     Press("SettingsButton");
     Press("Settings/Sound");
