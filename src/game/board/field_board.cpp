@@ -8,13 +8,6 @@
 #include "game/pieces/item.h"
 
 namespace qb {
-namespace {
-
-bool HasBlocks(const SquareBlocks& record) {
-    return record.TopLayerType() > SquareTypes::EmptySquare || record.block > SquareTypes::EmptySquare;
-}
-
-}  // namespace
 
 void FieldBoard::Describe(Fields& fields) {
     fields("squareTemplate", squareTemplate);
@@ -38,7 +31,7 @@ void FieldBoard::CreateField(std::shared_ptr<IColorGenerator> generator) {
     SetPosY(0);
 
     for (const SquareBlocks& record : fieldData.levelSquares) {
-        if (HasBlocks(record)) GetSquare(Vec2(record.position))->SetType(record);
+        if (record.HasBlocks()) GetSquare(Vec2(record.position))->SetType(record);
     }
     LinkSquares();
     DirectionCloudEffect::SetGroupSquares(squaresArray, enterPoints);
@@ -104,7 +97,11 @@ Vec2 FieldBoard::GetPosition() const {
 }
 
 void FieldBoard::SetPosition(Vec2 position) {
-    Object().SetPosition(Object().Position() + position - GetPosition(), 0);
+    const Vec2 shift = position - GetPosition();
+    Object().SetPosition(Object().Position() + shift, 0);
+    for (const Ref<Square>& square : squaresArray) {
+        if (square->item) square->item->Object().SetPosition(square->item->Object().Position() + shift);
+    }
 }
 
 void FieldBoard::SetPosY(int y) {

@@ -6,6 +6,7 @@
 namespace qb {
 
 class TargetComponent;
+struct Combine;
 struct Waypoint;
 
 // The grid of one sub-level. Every position holds a cell, holes included; rows grow downwards.
@@ -25,6 +26,7 @@ public:
 
     // In world space. The board's position is that of its pivot, the centre of the grid.
     Vec2 GetPosition() const;
+    // Takes the pieces along.
     void SetPosition(Vec2 position);
     void SetPosY(int y);
     Vec2 GetCenter() const;
@@ -34,6 +36,9 @@ public:
     // --- Filling: field_board_fill.cpp
 
     void GenerateNewItems(bool falling = true);
+    static void GenSimpleItem(bool falling, Square& square);
+    // One new colour for each of their pieces that the level did not place.
+    void ChangeFoundCombines(const std::vector<Combine>& combines);
     // New colours for the plain pieces.
     void RegenItems();
     // Gives new colours to the pieces that stand in a line of three or a square of four. False when there is
@@ -80,6 +85,8 @@ public:
 
     // The chains of cells that pieces fall along, each with its last cell first.
     std::vector<Squares> GetSquareSequence() const;
+    // One for each start cell.
+    static std::vector<Squares> ListofSequences(const Squares& startSquares);
     Squares GetCurrentSequence(Ref<Square> square) const;
     static Ref<Square> GetEnterPoint(Ref<Square> square);
     // Both ends are included; the path stops short of a cell that cannot be entered. Empty without a start,

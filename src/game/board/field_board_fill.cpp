@@ -1,10 +1,10 @@
-
 #include "engine/base/random.h"
 #include "game/board/field_board.h"
 #include "game/board/level_in_play.h"
 #include "game/flow/level_waits.h"
 #include "game/pieces/colors/colorable_component.h"
 #include "game/pieces/item.h"
+#include "game/pieces/matching/combine.h"
 
 namespace qb {
 namespace {
@@ -38,7 +38,7 @@ bool WouldMatch(const Ref<Square>& square, int color, bool withPlacedOnly = fals
 bool IsFixedByLevel(const Ref<Square>& square) {
     if (square->item->tutorialItem) return true;
     for (int color = 0; color < LevelInPlay().colorLimit; ++color) {
-        if (!WouldMatch(square, color, true)) return false;
+        if (!WouldMatch(square, color, /*withPlacedOnly=*/true)) return false;
     }
     return true;
 }
@@ -59,11 +59,23 @@ void FieldBoard::GenerateNewItems(bool falling) {
         if (square->IsNone() || !square->CanGoInto() || square->item) continue;
         if (falling && square->IsHaveSolidAbove()) continue;
         if (falling || !record.item) {
-            square->GenItem(falling);
+            GenSimpleItem(falling, *square);
         } else if (const Ref<Item> piece =
                        square->GenItem(false, record.item->ItemType, record.item->Color, &*record.item)) {
             piece->tutorialItem = true;
             piece->itemForEditor = &*record.item;
+        }
+    }
+}
+
+void FieldBoard::GenSimpleItem(bool falling, Square& square) {
+    square.GenItem(falling);
+}
+
+void FieldBoard::ChangeFoundCombines(const std::vector<Combine>& combines) {
+    for (const Combine& combine : combines) {
+        for (const Ref<Item>& piece : combine.items) {
+            if (!piece->tutorialItem) Recolor(*piece, *colorGenerator);
         }
     }
 }

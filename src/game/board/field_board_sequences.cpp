@@ -11,10 +11,8 @@ bool IsCell(const Ref<Square>& square) {
 }
 
 // Loading refuses a closed loop of fall directions, so both of these walks end.
-Squares SequenceFrom(Ref<Square> start) {
-    Squares sequence;
-    for (Ref<Square> square = start; IsCell(square); square = square->nextSquare) sequence.push_back(square);
-    std::ranges::reverse(sequence);
+Squares GetSquareSequenceStep(Squares sequence) {
+    while (IsCell(sequence.back()->nextSquare)) sequence.push_back(sequence.back()->nextSquare);
     return sequence;
 }
 
@@ -30,14 +28,23 @@ bool AnyContains(const std::vector<Squares>& sequences, const Ref<Square>& squar
 
 }  // namespace
 
-std::vector<Squares> FieldBoard::GetSquareSequence() const {
+std::vector<Squares> FieldBoard::ListofSequences(const Squares& startSquares) {
     std::vector<Squares> sequences;
-    for (const Ref<Square>& square : squaresArray) {
-        if (IsCell(square) && square->isEnterPoint) sequences.push_back(SequenceFrom(square));
+    for (const Ref<Square>& start : startSquares) {
+        std::ranges::reverse(sequences.emplace_back(GetSquareSequenceStep({start})));
     }
+    return sequences;
+}
+
+std::vector<Squares> FieldBoard::GetSquareSequence() const {
+    Squares entries;
     for (const Ref<Square>& square : squaresArray) {
-        if (IsCell(square) && !AnyContains(sequences, square))
-            sequences.push_back(SequenceFrom(UpstreamEnd(square)));
+        if (IsCell(square) && square->isEnterPoint) entries.push_back(square);
+    }
+    std::vector<Squares> sequences = ListofSequences(entries);
+    for (const Ref<Square>& square : squaresArray) {
+        if (!IsCell(square) || AnyContains(sequences, square)) continue;
+        sequences.push_back(ListofSequences({UpstreamEnd(square)}).front());
     }
     return sequences;
 }

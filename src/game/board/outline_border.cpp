@@ -20,10 +20,12 @@ struct Corner {
 constexpr std::array<Corner, 4> kOuterCorners{{{{-1, -1}, 180}, {{1, -1}, 90}, {{-1, 1}, 270}, {{1, 1}, 0}}};
 constexpr std::array<Corner, 4> kInnerCorners{{{{-1, -1}, 0}, {{1, 1}, 180}, {{1, -1}, 270}, {{-1, 1}, 90}}};
 
-void AddPiece(const Template& piece, const Square& square, Vec2 position, float rotation) {
+// A template that serves in several poses has a hidden child for each, which puts its lines on the cell's edge.
+void AddPiece(const Template& piece, const Square& square, Vec2 position, float rotation, std::string_view pose = {}) {
     const Ref<SceneObject> object = piece.Instantiate(&square.Object());
     object->SetLocalPosition(position);
     object->SetLocalRotation(rotation);
+    if (!pose.empty()) object->Get(pose).SetActive(true);
 }
 
 }  // namespace
@@ -60,20 +62,22 @@ void OutlineBorder::SetOutline(int col, int row, float zRot) const {
 void OutlineBorder::OutlineFrameCell(int col, int row, float zRot) const {
     Vec2 position = Rotated(kLeft * kEdgeOffset, zRot);
     float rotation = zRot;
+    std::string_view pose = "Side";
     for (const Corner& corner : kOuterCorners) {
         if (col != (corner.step.x < 0 ? 0 : maxCols - 1) || row != (corner.step.y < 0 ? 0 : maxRows - 1))
             continue;
         position = corner.Position();
         rotation = corner.rotation;
+        pose = "Corner";
     }
-    AddPiece(board.outline3, *board.GetSquare(col, row), position, rotation);
+    AddPiece(board.outline3, *board.GetSquare(col, row), position, rotation, pose);
 }
 
 void OutlineBorder::OutlineInnerCell(int col, int row) const {
     for (const Corner& corner : kOuterCorners) {
         const Vec2i diagonal = Vec2i(col, row) + corner.step;
         if (IsHole(diagonal.x, diagonal.y) && IsHole(col, diagonal.y) && IsHole(diagonal.x, row)) {
-            AddPiece(board.outline3, *board.GetSquare(col, row), corner.Position(), corner.rotation);
+            AddPiece(board.outline3, *board.GetSquare(col, row), corner.Position(), corner.rotation, "Corner");
         }
     }
 }
@@ -90,7 +94,8 @@ void OutlineBorder::OutlineHole(int col, int row) const {
 
     for (const Vec2 side : {kUp, kDown, kLeft, kRight}) {
         if (hole.GetNeighbor(side, false, true)->IsNone()) continue;
-        AddPiece(board.outline1, hole, side * kHoleEdgeOffset, side.x == 0 ? 90 : 0);
+        AddPiece(board.outline1, hole, side * kHoleEdgeOffset, side.x == 0 ? 90 : 0,
+ side == kUp || side == kRight ? "Ahead" : "Behind");
     }
 }
 

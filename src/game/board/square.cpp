@@ -29,7 +29,7 @@ void Square::OnFirstFrame() {
     if (!field) return;
     if (!mainSquare) {
         Object().name = fmt::format("Square_{}_{}", col, row);
-        CreateFlowArrows();
+        if (FlowArrow() != Arrow::None) CreateArrow(FlowArrow() == Arrow::Entry);
         return;
     }
     for (const Ref<TargetCounter>& counter : LevelInPlay().GetTargetsByAction(CollectingTypes::Clear)) {
@@ -54,6 +54,11 @@ std::vector<Ref<SpriteRenderer>> Square::GetSpriteRenderers() const {
     std::vector<Ref<SpriteRenderer>> renderers;
     for (const Ref<Square>& layer : subSquares) renderers.push_back(layer->GetSpriteRenderer());
     return renderers;
+}
+
+Ref<Square> Square::GetDeepestSubSquareAboveItem() const {
+    const auto found = std::ranges::find_if(subSquares, [](const Ref<Square>& layer) { return layer->aboveItem; });
+    return found == subSquares.end() ? nullptr : *found;
 }
 
 }  // namespace qb

@@ -118,12 +118,16 @@ public:
     void SetSeparators();
     void SetDirection();
     void SetMask();
+    // The sides on which an arrow stands out from the cell.
+    std::vector<Vec2> ArrowSides() const;
 
     // --- Pictures: those of the layers, or the cell's own when it has none
 
     Sprite GetSprite() const override;
     Ref<SpriteRenderer> GetSpriteRenderer() const override;
     std::vector<Ref<SpriteRenderer>> GetSpriteRenderers() const override;
+    // The lowest layer that is drawn over the piece, if any is.
+    Ref<Square> GetDeepestSubSquareAboveItem() const;
 
     Ref<FieldBoard> GetField() const override { return field; }
     Ref<SceneObject> GetSceneObject() const override { return &Object(); }
@@ -178,6 +182,8 @@ public:
     bool isSquareToClear = false;
 
 private:
+    enum class Arrow { None, Entry, Exit };
+
     void OnFirstFrame() override;
 
     const Square& Top() const { return subSquares.empty() ? *this : *subSquares.back(); }
@@ -206,7 +212,8 @@ private:
 
     void AddWall(Sprite sprite, Vec2 side, int sortingOrder);
     void CreateTeleports();
-    void CreateFlowArrows();
+    // The one that marks where the cell's sequence begins or ends.
+    Arrow FlowArrow() const;
     void CreateArrow(bool enterPoint);
     // The turn in degrees that maps down onto the fall direction.
     float FallAngle() const;

@@ -55,9 +55,11 @@ bool Square::TakeTopLayer(bool destroyTarget) {
     if ((layer->cannotBeDestroy && !destroyTarget) || type == SquareTypes::JellyBlock) return false;
     if (!layer->GetComponent<TargetComponent>() && !DropPictureOf(*layer)) return false;
 
-    Target::CheckSquare({layer});
     LevelManager::THIS->ShowPopupScore(layer->score, Object().Position(), 0);
+    // Before the report, or the stars goal would miss a star that these points earn.
     LevelManager::Score += score;
+    LevelManager::THIS->CheckStars();
+    Target::CheckSquare({layer});
     if (layer->hitEffect) layer->hitEffect.Instantiate(layer->Object().Position());
     RemoveLayer(layer);
     return true;

@@ -88,14 +88,20 @@ void Square::CreateTeleports() {
     CreateArrow(isExit);
 }
 
-void Square::CreateFlowArrows() {
+Square::Arrow Square::FlowArrow() const {
     const bool turned = direction != kDown;
-    if (IsNone() || !(turned || LevelInPlay().IsTargetByActionExist(CollectingTypes::ReachBottom))) return;
+    if (IsNone() || !(turned || LevelInPlay().IsTargetByActionExist(CollectingTypes::ReachBottom))) return Arrow::None;
     if (IsBottom() && !Record().separatorIndexes[SquareBlocks::kBottomSide]) {
-        CreateArrow(isEnterPoint);
-    } else if (turned && isEnterPoint) {
-        CreateArrow(true);
+        return isEnterPoint ? Arrow::Entry : Arrow::Exit;
     }
+    return turned && isEnterPoint ? Arrow::Entry : Arrow::None;
+}
+
+std::vector<Vec2> Square::ArrowSides() const {
+    std::vector<Vec2> sides;
+    if (teleportOrigin || FlowArrow() == Arrow::Entry) sides.push_back(GetReverseDirection());
+    if (teleportDestination || FlowArrow() == Arrow::Exit) sides.push_back(-GetReverseDirection());
+    return sides;
 }
 
 void Square::CreateArrow(bool enterPoint) {

@@ -1,14 +1,24 @@
+#include <set>
+
+#include "engine/render/sprites/sprite_renderer.h"
 #include "game/board/board_test.h"
 #include "game/board/outline_border.h"
+#include "game/pieces/matching/combine.h"
 
 namespace qb {
 namespace {
 
 using FieldBoardTest = BoardTest;
 
-int CountChildren(const Square& cell, std::string_view name) {
-    return static_cast<int>(std::ranges::count_if(
-        cell.Object().Children(), [&](const auto& child) { return child->name.starts_with(name); }));
+// The middle of each line of the outline, in hundredths of a unit from the first cell.
+std::set<std::pair<int, int>> OutlinedEdges(const FieldBoard& board) {
+    std::set<std::pair<int, int>> edges;
+    for (const auto& picture : board.Object().GetComponentsInChildren<SpriteRenderer>()) {
+        if (picture->sprite != Sprite::Find("border")) continue;
+        const Vec2 place = (picture->Object().Position() - board.GetSquare(0, 0)->Object().Position()) * 100.f;
+        edges.emplace(RoundToInt(place.x), RoundToInt(place.y));
+    }
+    return edges;
 }
 
 TEST_F(FieldBoardTest, TheFirstFillLeavesNoMatchEvenWithThreeColours) {
@@ -61,19 +71,37 @@ TEST_F(FieldBoardTest, TheColourCountAroundACellRunsOnFromSideToSide) {
     }
 }
 
-TEST_F(FieldBoardTest, OutlinesFollowTheEdgesAndTheHoles) {
-    Draw({.rows = {"? ? ?", "? ? ?", "? ? #"}});
-    EXPECT_EQ(CountChildren(*Cell({0, 0}), "Border"), 2);
-    EXPECT_EQ(CountChildren(*Cell({1, 1}), "Border"), 0);
-    EXPECT_EQ(CountChildren(*Cell({2, 1}), "Border"), 2);
-    EXPECT_EQ(CountChildren(*Cell({2, 2}), "Border"), 0);
+TEST_F(FieldBoardTest, BothOutlinesRunAlongTheEdgesAndRoundTheHoles) {
+    Draw({.rows = {"# ? ? # ? ?", "? ? ? ? ? ?", "? ? # # ? ?", "# # ? ? ? #", "# # ? ? ? ?"}});
+    const auto drawnByCells = OutlinedEdges(Field());
+    EXPECT_EQ(drawnByCells.size(), 32u);
 
-    OutlineBorder(3, 3, Field());
-    EXPECT_EQ(CountChildren(*Cell({0, 0}), "OutlineCorner"), 2);
-    EXPECT_EQ(CountChildren(*Cell({1, 0}), "OutlineCorner"), 1);
-    EXPECT_EQ(CountChildren(*Cell({1, 1}), "Outline"), 0);
-    EXPECT_GT(CountChildren(*Cell({2, 2}), "OutlineInnerCorner"), 0);
-    EXPECT_EQ(CountChildren(*Cell({2, 2}), "OutlineStraight"), 0);
+    for (const auto& picture : Field().Object().GetComponentsInChildren<SpriteRenderer>()) picture->sprite = {};
+    OutlineBorder(5, 6, Field());
+    EXPECT_EQ(OutlinedEdges(Field()), drawnByCells);
+}
+
+TEST_F(FieldBoardTest, FindsCellsAndPiecesByWhatSurroundsThem) {
+    Draw({.rows = {"# b:in ?:rock y", "r:in b g:wire #", "r r p o"}});
+    EXPECT_THAT(Field().GetTopRow(), ElementsAre(Cell({1, 0}), Cell({2, 0}), Cell({3, 0}), Cell({0, 1})));
+    EXPECT_EQ(Field().GetTopSquareInCol(2), Cell({2, 2}));
+    EXPECT_THAT(Field().GetSimpleItemsInRow(9), ElementsAre(Cell({1, 1})));
+    EXPECT_THAT(Field().GetLonelyItemsOrCage(), ElementsAre(Piece({2, 1})));
+    EXPECT_THAT(Field().GetMatches(), ElementsAre(ElementsAre(Piece({0, 1}), Piece({0, 2}), Piece({1, 2}))));
+    EXPECT_THAT(Field().GetCurrentSequence(Cell({0, 1})), ElementsAre(Cell({0, 2}), Cell({0, 1})));
+    EXPECT_EQ(Field().GetItemsFromBottomOrder().front(), Piece({1, 2}));
+}
+
+TEST_F(FieldBoardTest, NewColoursForACombineSpareThePlacedPieces) {
+    Draw({.rows = {"r ?"}});
+    std::set<int> placed, dealt;
+    for (int draw = 0; draw < 20; ++draw) {
+        Field().ChangeFoundCombines({{.items = Field().GetItems()}});
+        placed.insert(Piece({0, 0})->color());
+        dealt.insert(Piece({1, 0})->color());
+    }
+    EXPECT_THAT(placed, ElementsAre(0));
+    EXPECT_GT(dealt.size(), 1u);
 }
 
 TEST_F(FieldBoardTest, CellsSwayInLinesAcrossTheirFlow) {

@@ -57,6 +57,8 @@ TEST_F(LevelLoadingTest, RefusesABadLevelAndNamesTheFileAndTheFault) {
         {"teleport off the board", LevelText(R"("t .")", R"("t": { "teleportCoordinatesLinked": [2, 0] },)")},
         {"closed loop", LevelText(R"("r .", "u l")", ring)},
         {"closed loop", LevelText(R"(".", "t")", R"("t": { "teleportCoordinatesLinked": [0, 0] },)")},
+        {"closed loop", LevelText(R"(".", "t")", R"("t": { "block": "NONE", "blocks": ["SugarSquare"],
+                                                            "teleportCoordinatesLinked": [0, 0] },)")},
         {"anotherSquare", LevelText(R"("m", ".")", R"("m": { "blocks": ["EmptySquare", "Marshmello"] },)")},
         {"no ingredient", LevelText(R"("s")", R"("s": { "spawners": ["Ingredient"] },)")},
     };

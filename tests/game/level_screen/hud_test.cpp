@@ -1,9 +1,13 @@
+#include "engine/render/sprites/sprite_renderer.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
+#include "game/board/level/loading_manager.h"
 #include "game/board/targets/target_gui.h"
 #include "game/screens/economy/init_script.h"
 #include "game/screens/hud/counter.h"
+#include "game/screens/hud/map_target_icon.h"
 #include "game/screens/hud/progress_bar_script.h"
+#include "game/screens/map/levels_map.h"
 #include "game/support/level_test.h"
 
 namespace qb {
@@ -120,6 +124,25 @@ TEST_F(HudTest, StarsSitAtTheirScoresAndChimeOncePerRun) {
         EXPECT_EQ(lit(), 2);
         EXPECT_FLOAT_EQ(bar.GetComponent<Image>()->fillAmount, 0.625f);
         EXPECT_EQ(TimesPlayed("get_star_ingr"), 2);
+    }
+}
+
+TEST_F(HudTest, TheStarThatIsTheGoalKeepsPulsing) {
+    Start({.rows = kRows, .goals = R"({ "targetType": "Stars", "CountDrawer": 2 })"});
+    RunSeconds(10);
+    const auto& stars = ProgressBarScript::Instance->stars;
+    EXPECT_TRUE(RunUntil([&] { return stars[1]->LocalScale().x > 1.15f; }, 5));
+    EXPECT_EQ(stars[0]->LocalScale(), kOne);
+}
+
+TEST_F(HudTest, TheMapMarksExactlyTheTimedLevels) {
+    ShowMap();
+    RunSeconds(0.2);
+    for (int number = 1; number <= LoadingManager::GetLastLevelNum(); ++number) {
+        const auto icon = LevelsMap::_instance->GetLevel(number)->Object().GetComponentInChildren<MapTargetIcon>();
+        const bool marked = icon && icon->GetComponent<SpriteRenderer>()->sprite;
+        EXPECT_EQ(marked, LoadingManager::LoadForPlay(number)->limitType == LIMIT::TIME)
+            << "Map/TimedMark on node " << number << " of Map/Nodes";
     }
 }
 

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/sprites/sprite_renderer.h"
 #include "engine/ui/graphics/graphic.h"
 #include "game/screens/orientation/canvas_helper.h"
 #include "game/support/level_test.h"
@@ -34,6 +35,16 @@ protected:
         return OnScreen(Rect::Around(centres.Center(), centres.Size() + kCellWithFrame));
     }
 
+    // All of the board's pictures, on the screen.
+    static Rect Drawn(const FieldBoard& board) {
+        Rect drawn = board.GetFieldRect();
+        for (const auto& picture : board.Object().GetComponentsInChildren<SpriteRenderer>()) {
+            const Rect bounds = picture->Bounds();
+            drawn = {glm::min(drawn.min, bounds.min), glm::max(drawn.max, bounds.max)};
+        }
+        return OnScreen(drawn);
+    }
+
     // Whole, and under no part of the interface.
     void ExpectClear(Rect area) {
         const Rect screen = world.display.SafeArea();
@@ -65,16 +76,41 @@ TEST_F(ScreenFitTest, AnyBoardIsWholeLargeAndUncoveredInAnyWindow) {
     }
 }
 
-TEST_F(ScreenFitTest, SpawnersAboveTheBoardAreKeptInView) {
-    Rows rows = RandomPieces({5, 11});
-    rows[0] = "? ? ?:S ? ?";
-    Start({.rows = rows,
-           .legend = R"("S": { "spawners": [{ "SpawnersType": "TimeBomb", "SpawnPersentage": 0.1 }] })",
-           .refill = true});
-    for (const Vec2i window : kWindows) {
-        Resize(window);
-        ExpectClear(OnScreen(Rect::Around(Cell({2, 0})->Object().Position() + kUp, kOne)));
+TEST_F(ScreenFitTest, SpawnersAndArrowsAreKeptInView) {
+    const std::string legend = R"(
+        "top": { "spawners": [{ "SpawnersType": "TimeBomb" }] },
+        "side": { "spawners": [{ "SpawnersType": "TimeBomb", "rotationType": "Left" }] },
+        "across": { "direction": [1, 0], "enterSquare": true }, "right": { "direction": [1, 0] })";
+    Rows tall = RandomPieces({5, 11}), wide = RandomPieces({9, 5}), flowing = wide;
+    tall[0] = "? ? ?:top ? ?";
+    wide[0] = "?:side ? ? ? ? ? ? ? ?";
+    flowing[4] = "?:across ?:right ?:right ?:right ?:right ?:right ?:right ?:right ?:right";
+    for (const Rows& rows : {tall, wide, flowing}) {
+        Start({.rows = rows, .legend = legend, .refill = true});
+        for (const Vec2i window : kWindows) {
+            SCOPED_TRACE(fmt::format("{} ... {} at {}x{}", rows.front(), rows.back(), window.x, window.y));
+            Resize(window);
+            ExpectClear(Drawn(Field()));
+        }
     }
+}
+
+TEST_F(ScreenFitTest, OnlyTheBoardInPlayShowsHoweverWideTheWindow) {
+    world.display.size = {1920, 1080};
+    Start({.rows = RandomPieces({9, 11}), .secondBoard = RandomPieces({11, 9})});
+    const auto shows = [&](int board) {
+        return Drawn(*Manager().fieldBoards[board]).Overlaps(world.display.SafeArea());
+    };
+    EXPECT_FALSE(shows(1));
+    Resize({2560, 1080});
+    EXPECT_FALSE(shows(1));
+
+    Manager().SetGameStatus(GameState::ChangeSubLevel);
+    ASSERT_TRUE(RunUntilState(GameState::Playing));
+    RunUntilStill();  // fails if the pieces were left behind
+    Resize({3840, 1080});
+    EXPECT_FALSE(shows(0));
+    ExpectClear(BoardOnScreen());
 }
 
 TEST_F(ScreenFitTest, AResizeDuringASlideIsCaughtUpWith) {

@@ -1,5 +1,7 @@
 #include "game/board/blocks/disperser.h"
 
+#include <stdexcept>
+
 #include "engine/animation/animator.h"
 #include "engine/render/sprites/sprite_renderer.h"
 #include "engine/resources/fields.h"
@@ -19,7 +21,7 @@ void Disperser::Describe(Fields& fields) {
 }
 
 void Disperser::OnCreate() {
-    icons = MainObject->Get("itemHolder").GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive);
+    _objects = MainObject->Get("itemHolder").GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive);
 }
 
 void Disperser::SetSpawnRenderer(const SingleSpawn& record) {
@@ -41,13 +43,15 @@ void Disperser::SetSpawnRenderer(const SingleSpawn& record) {
 }
 
 void Disperser::ShowIcon(size_t slot, Sprite sprite) {
-    icons.at(slot)->sprite = sprite;
-    icons.at(slot)->Object().SetActive(true);
+    _objects.at(slot)->sprite = sprite;
+    _objects.at(slot)->Object().SetActive(true);
 }
 
-Sprite Disperser::GetImageFromType(Spawners kind) const {
-    if (kind == Spawners::None) return {};
-    if (kind != Spawners::Ingredient) return SpawnersSprite.at(static_cast<size_t>(kind) - 1);
+Sprite Disperser::GetImageFromType(Spawners firstType) const {
+    if (firstType == Spawners::None) return {};
+    const size_t entry = static_cast<size_t>(firstType) - 1;
+    if (entry >= SpawnersSprite.size()) throw std::invalid_argument("firstType");
+    if (firstType != Spawners::Ingredient) return SpawnersSprite[entry];
 
     for (const IngredientSpawner& drops : {spawn.IngredentSpawner_01, spawn.IngredentSpawner_02}) {
         if (drops.Ingredient_01 != drops.Ingredient_02)
@@ -60,7 +64,7 @@ void Disperser::SetRotation(RotationType rotation) {
     constexpr std::array<float, 4> kDegrees{0, 180, 90, 270};
     MainObject->SetRotation(kDegrees.at(static_cast<size_t>(rotation)));
     // The icons stay upright, or a turned stripe would read as the other kind.
-    for (const Ref<SpriteRenderer>& icon : icons) icon->Object().SetRotation(0);
+    for (const Ref<SpriteRenderer>& icon : _objects) icon->Object().SetRotation(0);
 }
 
 void Disperser::Animate() {

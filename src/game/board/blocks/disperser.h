@@ -13,7 +13,7 @@ public:
     void Describe(Fields& fields) override;
 
     void SetSpawnRenderer(const SingleSpawn& record);
-    Sprite GetImageFromType(Spawners kind) const;
+    Sprite GetImageFromType(Spawners firstType) const;
     void SetRotation(RotationType rotation);
     void Animate();
 
@@ -29,7 +29,7 @@ private:
     void ShowIcon(size_t slot, Sprite sprite);
 
     SingleSpawn spawn;
-    std::vector<Ref<SpriteRenderer>> icons;
+    std::vector<Ref<SpriteRenderer>> _objects;  // the icons
 };
 
 }  // namespace qb

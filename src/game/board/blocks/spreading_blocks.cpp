@@ -62,7 +62,12 @@ void ThrivingBlock::OnTurnEnd() {
     if (!GrowFrom(*mainSquare)) return;
     blockCreated = true;
     // On the controller: this block may be eaten before the second is over.
-    LevelManager::THIS->delayedCall(kSecondsBetweenSpreads, [] { blockCreated = false; });
+    LevelManager::THIS->StartRoutine(blockCreatedCD());
+}
+
+Routine ThrivingBlock::blockCreatedCD() {
+    co_await Seconds(kSecondsBetweenSpreads);
+    blockCreated = false;
 }
 
 void ChocoSpawner::OnEnable() {

@@ -26,6 +26,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnTurnEnd();
+    static Routine blockCreatedCD();
 
     // Set for a second after a block has grown, so that the others let the turn pass.
     static inline bool blockCreated = false;

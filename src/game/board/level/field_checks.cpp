@@ -21,7 +21,9 @@ bool TakesPieces(const SquareBlocks& cell) {
 
 // Where a piece falls to from `cell`; null where it comes to rest.
 const SquareBlocks* NextCell(const FieldData& field, const SquareBlocks& cell) {
-    if (!TakesPieces(cell)) return nullptr;
+    // Blocks make a cell of a hole, though one without a floor.
+    const bool builtOver = cell.IsHole() && cell.HasBlocks();
+    if (!TakesPieces(cell) && !builtOver) return nullptr;
     if (cell.teleportCoordinatesLinked != kNoCell) return &field.At(cell.teleportCoordinatesLinked);
 
     for (int side = 0; side < SquareBlocks::kSideCount; ++side) {

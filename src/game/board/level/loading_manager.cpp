@@ -18,39 +18,39 @@ struct LastLoaded {
     std::shared_ptr<LevelData> level;
 };
 
-void ReadLevel(const Value& record, LevelData& level) {
+std::shared_ptr<LevelData> ReadLevel(const Value& record, int number) {
     if (!record.IsRecord()) record.Fail("expected a record");
-    Read(record, level);
-    if (level.fields.empty()) record.Fail("the level has no board");
-    if (level.colorLimit < kFewestColors || level.colorLimit > kMostColors) {
+    const auto level = std::make_shared<LevelData>(number);
+    Read(record, *level);
+    if (level->fields.empty()) record.Fail("the level has no board");
+    if (level->colorLimit < kFewestColors || level->colorLimit > kMostColors) {
         record["colorLimit"].Fail(fmt::format("expected {} to {} colours", kFewestColors, kMostColors));
     }
 
-    level.targetObject = level.target ? Target::Create(level.target->name) : nullptr;
-    if (!level.targetObject) record["target"].Fail("this goal cannot be the main one of a level");
+    level->targetObject = level->target ? Target::Create(level->target->name) : nullptr;
+    if (!level->targetObject) record["target"].Fail("this goal cannot be the main one of a level");
     if (!record.Has("subTargetsContainers")) {
-        level.subTargetsContainers = SubTargetContainer::Of(*level.target, level.levelNum);
+        level->subTargetsContainers = SubTargetContainer::Of(*level->target, number);
     }
-}
-
-// A level's own file comes before its entry in the list of levels.
-void FindAndReadLevel(LevelData& level) {
-    Resources& resources = Resources::Current();
-    const std::string path = fmt::format("{}{}", kLevelPrefix, level.levelNum);
-    if (!resources.Exists(path) && resources.Exists(kLevelList) && level.levelNum >= 1) {
-        const Value file = resources.Load(kLevelList);
-        const Value levels = file["levels"];
-        const size_t index = level.levelNum - 1;
-        if (index < levels.Count()) return ReadLevel(levels[index], level);
-    }
-    ReadLevel(resources.Load(path), level);
+    return level;
 }
 
 }  // namespace
 
+std::shared_ptr<LevelData> LoadingManager::LoadlLevel(int currentLevel, std::string_view path) {
+    Resources& resources = Resources::Current();
+    const std::string ownFile = fmt::format("{}{}", path, currentLevel);
+    if (!resources.Exists(ownFile) && resources.Exists(kLevelList) && currentLevel >= 1) {
+        const Value list = resources.Load(kLevelList);
+        const Value levels = list["levels"];
+        const size_t index = currentLevel - 1;
+        if (index < levels.Count()) return ReadLevel(levels[index], currentLevel);
+    }
+    return ReadLevel(resources.Load(ownFile), currentLevel);
+}
+
 std::shared_ptr<LevelData> LoadingManager::LoadForPlay(int currentLevel) {
-    const auto level = std::make_shared<LevelData>(currentLevel);
-    FindAndReadLevel(*level);
+    const auto level = LoadlLevel(currentLevel, kLevelPrefix);
     level->InitTargetObjects();
 
     Engine::Local<LastLoaded>().level = level;

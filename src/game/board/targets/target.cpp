@@ -1,8 +1,8 @@
 #include "game/board/targets/target.h"
 
 #include "engine/render/sprites/sprite_renderer.h"
-#include "engine/resources/fields.h"
 #include "game/board/blocks/block_templates.h"
+#include "game/board/level/unused_fields.h"
 #include "game/board/level_in_play.h"
 #include "game/pieces/colors/colorable_component.h"
 
@@ -43,6 +43,7 @@ void SubTargetContainer::Describe(Fields& fields) {
     fields("targetTemplate", targetTemplate);
     fields("count", count);
     fields("extraObject", extraObject);
+    SkipUnused(fields, {"Savecount", "preCount", "extraObjects", "color", "TargetGui", "targetLevel", "collectingAction"});
     preCount = count;
 }
 

@@ -48,6 +48,7 @@ public:
     virtual bool IsTotalTargetReached() const { return amount < 1; }
     virtual bool IsTargetReachedSublevel() const { return IsTotalTargetReached(); }
     virtual void CheckTargetItemsAfterDestroy() {}
+    virtual bool IsIngredientRequire() const { return false; }
 
     int amount = 0;      // still to collect
     int destAmount = 0;  // to collect in all

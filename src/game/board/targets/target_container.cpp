@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/resources/resources.h"
+#include "game/board/level/unused_fields.h"
 
 namespace qb {
 
@@ -67,6 +68,7 @@ void TargetObject::Describe(Fields& fields) {
 }
 
 void TargetLevel::Describe(Fields& fields) {
+    SkipUnused(fields, {"targetsEditor"});
     const std::optional<Value> list = fields.Take("targets");
     if (!list) return;
     Read(*list, targets);

@@ -72,6 +72,7 @@ void LevelManager::GenerateLevel() {
     _colorGenerator = std::make_shared<ColorGenerator>();
     for (const Ref<FieldBoard>& board : fieldBoards) board->CreateField(_colorGenerator);
     levelData->DropEmptyCounters();
+    orientationGameCameraHandle->SpreadBoards();
     Object().SetPosition(fieldBoards.back()->GetPosition() + kRight * kSlideRunUp -
                          orientationGameCameraHandle->offsetFieldPosition);
     SetPreBoosts();

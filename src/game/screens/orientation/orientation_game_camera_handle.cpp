@@ -17,6 +17,7 @@ constexpr float kSmallestSize = 3;
 constexpr float kLargestScrollSize = 5;
 constexpr float kRim = 0.85f;  // from the centre of an edge cell to just outside the board's frame
 constexpr float kSpawnerSide = 1.25f;
+constexpr float kArrowDistance = 0.82f, kArrowSide = 0.66f;
 
 // Above and below the board in landscape, as a share of the height.
 constexpr float kHeadroom = 0.02f;
@@ -26,6 +27,11 @@ constexpr float kZoomSeconds = 0.1f;
 
 bool IsLandscape() {
     return OrientationOfScreen() == ScreenOrientation::LandscapeLeft;
+}
+
+// Never zero, as a minimised window's is.
+Vec2 ScreenSize() {
+    return glm::max(Screen::Size(), kOne);
 }
 
 // `span` runs between the centres of the corner cells.
@@ -41,17 +47,24 @@ float FittingSize(Vec2 extent, Vec2 screen, Vec2 room) {
     return std::max(unitsPerPixel.x, unitsPerPixel.y) * screen.y / 2;
 }
 
-// The board with its frame and the spawners that stand out from it.
+// The board with its frame, and the spawners and arrows that stand out from it.
 Rect Outline(const FieldBoard& board) {
     const Rect centres = board.GetFieldRect();
     Rect outline{centres.min - kRim, centres.max + kRim};
+    const auto include = [&outline](Vec2 centre, float side) {
+        outline = {glm::min(outline.min, centre - side / 2), glm::max(outline.max, centre + side / 2)};
+    };
     for (const Ref<Square>& square : board.GetSquares()) {
-        if (!square->Spawner) continue;
-        const Vec2 body = square->Spawner->MainObject->Get("itemHolder").Position();
-        const Rect spawner = Rect::Around(body, Vec2(kSpawnerSide));
-        outline = {glm::min(outline.min, spawner.min), glm::max(outline.max, spawner.max)};
+        if (square->Spawner) include(square->Spawner->MainObject->Get("itemHolder").Position(), kSpawnerSide);
+        for (const Vec2 side : square->ArrowSides()) {
+            include(square->Object().Position() + side * kArrowDistance, kArrowSide);
+        }
     }
     return outline;
+}
+
+void Push(FieldBoard& board, Vec2 direction, float distance) {
+    if (distance > 0) board.SetPosition(board.GetPosition() + direction * distance);
 }
 
 // The level controller moves the camera itself up to the end of each slide.
@@ -69,9 +82,12 @@ void OrientationGameCameraHandle::Describe(Fields& fields) {
 }
 
 OrientationGameCameraHandle::CameraParameters OrientationGameCameraHandle::GetCameraParameters() const {
-    const FieldBoard& board = *LevelManager::THIS->field();
+    return ParametersFor(*LevelManager::THIS->field());
+}
+
+OrientationGameCameraHandle::CameraParameters OrientationGameCameraHandle::ParametersFor(const FieldBoard& board) const {
     const Rect outline = Outline(board);
-    const Vec2 screen = glm::max(Screen::Size(), kOne);
+    const Vec2 screen = ScreenSize();
     const Rect room = LayoutRect();
 
     float size = std::max(DesignedSize(board.GetFieldRect().Size(), screen),
@@ -84,6 +100,27 @@ OrientationGameCameraHandle::CameraParameters OrientationGameCameraHandle::GetCa
 
 Vec2 OrientationGameCameraHandle::GetCenterOffset() const {
     return GetCameraParameters().position - LevelManager::THIS->field()->GetPosition();
+}
+
+float OrientationGameCameraHandle::MissingGap(const FieldBoard& left, const FieldBoard& right) const {
+    const auto view = [this](const FieldBoard& board) {
+        const CameraParameters camera = ParametersFor(board);
+        const Vec2 screen = ScreenSize();
+        return Rect::Around(camera.position, screen * (2 * camera.size / screen.y));
+    };
+    return std::max(view(left).max.x - Outline(right).min.x, Outline(left).max.x - view(right).min.x);
+}
+
+void OrientationGameCameraHandle::SpreadBoards() const {
+    const std::vector<Ref<FieldBoard>>& boards = LevelManager::THIS->fieldBoards;
+    const auto current = std::ranges::find(boards, LevelManager::THIS->field());
+    if (current == boards.end()) return;
+    for (auto board = current + 1; board != boards.end(); ++board) {
+        Push(**board, kRight, MissingGap(*board[-1], **board));
+    }
+    for (auto board = current; board != boards.begin(); --board) {
+        Push(*board[-1], kLeft, MissingGap(*board[-1], **board));
+    }
 }
 
 Rect OrientationGameCameraHandle::LayoutRect() const {
@@ -116,6 +153,7 @@ Routine OrientationGameCameraHandle::DelayedFit() {
     // A slide that is under way aims at the place for the old screen.
     co_await WaitWhile([] { return LevelManager::THIS->animStarted; });
     fitPending = false;
+    SpreadBoards();
     co_await SmoothZoom();
 }
 

@@ -5,6 +5,7 @@
 namespace qb {
 
 class Camera;
+class FieldBoard;
 class OrientationActivator;
 
 // Works out where the level's camera stands, so that the board fills the room between the panels, and moves
@@ -25,6 +26,8 @@ public:
     CameraParameters GetCameraParameters() const;
     // From the board's centre to the camera.
     Vec2 GetCenterOffset() const;
+    // Moves the other boards away, where the screen is so wide that one would show beside its neighbour.
+    void SpreadBoards() const;
 
     Ref<Camera> mainCamera;
     Ref<OrientationActivator> orientationActivator;
@@ -35,6 +38,9 @@ private:
     void OnEnable() override;
     void OnOrientationChanged(ScreenOrientation orientation);
 
+    CameraParameters ParametersFor(const FieldBoard& board) const;
+    // How much farther apart two boards must stand for each to be out of the other's view; negative with room to spare.
+    float MissingGap(const FieldBoard& left, const FieldBoard& right) const;
     // The part of the screen that the panels leave free, in pixels.
     Rect LayoutRect() const;
     Routine DelayedFit();

@@ -13,7 +13,7 @@ constexpr float kHandSpeed = 1;  // world units a second
 
 }  // namespace
 
-void HandTutorial::OnEnable() {
+void HandTutorial::PrepareAnimateHand() {
     tipItem = AI::THIS->tipItem;
     vDirection = AI::THIS->vDirection;
     tipItem->tutorialUsableItem = true;

@@ -13,8 +13,9 @@ public:
     Vec2 vDirection{0};
 
 private:
-    void OnEnable() override;
+    void OnEnable() override { PrepareAnimateHand(); }
     void OnDisable() override;
+    void PrepareAnimateHand();
     Routine AnimateHand();
 };
 

@@ -120,6 +120,10 @@ Routine TutorialManager::WaitForCombine() {
 }
 
 void TutorialManager::ShowItems() {
+    if (!showed) ShowStarsTutorial();
+}
+
+void TutorialManager::ShowStarsTutorial() {
     showed = true;
     ShowOverlay(true);
     ChangeLayerNum(kLifted);

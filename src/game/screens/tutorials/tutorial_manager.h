@@ -34,6 +34,7 @@ private:
     void CheckNewTarget(ItemsTypes kind);
     Routine WaitForCombine();
     void ShowItems();
+    void ShowStarsTutorial();
     void ShowOverlay(bool show);
     void ChangeLayerNum(int num);
     void DisableTutorial();
