@@ -19,6 +19,9 @@ constexpr float kLongestThought = 2.2f;
 // A tutorial shows its move within this time, when it has one.
 constexpr float kTutorialSeconds = 2;
 constexpr float kIntoTheTurn = 0.4f;
+// A quick player can win seconds faster than they pass, and so play a timed level for ever. After this many
+// moves the player lets the clock run out.
+constexpr int kMostTimedMoves = 200;
 constexpr int kMovesPerBoost = 3;
 constexpr int kBoostsOfEachKind = 3;
 constexpr int kChoicesPerChangeOfMind = 5;
@@ -62,6 +65,7 @@ bool Game::FindSwaps() {
 
 void Game::MakeMove() {
     lastChance = Time::UnscaledNow();
+    if (Level().levelData->limitType == LIMIT::TIME && report.moves >= kMostTimedMoves) return;
     Moment("board");
     if (!PlayBoost()) PlaySwap(ChooseSwap(options.player, swaps, random), /*free=*/false);
 }
