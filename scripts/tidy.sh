@@ -7,7 +7,7 @@ cd "$root"
 command -v clang-tidy >/dev/null || { say "clang-tidy is not installed"; exit 1; }
 # A build folder of its own, because clang cannot read g++'s precompiled headers.
 cmake --preset tidy --log-level=WARNING >/dev/null
-cmake --build build/tidy --target protocol >/dev/null
+cmake --build build/tidy --target protocol_sources >/dev/null
 
 [ $# -gt 0 ] || set -- $(find src tools tests -name '*.cpp' | sort)
 say "Checking $# files"
