@@ -14,6 +14,7 @@
 #include "engine/resources/component_registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/closing_motion.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/event_trigger.h"
@@ -42,6 +43,7 @@ void AddEngineComponents(ComponentRegistry& registry) {
     registry.Add<Button>();
     registry.Add<Canvas>();
     registry.Add<CanvasGroup>();
+    registry.Add<ClosingMotion>();
     registry.Add<Dropdown>();
     registry.Add<EventTrigger>();
     registry.Add<GridLayout>();

@@ -5,17 +5,29 @@
 #include "engine/render/screen.h"
 #include "engine/resources/fields.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/closing_motion.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/graphics/graphic_effect.h"
 
 namespace qb {
 namespace {
 
-// What groups and pressed controls do to the picture of everything below them.
+// What groups, pressed controls and closing motions do to the picture of everything below them.
 struct Look {
     Color tint = kWhite;
     Affine warp;  // in world space
 };
+
+Affine ScaledInPlace(const SceneObject& object, float scale) {
+    const Vec2 center = object.GetComponent<RectTransform>()->WorldRect().Center();
+    return Affine::From(center * (1 - scale), 0, Vec2(scale));
+}
+
+Ref<ClosingMotion> ClosingMotionInPlay(const SceneObject& object) {
+    if (object.Active()) return {};
+    const auto motion = object.GetComponent<ClosingMotion>();
+    return motion && motion->Playing() ? motion : Ref<ClosingMotion>();
+}
 
 Look LookInside(const SceneObject& object, Look look) {
     if (const auto group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) {
@@ -24,9 +36,12 @@ Look LookInside(const SceneObject& object, Look look) {
     if (const auto control = object.GetComponent<Selectable>()) {
         look.tint = look.tint * control->Tint();
         if (const float scale = control->ShownScale(); scale != 1) {
-            const Vec2 center = control->GetComponent<RectTransform>()->WorldRect().Center();
-            look.warp = look.warp * Affine::From(center * (1 - scale), 0, Vec2(scale));
+            look.warp = look.warp * ScaledInPlace(object, scale);
         }
+    }
+    if (const auto closing = ClosingMotionInPlay(object)) {
+        look.tint.a *= closing->Alpha();
+        look.warp = look.warp * ScaledInPlace(object, closing->Scale());
     }
     return look;
 }
@@ -46,13 +61,14 @@ void DrawTree(const SceneObject& object, const Look& around, DrawList& list) {
     if (const auto graphic = object.GetComponent<Graphic>(); graphic && graphic->Enabled()) {
         const Affine toWorld = look.warp * object.ToWorld();
         if (const auto effect = object.GetComponent<GraphicEffect>(); effect && effect->Enabled()) {
-            effect->DrawBehind(*graphic, list, toWorld, look.tint);
+            effect->ModifyMesh(*graphic, list, toWorld, look.tint);
+        } else {
+            graphic->Draw(list, toWorld, look.tint);
         }
-        graphic->Draw(list, toWorld, look.tint);
     }
     for (int i = 0; i < object.ChildCount(); ++i) {
         const SceneObject& child = *object.Child(i);
-        if (OnSameCanvas(child)) DrawTree(child, look, list);
+        if (OnSameCanvas(child) || ClosingMotionInPlay(child)) DrawTree(child, look, list);
     }
 }
 
@@ -62,7 +78,8 @@ bool LetsPointerThrough(const SceneObject& object) {
 }
 
 bool TakesPointer(const SceneObject& object) {
-    if (const auto handler = object.GetComponent<PointerHandler>(); handler && handler->Enabled()) return true;
+    if (const auto handler = object.GetComponent<PointerHandler>(); handler && handler->Enabled())
+        return true;
     const auto graphic = object.GetComponent<Graphic>();
     return graphic && graphic->Enabled() && graphic->raycastTarget;
 }

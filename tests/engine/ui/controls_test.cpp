@@ -145,6 +145,27 @@ TEST_F(UiControlsTest, DropdownPicksFromAListThatStaysOnTheScreen) {
     EXPECT_THAT(picks, ElementsAre(2));
 }
 
+TEST_F(UiControlsTest, AClosedPopupFadesAwayButStopsNoClick) {
+    const auto quadCount = [&] { return world.display.lastPicture.Quads().size(); };
+    world.display.visible = true;
+    AddCountingButton();
+    RunFrames(1);
+    const size_t without = quadCount();
+    const Ref<SceneObject> popup = Template::Load("UI/Popup").Instantiate(canvas);
+    RunSeconds(1);
+
+    popup->SetActive(false);
+    EXPECT_EQ(ClicksFromDrag(kMiddle, kMiddle), 1);
+    EXPECT_GT(quadCount(), without);
+    RunSeconds(0.3);
+    EXPECT_EQ(quadCount(), without);
+
+    popup->SetActive(true);
+    popup->SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(quadCount(), without) << "it was never seen";
+}
+
 TEST_F(UiControlsTest, TextFieldEditsWholeCharactersWhileSelected) {
     const auto field = Add<TextField>("UI/TextField");
     ASSERT_TRUE(ClickUi(world.input, &field->Object()));

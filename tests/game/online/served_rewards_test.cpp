@@ -24,7 +24,8 @@ protected:
         world.input.TypeText(std::move(code));
         Press("CDKEYPanel/Image/Redeem");
         EXPECT_EQ(Scene::FindFirst<TextField>()->Text(), "");
-        EXPECT_TRUE(AwaitReply([] { return Shown("CDKEYPanel/Image/Success") != Shown("CDKEYPanel/Image/Fail"); }));
+        EXPECT_TRUE(
+            AwaitReply([] { return Shown("CDKEYPanel/Image/Success") != Shown("CDKEYPanel/Image/Fail"); }));
         return Shown("CDKEYPanel/Image/Success");
     }
 };
@@ -67,7 +68,7 @@ TEST_F(ServedRewards, AnOpenDailyWindowFollowsTheNewDay) {
     Press("DailyButton");
     PassTime(24h);
     ASSERT_TRUE(AwaitReply([] { return Shown("Daily/Image/Ok"); }));
-    EXPECT_EQ(TextOf("Daily/Image/Description"), "You got 15 gems");
+    EXPECT_EQ(TextOf("Daily/Image/Description"), "You got 15 coins");
 }
 
 TEST_F(ServedRewards, ACodeSucceedsOnceAndItsAdFreeDaysSpareTheVideo) {

@@ -4,11 +4,11 @@
 
 namespace qb {
 
-// Adds to the picture of the graphic on its object.
+// Changes the picture of the graphic on its object.
 class GraphicEffect : public Component {
 public:
-    // Called just before the graphic's own `Draw`, with the same arguments.
-    virtual void DrawBehind(Graphic& graphic, DrawList& list, const Affine& toWorld, Color tint) = 0;
+    // Called in place of the graphic's own `Draw`, with the same arguments.
+    virtual void ModifyMesh(Graphic& graphic, DrawList& list, const Affine& toWorld, Color tint) = 0;
 };
 
 }  // namespace qb

@@ -1,6 +1,8 @@
 #include "game/screens/boosts/boost_animation.h"
 
+#include "engine/render/particles/particle_system.h"
 #include "engine/resources/fields.h"
+#include "engine/resources/template.h"
 #include "game/board/level/level_data.h"
 #include "game/board/square.h"
 #include "game/flow/level_manager.h"
@@ -8,15 +10,26 @@
 #include "game/screens/sound/sound_base.h"
 
 namespace qb {
+namespace {
+
+constexpr float kFireworkSeconds = 1;
+constexpr float kCircleSeconds = 0.4f;
+
+}  // namespace
 
 void BoostAnimation::Describe(Fields& fields) {
-    fields("effect", effect);
     fields.Operation("ShowEffect", this, &BoostAnimation::ShowEffect);
     fields.Operation("OnFinished", this, &BoostAnimation::OnFinished);
 }
 
 void BoostAnimation::ShowEffect() {
-    effect.Instantiate(Object().Position());
+    const Vec2 here = Object().Position();
+    const Ref<SceneObject> firework = Template::Load("Prefabs/Effects/Firework").Instantiate(here);
+    firework->DestroyAfter(kFireworkSeconds);
+    if (Name().find("area_explosion") == std::string::npos) return;
+
+    firework->GetComponent<ParticleSystem>()->startColor = kWhite;
+    Template::Load("Prefabs/Effects/CircleExpl").Instantiate(here)->DestroyAfter(kCircleSeconds);
 }
 
 void BoostAnimation::OnFinished(BoostType boostType) {

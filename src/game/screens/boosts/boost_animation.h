@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/resources/template.h"
+#include "engine/scene/component.h"
 #include "game/screens/economy/boost_type.h"
 
 namespace qb {
@@ -19,8 +19,6 @@ public:
 
 private:
     void BlastArea(bool spread) const;
-
-    Template effect;  // removes itself
 };
 
 }  // namespace qb

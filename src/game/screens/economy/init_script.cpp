@@ -55,8 +55,8 @@ void InitScript::OnCreate() {
     run.runInBackground = true;
     Instance = this;
 
-    if (Settings().GetInt(kLaunched) != kLaunchedMark) WriteFirstStart();
     ReadTimers();
+    if (Settings().GetInt(kLaunched) != kLaunchedMark) WriteFirstStart();
     ReadBalances();
     hapticOff = Settings().GetInt(kHaptic);
     if (CrosssceneData::totalLevels == 0) CrosssceneData::totalLevels = LoadingManager::GetLastLevelNum();
@@ -105,9 +105,8 @@ void InitScript::WriteFirstStart() {
     settings.SetInt(kGems, FirstGems);
     settings.SetInt(kMusic, 1);
     settings.SetInt(kSound, 1);
-    settings.SetInt(kCanLookVideoGem, 1);
     settings.SetInt(kLaunched, kLaunchedMark);
-    settings.Save();
+    SetCanLookVideoGem(1);  // saves
 }
 
 bool InitScript::StoreWasCleared() {

@@ -139,7 +139,7 @@ void AnimationEventManager::CloseMenu() {
     if (name == "MenuPreGameOver") ShowGameOver();
     if (name == "MenuComplete") LeaveCompleteMenu();
     if (name == "MenuFailed") LevelManager::THIS->SetGameStatus(GameState::Map);
-    if (LevelManager::GetGameStatus() == GameState::Pause) {
+    if (Scene::Name() == "game" && LevelManager::GetGameStatus() == GameState::Pause) {
         LevelManager::THIS->SetGameStatus(GameState::WaitAfterClose);
     }
     if (name == "Settings") LeaveSettings();

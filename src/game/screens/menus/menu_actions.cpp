@@ -36,7 +36,8 @@ void AnimationEventManager::Play() {
 void AnimationEventManager::Resume() {
     CloseMenu();
     // A menu that closes before it has paused the level leaves the state alone.
-    if (LevelManager::GetGameStatus() == GameState::WaitAfterClose) {
+    const GameState state = LevelManager::GetGameStatus();
+    if (state == GameState::Pause || state == GameState::WaitAfterClose) {
         LevelManager::THIS->SetGameStatus(GameState::Playing);
     }
 }

@@ -1,6 +1,7 @@
 #include "game/pieces/kinds/item_time_bomb.h"
 #include "game/screens/economy/init_script.h"
 #include "game/screens/map/levels_map.h"
+#include "game/screens/menus/animation_event_manager.h"
 #include "game/screens/online/recording_shell.h"
 #include "game/support/player_test.h"
 #include "playtest/game_driver.h"
@@ -24,10 +25,7 @@ protected:
 
     // Two bombs that the first turn sets off.
     void EnterBombLevel() {
-        Enter({.rows = {"r  b r r",
-                        "g  y p y",
-                        "g! p g b!",
-                        "y  y b y"}});
+        Enter({.rows = {"r  b r r", "g  y p y", "g! p g b!", "y  y b y"}});
         for (const Ref<itemTimeBomb>& bomb : Scene::FindAll<itemTimeBomb>()) bomb->timer = 1;
         ASSERT_TRUE(Play({0, 0}, {1, 0}));
         Await("PreFailed/Banner/Bomb");
@@ -158,6 +156,25 @@ TEST_F(LevelMenus, GivingUpAfterABombLosesTheLevelOnce) {
     RunSeconds(5);
     EXPECT_EQ(losses.count, 1);
     EXPECT_EQ(Data().limit, 0);
+}
+
+// No shipped scene has this offer, so the test makes its objects.
+TEST_F(LevelMenus, TheGameOverOfferCostsTwelveGemsAndDecliningItEndsTheGame) {
+    Enter(HopelessLevel(), kFirstLifes, 23);
+    const Ref<SceneObject> gameOver = SceneObject::Create("MenuGameOver", Scene::Find("Canvas"));
+    gameOver->SetActive(false);
+    const auto offer = SceneObject::Create("MenuPreGameOver")->AddComponent<AnimationEventManager>();
+
+    offer->Play();
+    EXPECT_EQ(State(), GameState::WaitAfterClose);
+    EXPECT_FALSE(Shown("MenuPreGameOver"));
+
+    offer->Object().SetActive(true);
+    offer->Play();
+    EXPECT_EQ(InitScript::Gems, 11);
+    EXPECT_TRUE(Shown("GemsShop"));
+    offer->CloseMenu();
+    EXPECT_TRUE(gameOver->Active());
 }
 
 TEST_F(LevelMenus, PauseRestartsAndLeavesAtALifeEach) {

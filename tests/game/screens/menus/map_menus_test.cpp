@@ -101,6 +101,17 @@ TEST_F(MapMenus, TheBackKeyQuitsOnlyWhenNoMenuWasOpen) {
     EXPECT_TRUE(world.device.IsQuitRequested());
 }
 
+TEST_F(MapMenus, TheStartMenuExplainsItsBoostsAndKeepsTheChoice) {
+    world.settings.SetInt("Stripes", 1);
+    OpenGame();
+    PressNode(1);
+    Press("MenuPlay/Image/Boosters/Boost1");
+    Press("MenuPlay/Image/Info");
+    Press("BoostInfo/Image/Close");
+    EXPECT_FALSE(Shown("BoostInfo"));
+    EXPECT_EQ(Manager().BoostStriped, 2);
+}
+
 TEST_F(MapMenus, SwitchesAreStoredAndAgreeInEveryMenu) {
     Replace(1, EasyLevel());
     OpenGame();

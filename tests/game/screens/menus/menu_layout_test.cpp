@@ -89,7 +89,8 @@ protected:
 TEST_P(MenuLayout, TheMenusOfTheMapFit) {
     OpenGame(1, 12345);
     ExpectFit(*Scene::Find("TopBar"));
-    for (const char* name : {"Settings", "SettingPanel", "LiveShop", "GemsShop", "Rate(Clone)"}) {
+    for (const char* name :
+         {"Settings", "SettingPanel", "LiveShop", "GemsShop", "BoostInfo", "Rate(Clone)"}) {
         OpenAndExpectFit(Menu(name));
     }
     InitScript::Instance->ShowGemsReward(1000);
