@@ -85,6 +85,7 @@ void Monkey::Step(int frames) {
         CheckLog();
         CheckBalances();
         NoteScreens();
+        NoteWin();
     }
 }
 

@@ -73,6 +73,7 @@ private:
     void CheckLog();
     void CheckBalances() const;
     void NoteScreens();
+    void NoteWin();
     void CheckBoard();
     void FindWayOut();
     void CheckMap();

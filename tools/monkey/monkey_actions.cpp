@@ -6,6 +6,7 @@
 #include "engine/ui/ui.h"
 #include "game/board/level/level_data.h"
 #include "game/flow/level_manager.h"
+#include "game/pieces/kinds/item_time_bomb.h"
 #include "game/screens/menus/setting_panel.h"
 #include "monkey.h"
 #include "playtest/game_driver.h"
@@ -204,8 +205,9 @@ void Monkey::PlayOn() {
 void Monkey::UseUpLimit() {
     if (!playtest::PlayerMayMove()) return;
     Note("leave one move or second");
-    int& limit = LevelManager::THIS->levelData->limit;
-    limit = std::min(limit, 1);
+    const Ref<itemTimeBomb> bomb = Scene::FindFirst<itemTimeBomb>();
+    int& left = bomb && OneIn(2) ? bomb->timer : LevelManager::THIS->levelData->limit;
+    left = std::min(left, 1);
 }
 
 bool Monkey::MakeMove() {

@@ -25,7 +25,7 @@ constexpr double kSecondsPerHour = 3600;
 constexpr size_t kAllowedGrowthKiB = 2048;
 
 // The names of the controls that lead towards the map, the likeliest first.
-constexpr std::string_view kExits[] = {"Skip", "Leave", "GiveUp", "Close", "Guest", "Pause"};
+constexpr std::string_view kExits[] = {"Skip", "Leave", "GiveUp", "Close", "Guest", "PauseButton"};
 
 bool IsLineError(std::string_view text) {
     return text.starts_with("Error: ") || text.find("HTTP Error: ") != text.npos;
@@ -66,13 +66,15 @@ void Monkey::NoteScreens() {
     for (const std::string& screen : shown) {
         if (std::ranges::count(before, screen) == 0) ++screens[screen];
     }
-    if (!LevelManager::THIS) return;
+}
 
-    const LevelManager& level = *LevelManager::THIS;
-    if (level.gameStatus() == GameState::PreWinAnimations || level.gameStatus() == GameState::Win) {
-        wins.Add(level.currentLevel, level.stars);
-        tally["highest level won"] = std::max(tally["highest level won"], level.currentLevel);
-    }
+// The show says that the level is won, and the menu after it with how many stars.
+void Monkey::NoteWin() {
+    const Ref<LevelManager> level = LevelManager::THIS;
+    const GameState state = level ? level->gameStatus() : GameState::Map;
+    if (state != GameState::PreWinAnimations && state != GameState::Win) return;
+    wins.Add(level->currentLevel, state == GameState::Win ? level->stars : 1);
+    tally["highest level won"] = std::max(tally["highest level won"], level->currentLevel);
 }
 
 // Left alone, a level comes to rest on a sound board that takes a move, or shows a menu.
@@ -112,12 +114,14 @@ void Monkey::FindWayOut() {
     for (const double end = now + kWayOutSeconds; Idle(kGlance), !IsOnBareMap() && !HasQuit();) {
         if (now > end) throw Fault(fmt::format("no way from {} to the map", from));
         const std::vector<Spot> controls = ReachableControls();
-        if (!controls.empty()) {
+        // A tutorial ignores the pause button until its move is made.
+        const bool inTutorial = IsOnBareBoard() && LevelManager::GetGameStatus() == GameState::Tutorial;
+        if (inTutorial && playtest::PlayerMayMove()) {
+            MakeMove();
+        } else if (!controls.empty()) {
             const Spot control = std::ranges::min(controls, {}, rank);
             ++tries[control.object->Path()];
             Click(control);
-        } else if (IsOnBareBoard() && playtest::PlayerMayMove()) {
-            MakeMove();
         }
     }
     if (!HasQuit()) CheckMap();

@@ -57,8 +57,7 @@ bool Square::TakeTopLayer(bool destroyTarget) {
 
     LevelManager::THIS->ShowPopupScore(layer->score, Object().Position(), 0);
     // Before the report, or the stars goal would miss a star that these points earn.
-    LevelManager::Score += score;
-    LevelManager::THIS->CheckStars();
+    LevelManager::THIS->AddScore(score);
     Target::CheckSquare({layer});
     if (layer->hitEffect) layer->hitEffect.Instantiate(layer->Object().Position());
     RemoveLayer(layer);

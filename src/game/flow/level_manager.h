@@ -131,6 +131,7 @@ public:
     // Acts only while the player may move: a running turn checks at its end, and a decided level stays so.
     void CheckWinLose();
     void CheckStars();
+    void AddScore(int points);
 
     // --- Input and boosts: level_input.cpp, level_boosts.cpp
 

@@ -63,8 +63,7 @@ Routine Item::DestroyCor(DestroyOptions options) {
     if (plusTimeObj) std::exchange(plusTimeObj, nullptr)->GetComponent<PlusFiveBonus>()->Destroy();
 
     if (options.showScore) LevelManager::THIS->ShowPopupScore(scoreForItem, Object().Position(), color());
-    LevelManager::Score += scoreForItem;
-    LevelManager::THIS->CheckStars();
+    LevelManager::THIS->AddScore(scoreForItem);
     Target::CheckItems({this});
 
     co_await NextFrame();

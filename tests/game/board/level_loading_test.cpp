@@ -54,6 +54,7 @@ TEST_F(LevelLoadingTest, RefusesABadLevelAndNamesTheFileAndTheFault) {
         {"colorLimit", LevelText(R"(".")", "", R"("colorLimit": 2,)")},
         {"colorLimit", LevelText(R"(".")", "", R"("colorLimit": 7,)")},
         {"unknown colour", LevelText(R"("i")", R"("i": { "item": { "Color": 6 } },)")},
+        {"not one step", LevelText(R"("d")", R"("d": { "direction": [0, 1e30] },)")},
         {"teleport off the board", LevelText(R"("t .")", R"("t": { "teleportCoordinatesLinked": [2, 0] },)")},
         {"closed loop", LevelText(R"("r .", "u l")", ring)},
         {"closed loop", LevelText(R"(".", "t")", R"("t": { "teleportCoordinatesLinked": [0, 0] },)")},

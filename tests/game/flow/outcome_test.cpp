@@ -130,6 +130,15 @@ TEST_F(OutcomeTest, ATapSkipsTheShowForABonus) {
     EXPECT_FALSE(Scene::Find("TapToSkip(Clone)"));
 }
 
+TEST_F(OutcomeTest, WhatBurstsAfterASkippedShowScoresNothing) {
+    Win(R"("limit": 4)");
+    Tap({0, 0});
+    ASSERT_TRUE(RunUntilState(GameState::Win, 0.5));
+    Piece({0, 2})->DestroyItem({.showScore = true});
+    RunSeconds(1);
+    EXPECT_EQ(LevelManager::Score, Settings().GetInt(fmt::format("Score{}", Manager().currentLevel)));
+}
+
 TEST_F(OutcomeTest, EachBoardIsPlayedInTurn) {
     const Rows sugared{"r b r r:S", "g y p g"};
     Start({.rows = sugared,

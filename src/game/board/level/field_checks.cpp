@@ -45,6 +45,10 @@ void CheckFallEnds(const FieldData& field, const SquareBlocks& start, const Valu
 }
 
 void CheckCell(const FieldData& field, const SquareBlocks& cell, const Value& place) {
+    constexpr std::array kDirections{kZero, kLeft, kRight, kUp, kDown};
+    if (std::ranges::count(kDirections, cell.direction) == 0) {
+        FailAt(place, cell.position, "the direction is not one step up, down, left or right");
+    }
     const Vec2i exit = cell.teleportCoordinatesLinked;
     if (exit != kNoCell && !(field.Contains(exit) && TakesPieces(field.At(exit)))) {
         FailAt(place, cell.position, fmt::format("teleport off the board, to [{}, {}]", exit.x, exit.y));

@@ -45,6 +45,14 @@ void LevelManager::DecideLevel(bool won, GameState lossState) {
     RestartLevel();
 }
 
+void LevelManager::AddScore(int points) {
+    // After a skipped show the board still bursts behind the menu, which must show the result that was
+    // stored.
+    if (status == GameState::Win) return;
+    Score += points;
+    CheckStars();
+}
+
 void LevelManager::CheckStars() {
     if (Score >= levelData->star1) stars = std::max(stars, 1);
     if (Score >= levelData->star2) stars = std::max(stars, 2);

@@ -62,6 +62,8 @@ Routine LevelManager::PreWinAnimationsCor() {
     tapToSkip = Template::Load("Prefabs/TapToSkip").Instantiate(&MenuReference::THIS->Object());
     InitScript& economy = *InitScript::Instance;
     if (!economy.losingLifeEveryGame && InitScript::lifes < economy.CapOfLife) economy.AddLife(1);
+    // The map opens a level only when the one before it has a star.
+    stars = std::max(stars, 1);
     // The show takes seconds, and a game that is closed meanwhile must keep the win.
     StoreResult(*this);
     MenuReference::Show(CompleteWord);
@@ -69,13 +71,10 @@ Routine LevelManager::PreWinAnimationsCor() {
     const int trails = std::clamp(levelData->limit, 0, kMostTrails);
     if (!skipWin) co_await PreWinLoop(trails);
     if (std::exchange(skipWin, false)) {
-        Score += trails * RulesRandom().Range(kLeastSkipBonus, kSkipBonusBound) / levelData->colorLimit;
-        CheckStars();
+        AddScore(trails * RulesRandom().Range(kLeastSkipBonus, kSkipBonusBound) / levelData->colorLimit);
     }
     if (tapToSkip) tapToSkip->Destroy();
 
-    // The map opens a level only when the one before it has a star.
-    stars = std::max(stars, 1);
     StoreProgress();
     SetGameStatus(GameState::Win);
 }

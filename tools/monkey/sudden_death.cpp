@@ -1,10 +1,11 @@
-#include "fatal_write.h"
+#include "sudden_death.h"
 
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
+#include <ctime>
 
 namespace qb::monkey {
 namespace {
@@ -19,6 +20,14 @@ ssize_t Write(int file, const void* bytes, size_t count, off64_t offset) {
 }
 
 }  // namespace
+
+void DieAfter(int milliseconds) {
+    sigevent death{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
+    const itimerspec when{.it_value = {milliseconds / 1000, milliseconds % 1000 * 1'000'000L}};
+    timer_t timer{};
+    timer_create(CLOCK_PROCESS_CPUTIME_ID, &death, &timer);
+    timer_settime(timer, 0, &when, nullptr);
+}
 
 void DieAtWrite(int number) {
     writesLeft = number;
