@@ -27,14 +27,20 @@ public:
     Search search = Search::ActiveOnly;
     Event<> onPoke;
     bool notesFrames = false;
-    std::function<void()> update;
+    std::function<void()> update, enable, destroy;
 
 private:
     void OnCreate() override { Note("create"); }
-    void OnEnable() override { Note("enable"); }
+    void OnEnable() override {
+        Note("enable");
+        if (enable) enable();
+    }
     void OnFirstFrame() override { Note("first"); }
     void OnDisable() override { Note("disable"); }
-    void OnDestroy() override { Note("destroy"); }
+    void OnDestroy() override {
+        Note("destroy");
+        if (destroy) destroy();
+    }
     void OnFixedUpdate() override { NoteFrame("fixed"); }
     void OnLateUpdate() override { NoteFrame("late"); }
     void OnUpdate() override {

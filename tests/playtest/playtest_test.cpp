@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <sys/wait.h>
 
+#include "engine/base/log.h"
 #include "game/board/level/loading_manager.h"
 #include "game/support/level_test.h"
 #include "playtest/board_faults.h"
@@ -24,9 +25,11 @@ protected:
     // Goes through both players and the frame rates as `number` rises.
     void ExpectCleanGame(int level, int number) {
         constexpr int kFrameRates[] = {20, 60, 200};
-        const GameOptions options{level, number, kFrameRates[number % 3], number % 2 ? Player::random : Player::greedy};
+        const GameOptions options{level, number, kFrameRates[number % 3],
+                                  number % 2 ? Player::random : Player::greedy};
         const GameReport report = PlayAlone(options);
-        EXPECT_TRUE(report.IsClean()) << options.fps << " " << EnumName(options.player) << " " << report.ToJson();
+        EXPECT_TRUE(report.IsClean())
+            << options.fps << " " << EnumName(options.player) << " " << report.ToJson();
     }
 };
 
@@ -39,29 +42,87 @@ TEST_F(PlaytestTest, GeneratedBoardsPlayToTheirEnd) {
     for (int seed = 1; seed <= 24; ++seed) ExpectCleanGame(AddLevel(GenerateLevel(seed)), seed);
 }
 
-TEST_F(PlaytestTest, ASeedGivesTheSameGameWhateverWasPlayedBefore) {
+TEST_F(PlaytestTest, ASeedGivesTheSameGameDrawnOrNotWhateverWasPlayedBefore) {
     const int level = AddLevel(GenerateLevel(7));
     const GameReport first = PlayAlone({.level = level, .seed = 5});
     const GameReport other = PlayAlone({.level = level, .seed = 6});
     EXPECT_EQ(PlayAlone({.level = level, .seed = 5}).ToJson(), first.ToJson());
+    platform::NullDisplay watched;
+    watched.visible = true;
+    EXPECT_EQ(PlayAlone({.level = level, .seed = 5, .display = &watched}).ToJson(), first.ToJson());
     EXPECT_NE(other.digest, first.digest);
 }
 
 TEST_F(PlaytestTest, ItSeesEachFaultOfAStillBoard) {
     const std::pair<std::function<void()>, const char*> cases[] = {
-        {[] { Piece({0, 0})->square = Cell({1, 0}); }, "disagree at [0, 0]"},
-        {[] { Piece({1, 0})->Object().SetPosition(Cell({1, 0})->Object().Position() + 0.05f); }, "centre at [1, 0]"},
-        {[] { Cell({2, 0})->item = nullptr; }, "active piece on no cell"},
-        {[] { Piece({2, 0})->Object().SetActive(false); }, "empty entry cell at [2, 0]"},
-        {[] { Piece({2, 1})->Object().SetActive(false); }, "could fall into an empty cell at [2, 0]"},
-        {[] { Piece({3, 1})->Object().SetActive(false); }, "could fall into an empty cell at [2, 0]"},
-        {[] { Piece({1, 0})->SetColor(0), Piece({1, 0})->tutorialItem = false; }, "match left standing at [1, 0]"},
+        {[] {
+             Piece({0, 0})->square = Cell({1, 0});
+         },
+         "disagree at [0, 0]"},
+        {[] {
+             Piece({1, 0})->Object().SetPosition(Cell({1, 0})->Object().Position() + 0.05f);
+         },
+         "centre at [1, 0]"},
+        {[] {
+             Cell({2, 0})->item = nullptr;
+         },
+         "active piece on no cell"},
+        {[] {
+             Piece({2, 0})->Object().SetActive(false);
+         },
+         "empty entry cell at [2, 0]"},
+        {[] {
+             Piece({2, 1})->Object().SetActive(false);
+         },
+         "could fall into an empty cell at [2, 0]"},
+        {[] {
+             Piece({3, 1})->Object().SetActive(false);
+         },
+         "could fall into an empty cell at [2, 0]"},
+        {[] {
+             Piece({1, 0})->SetColor(0);
+         },
+         "match left standing at [1, 0]"},
+        {[] {
+             Cell({3, 0})->SetItem(Piece({3, 1}));
+         },
+         "inside a block at [3, 0]"},
     };
     for (const auto& [damage, fault] : cases) {
         Start({.rows = {"r b r X", "g y p g"}, .refill = true});
         ASSERT_THAT(StillBoardFaults(Field()), testing::IsEmpty());
         damage();
-        EXPECT_THAT(StillBoardFaults(Field()), Contains(HasSubstr(fault)));
+        EXPECT_THAT(StillBoardFaults(Field(), /*played=*/true), Contains(HasSubstr(fault)));
+    }
+}
+
+TEST_F(PlaytestTest, ItSeesEachFaultOfAGame) {
+    const auto shove = [] { Piece({4, 1})->Object().SetPosition(Cell({4, 1})->Object().Position() + 0.05f); };
+    const char* threeReds =
+        R"({ "targetType": "CollectItems", "sprites": ["piece_strawberry"], "CountDrawer": 3 })";
+    const struct {
+        const char* moment;
+        std::function<void()> damage;
+        const char* fault;
+        std::string goals = DrawnLevel().goals;
+    } cases[] = {
+        {"000_turn", [] { LogError("out of jam"); }, "out of jam"},
+        {"000_turn", [] { Manager().checkTarget = true; }, "stalled in state Playing during a turn"},
+        {"000_turn", [] { --Data().limit; }, "the move cost 2 moves"},
+        {"000_turn", [] { ++Data().limit; }, "the move cost 0 moves"},
+        {"000_turn", [] { LevelManager::OnTurnEnd.Raise(); }, "the move ended 2 turns"},
+        {"000_board", [] { Manager().tutorialTime = true; }, "ended no turn"},
+        {"000_turn", shove, "after move 1: a piece off its cell's centre"},
+        {"000_turn", shove, "a piece off its cell's centre", threeReds},
+    };
+    for (const auto& c : cases) {
+        const int level = AddLevel(DrawnLevel{.rows = {"r b r r y", "g y p g o"}, .goals = c.goals}.Files());
+        const auto onMoment = [&](const std::string& moment) {
+            if (moment == c.moment) c.damage();
+        };
+        const GameReport report = PlayAlone({.level = level, .onMoment = onMoment});
+        EXPECT_THAT(report.faults, Contains(HasSubstr(c.fault)));
+        EXPECT_FALSE(report.IsClean());
     }
 }
 
@@ -79,8 +140,9 @@ TEST(PlaytestProgram, ItsExitStatusTellsCleanGamesFromStallsAndRefusals) {
     for (const auto& c : cases) {
         const TempFolder folder;
         folder.Write(c.file, c.contents);
-        const std::string command = fmt::format("'{0}' --levels 1 --seeds 3 --assets '{1}' >'{1}/output' 2>&1",
-                                                PLAYTEST_PROGRAM, folder.Path().string());
+        const std::string command =
+            fmt::format("'{0}' --levels 1 --seeds 3 --assets '{1}' >'{1}/output' 2>&1", PLAYTEST_PROGRAM,
+                        folder.Path().string());
         const int result = std::system(command.c_str());
         EXPECT_EQ(WEXITSTATUS(result), c.status) << c.file;
         EXPECT_THAT(folder.Read("output"), HasSubstr(c.printed));

@@ -11,10 +11,11 @@ namespace qb::playtest {
 namespace {
 
 constexpr float kTolerance = 0.01f;
-// How far resting pieces sway along their direction on a board that has several.
+// How far a resting piece sways to show the way it falls.
 constexpr float kSway = 0.1f;
 
-bool IsOnCenter(const Square& cell, bool sways) {
+bool IsOnCenter(const Square& cell) {
+    const bool sways = cell.item->nudge.Running();
     const Vec2 offset = cell.item->Object().Position() - cell.Object().Position();
     const float along = sways ? std::clamp(glm::dot(offset, cell.direction), 0.f, kSway) : 0;
     return Distance(offset, cell.direction * along) <= kTolerance;
@@ -43,31 +44,29 @@ Ref<Square> RoomToFall(const Square& cell) {
     return {};
 }
 
-// Pieces that the level placed in a match stand there until the first move.
-bool StandsInMatch(Ref<Square> cell) {
-    return std::ranges::any_of(MatchAt(cell), [](const Ref<Square>& part) { return !part->item->tutorialItem; });
+bool StandsInMatch(Ref<Square> cell, bool played) {
+    return std::ranges::any_of(MatchAt(cell),
+                               [&](const Ref<Square>& part) { return played || !part->item->tutorialItem; });
 }
 
-const char* FaultOf(const Ref<Square>& cell, bool sways) {
+const char* FaultOf(const Ref<Square>& cell, bool played) {
     if (!cell->item) return IsOpen(cell) && cell->isEnterPoint ? "an empty entry cell" : nullptr;
     if (cell->item->square != cell || !cell->item->Object().Active()) return "a piece and its cell disagree";
     if (cell->IsNone() || (!cell->CanGoInto() && !cell->CanGoOut() && cell->type != SquareTypes::WireBlock)) {
         return "a piece inside a block";
     }
-    if (!IsOnCenter(*cell, sways)) return "a piece off its cell's centre";
+    if (!IsOnCenter(*cell)) return "a piece off its cell's centre";
     if (RoomToFall(*cell)) return "a piece that could fall into an empty cell";
-    if (StandsInMatch(cell)) return "a match left standing";
+    if (StandsInMatch(cell, played)) return "a match left standing";
     return nullptr;
 }
 
 }  // namespace
 
-std::vector<std::string> StillBoardFaults(const FieldBoard& board) {
-    const Cells& cells = board.GetSquares();
-    const bool sways = std::ranges::any_of(cells, [&](const auto& cell) { return cell->direction != cells[0]->direction; });
+std::vector<std::string> StillBoardFaults(const FieldBoard& board, bool played) {
     std::vector<std::string> faults;
-    for (const Ref<Square>& cell : cells) {
-        if (const char* fault = FaultOf(cell, sways)) {
+    for (const Ref<Square>& cell : board.GetSquares()) {
+        if (const char* fault = FaultOf(cell, played)) {
             faults.push_back(fmt::format("{} at [{}, {}]", fault, cell->col, cell->row));
         }
     }

@@ -50,8 +50,7 @@ GameReport Game::Play() {
 
     if (report.outcome == Outcome::stalled) {
         Fault(fmt::format("stalled in state {}{}, on {}", EnumName(Level().gameStatus()),
-                          Level().findMatchesStarted ? " during a turn" : "",
-                          Drawing()));
+                          Level().findMatchesStarted ? " during a turn" : "", Drawing()));
     }
     report.score = LevelManager::Score;
     report.stars = Level().stars;
@@ -68,12 +67,14 @@ void Game::Start() {
         throw AssetError(fmt::format("{}", fmt::join(report.faults, "\n")));
     }
     LevelManager::OnTurnEnd.Subscribe(this, &Game::OnTurnEnd);
+    // The show begins at once, so this is the only moment at which a won board is still.
+    LevelManager::OnPreWin.Subscribe(this, &Game::CheckBoards);
 }
 
 void Game::Finish() {
     const auto reached = [](GameState state) { return [state] { return Level().gameStatus() == state; }; };
     const bool won = Level().gameStatus() == GameState::PreWinAnimations;
-    if (!won) CheckBoard();
+    if (!won) CheckBoards();
 
     if (won && options.player == Player::random && random.Range(0, 2) == 0) {
         Idle(random.Range(0.f, kLatestSkip));
@@ -88,6 +89,7 @@ void Game::Finish() {
     if (!RunUntil(reached(won ? GameState::Win : GameState::GameOver))) return;
     report.outcome = won ? Outcome::won : Outcome::lost;
     Idle(kMenuOpens);
+    CheckTurnCount();
 }
 
 void Game::Step(int frames) {
@@ -112,6 +114,7 @@ void Game::Click(const SceneObject& button) {
 
 void Game::OnTurnEnd() {
     ++turnsEnded;
+    playedBoard = Level().field();
     limitAtTurnEnd = Level().levelData->limit;
     for (const std::string& row : BoardText(*Level().field())) Mix(report.digest, row);
     for (const std::string& row : LayersText(*Level().field())) Mix(report.digest, row);
@@ -123,9 +126,12 @@ void Game::CheckTurnCount() {
     turnsEnded = turnsDue;
 }
 
-void Game::CheckBoard() {
-    CheckTurnCount();
-    for (const std::string& fault : StillBoardFaults(*Level().field())) Fault(fault);
+void Game::CheckBoards() {
+    const auto check = [&](const FieldBoard& board) {
+        for (const std::string& fault : StillBoardFaults(board, playedBoard == &board)) Fault(fault);
+    };
+    check(*Level().field());
+    if (playedBoard && playedBoard != Level().field()) check(*playedBoard);
 }
 
 void Game::Fault(std::string_view text) {

@@ -5,7 +5,7 @@
 #include "playtest/play_game.h"
 
 namespace qb {
-class BoostIcon;
+class FieldBoard;
 class LevelManager;
 }  // namespace qb
 
@@ -35,7 +35,8 @@ private:
 
     void OnTurnEnd();
     void CheckTurnCount();
-    void CheckBoard();
+    // The board in play, and the one that it has just taken over from.
+    void CheckBoards();
     void Fault(std::string_view text);
     // The board on one line.
     static std::string Drawing();
@@ -63,6 +64,7 @@ private:
     double lastChance = 0;  // when the player last could move
     int turnsDue = 0, turnsEnded = 0;
     int limitAtTurnEnd = 0;
+    Ref<FieldBoard> playedBoard;  // where the last turn ended
 };
 
 template <class Condition>

@@ -46,7 +46,8 @@ void Game::PackBoosts() {
 
 bool Game::AwaitMove() {
     while (RunUntil([] { return PlayerMayMove() || IsDecided(); }) && !IsDecided()) {
-        CheckBoard();
+        CheckTurnCount();
+        CheckBoards();
         Idle(Lerp(kShortestThought, kLongestThought, std::pow(random.Value(), 4.f)));
         if (Level().gameStatus() == GameState::Tutorial) Idle(kTutorialSeconds);
         if (!PlayerMayMove()) continue;

@@ -33,8 +33,6 @@ void Animator::Describe(Fields& fields) {
     if (const std::optional<Value> written = fields.Take("controller")) BindTo(*written);
     fields("speed", speed);
     fields("unscaledTime", unscaledTime);
-    // Not "Play", which would hide the operation of that name on a component beside this one.
-    fields.Operation("PlayState", this, &Animator::Play);
     fields.Operation("SetTrigger", this, &Animator::SetTrigger);
 }
 
@@ -79,10 +77,6 @@ void Animator::SetTrigger(const std::string& name) {
     transitionsDue = true;
 }
 
-void Animator::ResetTrigger(std::string_view name) {
-    std::erase(triggers, name);
-}
-
 void Animator::SetFloat(std::string_view name, float value) {
     values.insert_or_assign(std::string(name), value);
     transitionsDue = true;
@@ -120,7 +114,7 @@ Animator::BoundState* Animator::StateNamed(std::string_view name) {
 
 void Animator::Enter(BoundState* state) {
     BoundState* left = std::exchange(current, nullptr);
-    if (left && !left->data->keep) {
+    if (left) {
         for (AnimatedProperty& property : left->properties) property.Restore();
     }
     current = state;

@@ -26,7 +26,6 @@ public:
 
     // The next update takes the trigger, and drops it when it leads nowhere.
     void SetTrigger(const std::string& name);
-    void ResetTrigger(std::string_view name);
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
     void SetFloat(std::string_view name, float value);

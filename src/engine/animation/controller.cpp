@@ -50,9 +50,11 @@ void AnimationTrack::Describe(Fields& fields) {
 
     Read(*written, keys);
     if (property == "scale") WidenNumbers(keys);
-    if (!std::ranges::is_sorted(keys, {}, &AnimationKey::time)) written->Fail("keys must be in order of time");
+    if (!std::ranges::is_sorted(keys, {}, &AnimationKey::time))
+        written->Fail("keys must be in order of time");
     for (const AnimationKey& key : keys) {
-        if (key.value.index() != keys[0].value.index()) written->Fail("all keys must hold the same kind of value");
+        if (key.value.index() != keys[0].value.index())
+            written->Fail("all keys must hold the same kind of value");
     }
 }
 
@@ -71,7 +73,6 @@ AnimatedValue AnimationTrack::Sample(float time) const {
 
 void AnimationState::Describe(Fields& fields) {
     fields("loop", loop);
-    fields("keep", keep);
     fields("next", next);
     fields("offset", offset);
     fields("tracks", tracks);

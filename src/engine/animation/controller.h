@@ -47,7 +47,6 @@ struct AnimationState {
     std::string name;
     float length = 0;
     bool loop = false;
-    bool keep = false;
     std::string next;
     // Names the animator value that says how far in, from 0 to 1, the state starts.
     std::string offset;

@@ -39,7 +39,7 @@ void Tween::State::Advance(float delta) {
     ended = true;
     apply(curve ? curve->Evaluate(t) : Eased(ease, t));
     ended = last;
-    if (last) onComplete.Raise();
+    if (last && owner) onComplete.Raise();
 }
 
 Tween Tween::Start(const Tracked* owner, float seconds, std::function<Apply()> begin) {
@@ -55,7 +55,9 @@ template <class T>
 Tween Tween::Change(SceneObject& object, T (SceneObject::*get)() const, void (SceneObject::*set)(T), T to,
                     float seconds) {
     return Start(&object, seconds, [&object, get, set, to]() -> Apply {
-        return [&object, set, from = (object.*get)(), to](float t) { (object.*set)(LerpUnclamped(from, to, t)); };
+        return [&object, set, from = (object.*get)(), to](float t) {
+            (object.*set)(LerpUnclamped(from, to, t));
+        };
     });
 }
 
@@ -63,26 +65,12 @@ Tween Tween::Move(SceneObject& object, Vec2 worldPosition, float seconds) {
     return Change(object, &SceneObject::Position, &SceneObject::SetPosition, worldPosition, seconds);
 }
 
-Tween Tween::MoveLocal(SceneObject& object, Vec2 localPosition, float seconds) {
-    return Change(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, localPosition, seconds);
-}
-
 Tween Tween::Scale(SceneObject& object, Vec2 localScale, float seconds) {
     return Change(object, &SceneObject::LocalScale, &SceneObject::SetLocalScale, localScale, seconds);
 }
 
-Tween Tween::Rotate(SceneObject& object, float localDegrees, float seconds) {
-    return Change(object, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation, localDegrees, seconds);
-}
-
 Tween Tween::Progress(const Tracked* owner, float seconds, std::function<void(float)> apply) {
     return Start(owner, seconds, [apply = std::move(apply)] { return apply; });
-}
-
-void Tween::CancelAll(const Tracked* owner) {
-    for (const auto& state : Engine::Local<All>().states) {
-        if (state->owner == owner) state->owner = nullptr;
-    }
 }
 
 void Tween::UpdateAll() {

@@ -24,14 +24,10 @@ public:
 
     // The object is the owner.
     static Tween Move(SceneObject& object, Vec2 worldPosition, float seconds);
-    static Tween MoveLocal(SceneObject& object, Vec2 localPosition, float seconds);
     static Tween Scale(SceneObject& object, Vec2 localScale, float seconds);
-    static Tween Rotate(SceneObject& object, float localDegrees, float seconds);
     // Hands `apply` the eased progress, from 0 to 1.
     static Tween Progress(const Tracked* owner, float seconds, std::function<void(float)> apply);
 
-    // Stops every tween of that owner where it is.
-    static void CancelAll(const Tracked* owner);
     // Called by the engine.
     static void UpdateAll();
 

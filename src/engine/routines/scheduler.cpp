@@ -84,6 +84,8 @@ bool Scheduler::IsDue(const Task& task, Pass pass) const {
 }
 
 void Scheduler::Advance(Task& task) {
+    // Destruction stops its routines, but another's OnDestroy can still start one on it afterwards.
+    if (!task.owner) return Stop(task);
     try {
         while (!task.ended && IsOver(task.wait)) {
             task.wait.kind = Wait::Kind::Nothing;
@@ -102,7 +104,7 @@ void Scheduler::Advance(Task& task) {
 void Scheduler::ResumeJoiners() {
     while (std::exchange(joinersMayResume, false)) {
         for (size_t i = 0; i < tasks.size(); ++i) {
-            if (tasks[i]->wait.kind == Wait::Kind::Task) Advance(*tasks[i]);
+            if (!tasks[i]->ended && tasks[i]->wait.kind == Wait::Kind::Task) Advance(*tasks[i]);
         }
     }
 }

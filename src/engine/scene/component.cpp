@@ -49,6 +49,8 @@ void Component::Refresh() {
     if (shouldRun) {
         if (!started) Scene::Current().awaitingFirstFrame.emplace_back(this);
         Guarded(this, "OnEnable", [this] { OnEnable(); });
+        // It may have switched itself off on the way, and gone on to listen.
+        if (!running) enabledScope.reset();
     } else {
         enabledScope.reset();
         Guarded(this, "OnDisable", [this] { OnDisable(); });

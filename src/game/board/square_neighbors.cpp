@@ -1,4 +1,5 @@
 #include "game/board/field_board.h"
+#include "game/flow/level_manager.h"
 #include "game/pieces/item.h"
 
 namespace qb {
@@ -82,6 +83,7 @@ std::vector<Ref<Item>> Square::FindMatchesAround(FindSeparating, int matches) co
 
 void Square::FindMoreMatches(int color, std::vector<Ref<Item>>& found) const {
     if (!item || item->color() != color || !CanJoinGroup(*item)) return;
+    if (LevelManager::THIS->onlyFalling && !item->JustCreatedItem()) return;
     if (std::ranges::find(found, item) != found.end()) return;
     found.push_back(item);
     for (const Vec2 side : {kUp, kDown, kLeft, kRight}) {

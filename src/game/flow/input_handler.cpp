@@ -19,7 +19,7 @@ void InputHandler::OnCreate() {
 }
 
 void InputHandler::OnFirstFrame() {
-    camera = Camera::Main();
+    _camera = Camera::Main();
 }
 
 void InputHandler::OnUpdate() {
@@ -36,18 +36,18 @@ void InputHandler::OnUpdate() {
 }
 
 Vec2 InputHandler::GetMouseWorldPos() const {
-    return camera->ScreenToWorld(Input::MousePosition());
+    return _camera->ScreenToWorld(Input::MousePosition());
 }
 
 void InputHandler::MouseDown(Vec2 pos) {
     mousePos = pos;
     // The last drag's movement must not steer the piece that this press picks.
-    delta = kZero;
+    _delta = kZero;
     OnDown.Raise(pos);
 }
 
 void InputHandler::MouseMove(Vec2 pos) {
-    delta = mousePos - pos;
+    _delta = mousePos - pos;
     mousePos = pos;
     OnMove.Raise(pos);
 }

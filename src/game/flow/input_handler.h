@@ -18,7 +18,7 @@ public:
     Vec2 GetMouseWorldPos() const;
     Vec2 GetMousePosition() const { return mousePos; }
     // The last drag movement: the previous position less the new one.
-    Vec2 GetMouseDelta() const { return delta; }
+    Vec2 GetMouseDelta() const { return _delta; }
 
     // Auto-play calls these to make its moves.
     void MouseDown(Vec2 pos);
@@ -33,9 +33,9 @@ private:
 
     static inline Ref<InputHandler> instance;
 
-    Vec2 mousePos{0}, delta{0};
+    Vec2 mousePos{0}, _delta{0};
     bool down = false;
-    Ref<Camera> camera;
+    Ref<Camera> _camera;
 };
 
 }  // namespace qb

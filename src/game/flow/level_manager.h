@@ -82,6 +82,7 @@ public:
     void UnSubscribeChocoSpread(const std::string& key);
     // Draws the number of one group into `Res`.
     void GenerateRandom();
+    int Getint() const { return Res; }
 
     // --- Level start: level_start.cpp, level_view.cpp
 
@@ -103,6 +104,8 @@ public:
     // For the hint search, when no move is left.
     void NoMatches();
     void ReGenLevel();
+    // The reshuffle. With `keepColors` it only takes the matches out, and input stays as blocked as it was.
+    Routine RegenMatches(bool keepColors = false);
     void CheckBigBlocksCleared();
     void DestroyItems(bool withoutEffects = false);
 
@@ -186,6 +189,7 @@ public:
     bool animStarted = false;   // the camera is sliding to a board
     bool noTip = false;         // no move is left on a board that may not be reshuffled
     bool skipWin = false;
+    bool testByPlay = false;  // a pending test level starts again whenever the map would show
 
     // Boosts chosen before the level.
     int BoostColorfullBomb = 0, BoostColorfullBombVideo = 0, BoostPackage = 0, BoostStriped = 0;
@@ -200,6 +204,8 @@ public:
     bool dragBlocked = false;
     bool findMatchesStarted = false;
     bool checkTarget = false;  // a cell is being counted towards a goal
+    bool onlyFalling =
+        false;  // during a reshuffle that keeps colours, only pieces new to the board can match
     int combo = 0;
     int destLoopIterations = 0;
     std::vector<Ref<AnimateItems>> animateItems;
@@ -226,6 +232,7 @@ private:
     Routine ResetDragBlock(int startMoveID);
 
     void EnterMap();
+    void ShowMap();
     void EnterPrepareGame(GameState previous);
     void EnterWaitForPopup();
     void EnterWin();
@@ -233,7 +240,7 @@ private:
 
     void PrepareGame();
     void CreateBoards();
-    void GenerateLevel();
+    void GenerateLevel(const std::shared_ptr<ColorGenerator>& colorGenerator);
     // Leaves nothing of the level that was in play.
     void ClearLevel();
     void SlideToBoard();
@@ -245,7 +252,6 @@ private:
     bool DestroyStandingMatches();
     void PraiseCombo();
     Routine NoMatchesCor();
-    Routine RegenMatches();
     Routine IdleItemsDirection();
 
     void DecideLevel(bool won, GameState lossState);

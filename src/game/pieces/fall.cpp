@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/board/field_board.h"
 #include "game/board/teleport_director.h"
+#include "game/board/teleport_sink.h"
 #include "game/flow/level_manager.h"
 
 namespace qb {
@@ -39,7 +40,7 @@ void Item::Fall::Advance(float seconds) {
     secondsInMotion += seconds;
 
     // What is left of the step at a waypoint carries over, so that the motion has no hitch there.
-    float step = LevelManager::THIS->fallingCurve.Evaluate(secondsInMotion) * kSpeedFactor * seconds;
+    float step = Speed() * seconds;
     while (!Finished()) {
         const Vec2 from = item.Object().Position(), destination = waypoints[current].destPosition;
         const Vec2 reached = MoveTowards(from, destination, step);
@@ -53,6 +54,10 @@ void Item::Fall::Advance(float seconds) {
         ++current;
         BeginSegment();
     }
+}
+
+float Item::Fall::Speed() const {
+    return LevelManager::THIS->fallingCurve.Evaluate(secondsInMotion) * kSpeedFactor;
 }
 
 void Item::Fall::BeginSegment() {
@@ -69,6 +74,8 @@ void Item::Fall::BeginSegment() {
 }
 
 void Item::Fall::JumpThroughTeleport(const Waypoint& exit) {
+    const Square& entrance = *exit.square->teleportOrigin;
+    entrance.teleport->GetComponent<TeleportSink>()->Swallow(item, entrance, Speed());
     item.Object().SetPosition(exit.destPosition +
                               exit.square->GetReverseDirection() * item.field->squareHeight);
     item.SetJustCreatedItem(true);

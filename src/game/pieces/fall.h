@@ -14,6 +14,7 @@ public:
     float LastSegmentLength() const { return segmentLength; }
 
 private:
+    float Speed() const;  // units per second
     // Starts towards the first waypoint, from `current` on, that is not already at hand.
     void BeginSegment();
     void JumpThroughTeleport(const Waypoint& exit);

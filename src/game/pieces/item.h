@@ -158,6 +158,8 @@ public:
     void CheckNearEmptySquares();
     // Nudges the piece along its cell's direction and back. Calls back when it is under way or gives up.
     Routine DirectionAnimation(std::function<void()> callback);
+    // Its latest DirectionAnimation.
+    RoutineHandle nudge;
 
     // --- Destruction: item_destroy.cpp
 

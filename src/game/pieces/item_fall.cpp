@@ -104,7 +104,7 @@ bool Item::IsSameColorFallingNear() const {
 
 Routine Item::DirectionAnimation(std::function<void()> callback) {
     const Vec2 start = Object().Position();
-    const Curve nudge({{0, 0}, {kNudgeSeconds / 2, kNudgeDistance}}, Curve::Wrap::PingPong);
+    const Curve outAndBack({{0, 0}, {kNudgeSeconds / 2, kNudgeDistance}}, Curve::Wrap::PingPong);
     const double startTime = Time::Now();
     const auto isDisturbed = [&] {
         return !square || !IsAtRest() || destroyNext || LevelManager::THIS->DragBlocked();
@@ -112,7 +112,7 @@ Routine Item::DirectionAnimation(std::function<void()> callback) {
 
     while (Time::Since(startTime) < kNudgeSeconds && !isDisturbed()) {
         if (Time::Since(startTime) > kNudgeUnderWay) callback();
-        Object().SetPosition(start + square->direction * nudge.Evaluate(Time::Since(startTime)));
+        Object().SetPosition(start + square->direction * outAndBack.Evaluate(Time::Since(startTime)));
         co_await NextFrame();
     }
     if (!falling) Object().SetPosition(start);

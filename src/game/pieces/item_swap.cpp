@@ -5,6 +5,7 @@
 #include "game/flow/level_manager.h"
 #include "game/flow/level_waits.h"
 #include "game/flow/turn_hold.h"
+#include "game/pieces/destruction/destroying_pipeline.h"
 #include "game/pieces/game_blocker.h"
 #include "game/pieces/item.h"
 #include "game/pieces/kinds/item_ingredient.h"
@@ -69,6 +70,10 @@ void MarkCarrier(const Combine& combine, Ref<Item> dragged, Ref<Item> partner) {
     for (const Ref<Item>& item : {dragged, partner}) {
         if (item && item->color() == combine.color) return item->SetNextType(combine.nextType);
     }
+}
+
+Routine PauseAfterMatch() {
+    co_await WaitForSecCustom();
 }
 
 }  // namespace
@@ -165,7 +170,8 @@ Routine Item::AcceptSwap(Ref<Item> partner, std::vector<Combine> combines) {
         MarkCarrier(combine, first.Get(), second.Get());
         matched.insert(matched.end(), combine.items.begin(), combine.items.end());
     }
-    if (!bonusPair) co_await WaitWhileDestroyPipeline(matched);
+    const Delays delays{.after = PauseAfterMatch};
+    if (!bonusPair) co_await WaitWhileDestroyPipeline(matched, delays);
     level->FindMatches();
     ItemIngredient::CollectFromBottom();
     CheckAndChangeTypes();

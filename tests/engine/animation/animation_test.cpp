@@ -47,13 +47,16 @@ TEST_F(Animation, ATweenEndsWithItsOwnerOrACancel) {
     const Ref<SceneObject> doomed = SceneObject::Create("a"), other = SceneObject::Create("b");
     int completions = 0;
     Tween::Scale(*doomed, kZero, 1).OnComplete(other.Get(), [&] { ++completions; });
-    Tween::Rotate(*other, 90, 1).OnComplete(other.Get(), [&] { ++completions; });
+    const Tween move = Tween::Move(*other, {90, 0}, 1).OnComplete(other.Get(), [&] { ++completions; });
+    Tween selfCancelling;
+    selfCancelling = Tween::Progress(other.Get(), 0, [&](float) { selfCancelling.Cancel(); });
+    selfCancelling.OnComplete(other.Get(), [&] { ++completions; });
     RunSeconds(0.5);
     doomed->Destroy();
-    Tween::CancelAll(other.Get());
+    move.Cancel();
     RunSeconds(1);
     EXPECT_EQ(completions, 0);
-    EXPECT_NEAR(other->Rotation(), 45, 0.01);
+    EXPECT_NEAR(other->Position().x, 45, 0.01);
 }
 
 constexpr const char* kDoor = R"x({"name": "door", "components": {"Probe": {}, "Animator": {"controller": {

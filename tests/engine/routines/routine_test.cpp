@@ -7,7 +7,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Routines = ProbeTest;
 
-Routine Count(int* steps, std::function<void()> eachStep = [] {}) {
+Routine Count(
+    int* steps, std::function<void()> eachStep = [] {}) {
     for (;;) {
         eachStep();
         ++*steps;
@@ -135,6 +136,15 @@ TEST_F(Routines, DelayedCallsFollowGameTimeAndEndOnlyWithDestruction) {
     EXPECT_EQ(calls, 0);
     RunSeconds(0.1);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Routines, ACallLeftWithADepartingComponentGoesWithIt) {
+    const Ref<Probe> parent = Probe::Spawn("parent"), child = Probe::Spawn("child", &parent->Object());
+    bool called = false;
+    child->destroy = [&] { parent->CallAfter(0.1f, [&] { called = true; }); };
+    parent->Object().Destroy();
+    RunSeconds(1);
+    EXPECT_FALSE(called);
 }
 
 TEST_F(Routines, ALongFrameIsCappedBeforeItIsScaled) {

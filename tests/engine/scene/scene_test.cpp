@@ -36,7 +36,8 @@ TEST_F(Scenes, ComponentsWakeInFileOrderAndOnlyOnceActive) {
 
     top->Find("off")->SetActive(true);
     top->SetActive(false);
-    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("off create", "off enable", "t(Clone) disable", "off disable"));
+    EXPECT_THAT(Probe::TakeJournal(),
+                ElementsAre("off create", "off enable", "t(Clone) disable", "off disable"));
     EXPECT_FALSE(Scene::FindFirst<Probe>());
 }
 
@@ -52,7 +53,8 @@ TEST_F(Scenes, AStaleRefStaysEmptyAndFailsOnlyItsOwnCallback) {
     RunFrames(1);
     EXPECT_FALSE(gone);
     EXPECT_EQ(updates, 1);
-    EXPECT_THAT(TakeErrors(), ElementsAre("Probe on \"careless\", in OnUpdate: followed an empty Ref<Probe>"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Probe on \"careless\", in OnUpdate: followed an empty Ref<Probe>"));
 }
 
 TEST_F(Scenes, ARaiseRunsTheListItStartedWithLessTheDestroyed) {
@@ -86,6 +88,19 @@ TEST_F(Scenes, ListeningEndsOnDisable) {
     EXPECT_EQ(sum, 1);
 }
 
+TEST_F(Scenes, OneThatHidesItselfWhileWakingHearsNothing) {
+    Event<> event;
+    int heard = 0;
+    SceneObject::Create("shy")->AddComponent<Probe>([&](Probe& probe) {
+        probe.enable = [&] {
+            probe.Object().SetActive(false);
+            probe.Listen(event, [&] { ++heard; });
+        };
+    });
+    event.Raise();
+    EXPECT_EQ(heard, 0);
+}
+
 TEST_F(Scenes, ReparentingKeepsTheWorldPlacement) {
     const auto parent = Make(R"({"position": [1, 2, 3], "rotation": 90, "scale": 2,
                                  "children": [{"name": "c", "position": [1, 0, -1]}]})");
@@ -102,8 +117,10 @@ TEST_F(Scenes, ReparentingKeepsTheWorldPlacement) {
 
 TEST_F(Scenes, ALoadKeepsOnlyKeptObjectsAndABrokenOneKeepsEverything) {
     resources.AddFile("Scenes/index.json", R"(["broken", "second"])");
-    resources.AddFile("Scenes/second.json", R"({"children": [{"name": "new", "components": {"Probe": {}}}]})");
-    resources.AddFile("Scenes/broken.json", R"({"children": [{"components": {"Probe": {"partner": "@old"}}}]})");
+    resources.AddFile("Scenes/second.json",
+                      R"({"children": [{"name": "new", "components": {"Probe": {}}}]})");
+    resources.AddFile("Scenes/broken.json",
+                      R"({"children": [{"components": {"Probe": {"partner": "@old"}}}]})");
     const Ref<Probe> old = Probe::Spawn("old"), kept = Probe::Spawn("kept", &old->Object());
     kept->Object().KeepAcrossLoads();
 

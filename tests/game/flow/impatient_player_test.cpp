@@ -8,8 +8,8 @@
 namespace qb {
 namespace {
 
-// Unlike the playtest's players, this one never waits for the board: it drags, holds, boosts and pauses in the
-// middle of turns, at a frame rate that changes all the time.
+// Unlike the playtest's players, this one never waits for the board: it drags, holds, boosts and pauses in
+// the middle of turns, at a frame rate that changes all the time.
 class ImpatientPlayerTest : public LevelTest {
 protected:
     void Fidget() {
@@ -28,9 +28,12 @@ protected:
             world.input.MoveTo(point);
         } else if (choice == 18 && State() == GameState::Playing) {
             Manager().SetGameStatus(GameState::Pause);
+            const double pausedAt = Time::Now();
             Wait(random.Range(1, 60));
+            lastChance += Time::Since(pausedAt);
             if (State() == GameState::Pause) Manager().SetGameStatus(GameState::Playing);
-        } else if (const Ref<BoostIcon> boost = random.Pick(Manager().InGameBoosts); !AddsToLimit(boost->type)) {
+        } else if (const Ref<BoostIcon> boost = random.Pick(Manager().InGameBoosts);
+                   !AddsToLimit(boost->type)) {
             InitScript::Instance->BuyBoost(boost->type, 1);
             boost->ActivateBoost();
         }
@@ -42,7 +45,8 @@ protected:
             frameSeconds = random.Range(0.004f, 0.08f);
             RunFrames(1);
             if (!playtest::PlayerMayMove()) continue;
-            EXPECT_THAT(playtest::StillBoardFaults(Field()), testing::IsEmpty()) << testing::PrintToString(Board());
+            EXPECT_THAT(playtest::StillBoardFaults(Field()), testing::IsEmpty())
+                << testing::PrintToString(Board());
             lastChance = Time::Now();
         }
     }
@@ -61,7 +65,7 @@ TEST_F(ImpatientPlayerTest, CannotBreakTheBoard) {
         while (!playtest::IsDecided() && !HasFailure()) {
             Fidget();
             Wait(random.Range(1, 12));
-            ASSERT_LT(Time::Since(lastChance), 90) << "stalled in state " << EnumName(State());
+            ASSERT_LT(Time::Since(lastChance), 60) << "stalled in state " << EnumName(State());
             ASSERT_THAT(TakeErrors(), testing::IsEmpty());
         }
     }

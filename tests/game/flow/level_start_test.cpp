@@ -75,18 +75,24 @@ TEST_F(LevelStartTest, ARestartReloadsTheSceneAndCostsALife) {
     EXPECT_FALSE(Scene::Find("RestartLevel"));
 }
 
-TEST_F(LevelStartTest, APendingTestLevelStartsOnce) {
+TEST_F(LevelStartTest, APendingTestLevelStartsOnceUnlessItIsKept) {
     Settings().SetInt("OpenLevelTest", 1);
     ShowMap();
     ASSERT_TRUE(RunUntilState(WaitForPopup));
     EXPECT_EQ(Manager().currentLevel, 1);
     ShowMap();
     EXPECT_EQ(State(), Map);
+
+    Manager().testByPlay = true;
+    Settings().SetInt("OpenLevelTest", 1);
+    Manager().SetGameStatus(Map);
+    EXPECT_EQ(Settings().GetInt("OpenLevelTest"), 1);
 }
 
 TEST_F(LevelStartTest, AutoPlayStartsItsLevelAndPlaysItAgainAndAgain) {
     const int number = AddLevel(DrawnLevel{.rows = kBoard, .level = R"("limit": 1)"}.Files());
-    resources.AddFile("Scriptable/DebugSettings.json", R"({ "AI": true, "testLevel": )" + std::to_string(number) + "}");
+    resources.AddFile("Scriptable/DebugSettings.json",
+                      R"({ "AI": true, "testLevel": )" + std::to_string(number) + "}");
     ShowMap();
     EXPECT_TRUE(RunUntil([&] { return world.log.Count("lose  score 30 stars 0 moves/time rest 0") == 2; }));
 }

@@ -100,10 +100,14 @@ TEST_F(OutcomeTest, AWinStoresOnlyWhatIsBetterAndGivesTheLifeBack) {
     }
 }
 
-TEST_F(OutcomeTest, AWinIsSavedBeforeItsShow) {
-    Win(R"("limit": 9, "star1": 10, "star2": 30, "star3": 31)");
-    world.settings.DropUnsaved();
-    EXPECT_EQ(Settings().GetInt(fmt::format("Level.{}.StarsCount", Manager().currentLevel)), 2);
+TEST_F(OutcomeTest, AWinIsSavedBeforeItsShowWithAtLeastOneStar) {
+    const std::pair<std::string, int> cases[] = {{R"("star1": 10, "star2": 30, "star3": 31)", 2},
+                                                 {R"("star1": 900, "star2": 901, "star3": 902)", 1}};
+    for (const auto& [thresholds, stars] : cases) {
+        Win(thresholds);
+        world.settings.DropUnsaved();
+        EXPECT_EQ(Settings().GetInt(fmt::format("Level.{}.StarsCount", Manager().currentLevel)), stars);
+    }
 }
 
 TEST_F(OutcomeTest, SpareMovesBecomeStripesThatFire) {

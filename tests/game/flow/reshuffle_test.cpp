@@ -31,6 +31,15 @@ TEST_F(ReshuffleTest, LeavesNoMatchAndKeepsBombsAndMoves) {
     }
 }
 
+TEST_F(ReshuffleTest, OneThatKeepsColorsOnlyTakesTheMatchesOut) {
+    Start({.rows = {"r r r", "b g y"}});
+    Manager().StartRoutine(Manager().RegenMatches(/*keepColors=*/true));
+    RunSeconds(0.2);
+    EXPECT_NE(Board()[0], "r r r");
+    EXPECT_EQ(Board()[1], "b g y");
+    EXPECT_FALSE(Manager().onlyFalling);
+}
+
 TEST_F(ReshuffleTest, TheFifthInARowWithoutAMoveIsTheLast) {
     Start({.rows = {"r b"}});
     const EventCount reshuffles(LevelManager::OnLevelLoaded), losses(LevelManager::OnLose);

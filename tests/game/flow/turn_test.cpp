@@ -1,3 +1,4 @@
+#include "game/flow/level_waits.h"
 #include "game/pieces/kinds/item_time_bomb.h"
 #include "game/support/level_test.h"
 #include "playtest/board_text.h"
@@ -29,7 +30,8 @@ TEST_F(TurnTest, TheLastMovesCascadeCountsAndBombsTickOnce) {
         frameSeconds = 1.0 / fps;
         Start({.rows = {"y! p b b o", "r  g r r b", "o  y p g y"},
                .level = R"("limit": 1)",
-               .goals = R"({ "targetType": "CollectItems", "sprites": ["piece_blueberry"], "CountDrawer": 3 })"});
+               .goals =
+                   R"({ "targetType": "CollectItems", "sprites": ["piece_blueberry"], "CountDrawer": 3 })"});
         const Ref<itemTimeBomb> bomb = Piece({0, 0}).As<itemTimeBomb>();
         const int count = bomb->timer;
         const EventCount turns(LevelManager::OnTurnEnd);
@@ -89,6 +91,23 @@ TEST_F(TurnTest, SlidesNeverCarryPiecesRoundInACircle) {
     }
 }
 
+TEST_F(TurnTest, AnIdleDragBlockIsLiftedSoonAndAnyOtherInTheEnd) {
+    for (const auto& [swaps, seconds] : {std::pair(0, 3), std::pair(1, 10)}) {
+        Start({.rows = {"r b r r", "g y p g"}});
+        Manager().SetDragBlocked(true);
+        Manager().moveID += swaps;
+        RunSeconds(seconds - 0.1);
+        EXPECT_TRUE(Manager().DragBlocked());
+        RunSeconds(0.2);
+        EXPECT_FALSE(Manager().DragBlocked());
+    }
+}
+
+TEST_F(TurnTest, OneLiveObjectEndsTheWaitForAList) {
+    EXPECT_FALSE(WaitForListNull({nullptr, SceneObject::Create("alive")}).keepWaiting());
+    EXPECT_TRUE(WaitForListNull(std::vector<Ref<SceneObject>>(1)).keepWaiting());
+}
+
 std::string Letters(const LevelManager::Items& items) {
     std::string letters;
     for (const Ref<Item>& item : items) letters += playtest::kColorLetters[item->color()];
@@ -96,7 +115,8 @@ std::string Letters(const LevelManager::Items& items) {
 }
 
 TEST_F(TurnTest, QueriesWalkTheBoard) {
-    Start({.rows = {"r b ?:U g", "y p o   #", "g r b   y"}, .legend = R"("U": { "obstacle": "UndestrBlock" })"});
+    Start({.rows = {"r b ?:U g", "y p o   #", "g r b   y"},
+           .legend = R"("U": { "obstacle": "UndestrBlock" })"});
     LevelManager& level = Manager();
 
     EXPECT_EQ(Letters(level.GetRow(Cell({1, 0}))), "bgbr");

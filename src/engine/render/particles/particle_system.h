@@ -30,7 +30,7 @@ public:
     StopAction stopAction = StopAction::None;  // done to the object once the last particle has gone
 
     // --- How they start
-    Vec2 area{0};  // a box around the object
+    Vec2 area{0};        // a box around the object
     RandomRange radius;  // distance from there, along the particle's direction
     float direction = 90, spread = 360;
     RandomRange lifetime{1, 1}, speed, size{1, 1};  // size is the width
@@ -41,9 +41,9 @@ public:
     Color startColor = kWhite;
 
     // --- How they go on
-    bool worldSpace = true;  // otherwise they move along with the object
-    float gravity = 0;       // downward
-    float drag = 0;          // share of the speed lost a second
+    bool worldSpace = true;        // otherwise they move along with the object
+    float gravity = 0;             // downward
+    float drag = 0;                // share of the speed lost a second
     bool alignToVelocity = false;  // `startRotation` then counts from the direction of flight
     // Factors at even steps from birth to death.
     std::vector<float> sizeOverLife, alphaOverLife{1, 1, 0};
@@ -59,7 +59,6 @@ public:
     void Clear() { particles.clear(); }
     void Emit(int count);
     bool IsPlaying() const { return emitting || !particles.empty(); }
-    int ParticleCount() const { return static_cast<int>(particles.size()); }
 
     void Advance(float seconds);
 

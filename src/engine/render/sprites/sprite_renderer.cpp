@@ -7,31 +7,22 @@ namespace qb {
 void SpriteRenderer::Describe(Fields& fields) {
     fields("sprite", sprite);
     fields("color", color);
-    fields("flipX", flipX);
-    fields("flipY", flipY);
     fields("blend", blend);
     fields("size", size);
     fields("tiled", tiled);
     Renderer::Describe(fields);
 }
 
-Affine SpriteRenderer::Placement() const {
-    Affine placement = Object().ToWorld();
-    if (flipX) placement.xAxis *= -1;
-    if (flipY) placement.yAxis *= -1;
-    return placement;
-}
-
 void SpriteRenderer::Draw(DrawList& list) {
     if (!sprite) return;
-    if (!size) return list.Add(sprite, LocalRect(), Placement(), color, blend);
+    if (!size) return list.Add(sprite, LocalRect(), Object().ToWorld(), color, blend);
     if (tiled) return DrawTiles(list);
-    list.AddSliced(sprite, LocalRect(), 1 / sprite.Info().pixelsPerUnit, Placement(), color, blend);
+    list.AddSliced(sprite, LocalRect(), 1 / sprite.Info().pixelsPerUnit, Object().ToWorld(), color, blend);
 }
 
 void SpriteRenderer::DrawTiles(DrawList& list) const {
     const Rect area = LocalRect();
-    const Affine placement = Placement();
+    const Affine placement = Object().ToWorld();
     const Vec2 tile = sprite.Size();
     const Vec2 count = area.Size() / tile;
     for (Vec2 at{0}; at.y < count.y; ++at.y) {

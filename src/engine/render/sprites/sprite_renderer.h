@@ -11,7 +11,6 @@ class SpriteRenderer : public Renderer {
 public:
     Sprite sprite;
     Color color = kWhite;
-    bool flipX = false, flipY = false;
     Blend blend = Blend::Normal;
     // Local units. The sprite is stretched to it, nine-sliced if it has a border, or repeated if `tiled`.
     std::optional<Vec2> size;
@@ -21,11 +20,10 @@ public:
     void Draw(DrawList& list) override;
 
     // In world units.
-    Rect Bounds() const { return BoundsOf(LocalRect(), Placement()); }
+    Rect Bounds() const { return BoundsOf(LocalRect(), Object().ToWorld()); }
 
 private:
     Rect LocalRect() const { return sprite.BoundsAt(size.value_or(sprite.Size())); }
-    Affine Placement() const;
     void DrawTiles(DrawList& list) const;
 };
 

@@ -86,7 +86,7 @@ void ChocoSpawner::OnDisable() {
 void ChocoSpawner::OnTurnEnd() {
     // The first spawner subscribed first, so it draws before the others ask.
     if (SpawnerKey == "1") LevelManager::THIS->GenerateRandom();
-    if (std::to_string(LevelManager::THIS->Res) != SpawnerKey || !TakeTurn()) return;
+    if (std::to_string(LevelManager::THIS->Getint()) != SpawnerKey || !TakeTurn()) return;
 
     if (GrownBy(SpawnerKey)->empty()) {
         NeghborSquare = mainSquare;

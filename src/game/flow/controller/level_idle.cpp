@@ -17,7 +17,8 @@ struct SwayGroup {
 
 bool HasOneDirection(const FieldBoard& board) {
     const Vec2 first = board.squaresArray.front()->direction;
-    return std::ranges::all_of(board.squaresArray, [&](const auto& square) { return square->direction == first; });
+    return std::ranges::all_of(board.squaresArray,
+                               [&](const auto& square) { return square->direction == first; });
 }
 
 // Upstream first.
@@ -40,7 +41,8 @@ Routine Sway(FieldBoard::Items items) {
     std::vector<RoutineHandle> swaying;
     for (const Ref<Item>& item : items) {
         if (!item || !item->Object().Active() || item->destroying) continue;
-        swaying.push_back(item->StartRoutine(item->DirectionAnimation([passedOn] { *passedOn = true; })));
+        item->nudge = item->StartRoutine(item->DirectionAnimation([passedOn] { *passedOn = true; }));
+        swaying.push_back(item->nudge);
     }
     co_await WaitUntil([&] { return *passedOn || std::ranges::none_of(swaying, &RoutineHandle::Running); });
 }

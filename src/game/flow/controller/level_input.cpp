@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/ui.h"
 #include "game/board/square.h"
@@ -17,6 +18,7 @@ Ref<T> FindAt(Vec2 pos, std::string_view layer) {
 Ref<Item> StandInForBlock(Vec2 pos) {
     const Ref<Square> square = FindAt<Square>(pos, "Square");
     if (!square || square->item) return {};
+    LogInfo("hit 0:::: {}", square->Name());
     if (square->type != SquareTypes::SolidBlock && square->type != SquareTypes::ThrivingBlock &&
         square->type != SquareTypes::SpiralBlock) {
         return {};

@@ -45,12 +45,14 @@ void LevelManager::ReGenLevel() {
     OnLevelLoaded.Raise();
 }
 
-Routine LevelManager::RegenMatches() {
+Routine LevelManager::RegenMatches(bool keepColors) {
     if (status == GameState::RegenLevel) co_await Seconds(kPauseBeforeShuffle);
-    field()->RegenItems();
+    onlyFalling = keepColors;
+    if (!keepColors) field()->RegenItems();
     const Items pieces = field()->GetItems();
     for (const Ref<Item>& item : pieces) item->Hide(true);
     co_await FixedStep();
+    co_await WaitWhileFall();
     while (field()->RecolorMatches(/*keepPlacedPieces=*/false)) co_await EndOfFrame();
 
     for (const Ref<Item>& item : pieces) {
@@ -60,7 +62,7 @@ Routine LevelManager::RegenMatches() {
         Tween::Scale(item->Object(), scale, kGrowBackSeconds);
     }
     SetPreBoosts();
-    SetDragBlocked(false);
+    if (!std::exchange(onlyFalling, false)) SetDragBlocked(false);
     if (status == GameState::RegenLevel) SetGameStatus(GameState::Playing);
 }
 

@@ -68,9 +68,8 @@ void LevelManager::CreateBoards() {
     }
 }
 
-void LevelManager::GenerateLevel() {
-    _colorGenerator = std::make_shared<ColorGenerator>();
-    for (const Ref<FieldBoard>& board : fieldBoards) board->CreateField(_colorGenerator);
+void LevelManager::GenerateLevel(const std::shared_ptr<ColorGenerator>& colorGenerator) {
+    for (const Ref<FieldBoard>& board : fieldBoards) board->CreateField(colorGenerator);
     levelData->DropEmptyCounters();
     orientationGameCameraHandle->SpreadBoards();
     Object().SetPosition(fieldBoards.back()->GetPosition() + kRight * kSlideRunUp -
@@ -102,7 +101,7 @@ void LevelManager::ClearLevel() {
     SetDragBlocked(false);
     lastTouchedItem = lastDraggedItem = lastSwitchedItem = nullptr;
     levelLoaded = tutorialTime = animStarted = noTip = skipWin = false;
-    findMatchesStarted = checkTarget = thrivingBlockDestroyed = thrivingBlockMachine = false;
+    findMatchesStarted = onlyFalling = checkTarget = thrivingBlockDestroyed = thrivingBlockMachine = false;
     combo = destLoopIterations = reshufflesInARow = Res = 0;
     _stopFall.clear();
     IfanythrivingBlock.clear();

@@ -5,6 +5,7 @@
 #include "game/flow/level_manager.h"
 #include "game/flow/progress_keys.h"
 #include "game/flow/restart_level.h"
+#include "game/pieces/colors/color_generator.h"
 #include "game/pieces/hints/ai.h"
 #include "game/screens/economy/init_script.h"
 #include "game/screens/menus/menu_reference.h"
@@ -53,11 +54,15 @@ void LevelManager::SetGameStatus(GameState value) {
 
 void LevelManager::EnterMap() {
     if (Settings().GetInt(progress_keys::kOpenLevelTest) > 0 && !RestartLevel::Pending()) {
-        Settings().SetInt(progress_keys::kOpenLevelTest, 0);
+        if (!testByPlay) Settings().SetInt(progress_keys::kOpenLevelTest, 0);
         Settings().Save();
         SetGameStatus(GameState::PrepareGame);
         if (status != GameState::Map) return;
     }
+    ShowMap();
+}
+
+void LevelManager::ShowMap() {
     EnableMap(true);
     OnMapState.Raise();
 }
@@ -66,13 +71,14 @@ void LevelManager::EnterPrepareGame(GameState previous) {
     ClearLevel();
     if (!LoadLevel()) {
         status = GameState::Map;
-        if (previous != GameState::Map) EnterMap();
+        if (previous != GameState::Map) ShowMap();
         return;
     }
     AI::THIS->CheckPossibleCombines();
     ++CrosssceneData::passLevelCounter;
     PrepareGame();
-    GenerateLevel();
+    _colorGenerator = std::make_shared<ColorGenerator>();
+    GenerateLevel(_colorGenerator);
     levelLoaded = true;
     OnLevelLoaded.Raise();
 }
