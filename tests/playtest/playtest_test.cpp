@@ -116,7 +116,7 @@ TEST_F(PlaytestTest, ItSeesEachFaultOfAGame) {
         {"000_turn", shove, "a piece off its cell's centre", threeReds},
     };
     for (const auto& c : cases) {
-        const int level = AddLevel(DrawnLevel{.rows = {"r b r r y", "g y p g o"}, .goals = c.goals}.Files());
+        const int level = AddLevel(DrawnLevel{.rows = {"g y p g o", "r b r r y"}, .goals = c.goals}.Files());
         const auto onMoment = [&](const std::string& moment) {
             if (moment == c.moment) c.damage();
         };
