@@ -84,7 +84,7 @@ TEST_F(PlaytestTest, ItSeesEachFaultOfAStillBoard) {
          },
          "match left standing at [1, 0]"},
         {[] {
-             Cell({3, 0})->SetItem(Piece({3, 1}));
+             Cell({3, 0})->item = Piece({3, 1}), Piece({3, 1})->square = Cell({3, 0});
          },
          "inside a block at [3, 0]"},
     };
