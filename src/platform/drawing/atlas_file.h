@@ -9,4 +9,8 @@ namespace qb::platform {
 // Throws when the file is missing or of the wrong size.
 Bitmap MapPage(const AtlasPage& page);
 
+// Part of a page at half its size. It is read a few rows at a time, which is quicker than mapping pixels that
+// are needed only once, and takes no memory.
+Bitmap ReadHalved(const AtlasPage& page, Vec2i position, Vec2i size);
+
 }  // namespace qb::platform

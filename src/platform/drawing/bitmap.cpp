@@ -1,5 +1,7 @@
 #include "platform/drawing/bitmap.h"
 
+#include "platform/drawing/pixel_lanes.h"
+
 namespace qb::platform {
 namespace {
 
@@ -10,6 +12,28 @@ Pixel Average(Pixel a, Pixel b, Pixel c, Pixel d) {
         return ((sum + kRounding) >> 2 & kEven) << shift;
     };
     return channels(0) | channels(8);
+}
+
+// The mean of each block of four, in the lower half of each pair.
+QB_LANES lanes::Words BlockMeans(lanes::Words upper, lanes::Words lower) {
+    const lanes::Words columns = upper + lower;
+    return (columns + lanes::Words(lanes::Pairs(columns) >> 32) + 2) >> 2;
+}
+
+QB_HOT_LOOP void HalveRows(const Pixel* upper, const Pixel* lower, int width, Pixel* to) {
+    using namespace lanes;
+    using FourPixels = Pixel __attribute__((vector_size(16)));
+    int x = 0;
+    for (; x + kCount <= width; x += kCount) {
+        const Channels top = Split(Load(upper + x)), bottom = Split(Load(lower + x));
+        const Pixels means = Join({BlockMeans(top.blueRed, bottom.blueRed), BlockMeans(top.greenAlpha, bottom.greenAlpha)});
+        const auto packed = __builtin_convertvector(Pairs(means), FourPixels);
+        std::memcpy(to + x / 2, &packed, sizeof packed);
+    }
+    for (; x < width; x += 2) {
+        const int right = std::min(x + 1, width - 1);
+        to[x / 2] = Average(upper[x], upper[right], lower[x], lower[right]);
+    }
 }
 
 }  // namespace
@@ -31,16 +55,14 @@ Bitmap Bitmap::Part(Vec2i position, Vec2i partSize) const {
 
 Bitmap Bitmap::Halved() const {
     const Bitmap half = Transparent((size + 1) / 2);
-    for (int y = 0; y < half.size.y; ++y) {
-        const Pixel* upper = Row(2 * y);
-        const Pixel* lower = Row(std::min(2 * y + 1, size.y - 1));
-        Pixel* row = half.Row(y);
-        for (int x = 0; x < half.size.x; ++x) {
-            const int left = 2 * x, right = std::min(left + 1, size.x - 1);
-            row[x] = Average(upper[left], upper[right], lower[left], lower[right]);
-        }
-    }
+    HalveInto(half);
     return half;
+}
+
+void Bitmap::HalveInto(const Bitmap& half) const {
+    for (int y = 0; y < half.size.y; ++y) {
+        HalveRows(Row(2 * y), Row(std::min(2 * y + 1, size.y - 1)), size.x, half.Row(y));
+    }
 }
 
 bool Bitmap::HasOnlyOpaquePixels() const {
@@ -48,6 +70,18 @@ bool Bitmap::HasOnlyOpaquePixels() const {
         if (std::any_of(Row(y), Row(y) + size.x, [](Pixel pixel) { return pixel >> 24 != 0xFF; })) return false;
     }
     return true;
+}
+
+PixelRect Bitmap::InkBounds() const {
+    PixelRect ink{size, {0, 0}};
+    for (int y = 0; y < size.y; ++y) {
+        const Pixel* row = Row(y);
+        int left = 0, right = size.x;
+        while (left < right && row[left] == 0) ++left;
+        while (right > left && row[right - 1] == 0) --right;
+        if (left < right) ink = {glm::min(ink.min, {left, y}), glm::max(ink.max, {right, y + 1})};
+    }
+    return ink;
 }
 
 }  // namespace qb::platform

@@ -38,7 +38,11 @@ struct Bitmap {
     size_t Bytes() const { return sizeof(Pixel) * size.x * size.y; }
     Bitmap Part(Vec2i position, Vec2i partSize) const;
     Bitmap Halved() const;
+    // `half` has half the size, rounded up.
+    void HalveInto(const Bitmap& half) const;
     bool HasOnlyOpaquePixels() const;
+    // Around the pixels that are not blank.
+    PixelRect InkBounds() const;
 };
 
 }  // namespace qb::platform

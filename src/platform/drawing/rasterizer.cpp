@@ -14,45 +14,64 @@ constexpr int kLongestRun = 256;
 constexpr float kFixedOne = 65536;
 constexpr float kFlattestSlope = 1e-9f;
 
+QB_LANES Pixels Blended(Pixels top, Channels tint, Pixels bottom) {
+    return Join(Over(Scale(Split(top), tint), Split(bottom)));
+}
+
 QB_HOT_LOOP void BlendRun(const Pixel* from, Pixel* to, int count, Pixel tint) {
     const Channels tints = Split(Pixels{} + tint);
     const Channels weights{ToWeight(tints.blueRed), ToWeight(tints.greenAlpha)};
-    const auto blend = [&](Pixels top, Pixels bottom) {
-        return Join(Over(Scale(Split(top), weights), Split(bottom)));
-    };
+    if (count < kCount) {
+        for (int x = 0; x < count; ++x) to[x] = Blended(Pixels{from[x]}, weights, Pixels{to[x]})[0];
+        return;
+    }
 
     int x = 0;
     for (; x + kCount <= count; x += kCount) {
         const Pixels top = Load(from + x);
         if (AllZero(top)) continue;
-        const bool replaces = tint == kUntinted && AllZero(~top >> 24);
-        Store(to + x, replaces ? top : blend(top, Load(to + x)));
+        if (tint != kUntinted) {
+            Store(to + x, Blended(top, weights, Load(to + x)));
+        } else {
+            Store(to + x, AllZero(~top >> 24) ? top : Join(Over(Split(top), Split(Load(to + x)))));
+        }
     }
-    for (; x < count; ++x) to[x] = blend(Pixels{from[x]}, Pixels{to[x]})[0];
+    if (x == count) return;
+
+    // The last lanes overlap those that are done, and are blank there.
+    const int last = count - kCount;
+    const Pixels top = Load(from + last) & ~Pixels(Negative(kLane + (last - x)));
+    if (!AllZero(top)) Store(to + last, Blended(top, weights, Load(to + last)));
 }
 
+struct Neighbours {
+    Pixels left, right;
+};
+
 // Each lane's pixel at `at`, and the one to the right of it.
-std::pair<Pixels, Pixels> FetchPairs(const Pixel* pixels, Ints at) {
-    const Pixels first = LoadPairs(pixels + at[0], pixels + at[1]);
-    const Pixels second = LoadPairs(pixels + at[2], pixels + at[3]);
-    return {__builtin_shufflevector(first, second, 0, 2, 4, 6),
-            __builtin_shufflevector(first, second, 1, 3, 5, 7)};
+QB_LANES Neighbours Fetch(const Pixel* pixels, Ints at) {
+    constexpr uint64_t kLeft = 0xFFFFFFFF;
+    const auto pair = [pixels](int index) { return LoadPair(pixels + index); };
+    const Pairs even{pair(at[0]), pair(at[2]), pair(at[4]), pair(at[6])};
+    const Pairs odd{pair(at[1]), pair(at[3]), pair(at[5]), pair(at[7])};
+    return {Pixels((even & kLeft) | odd << 32), Pixels(even >> 32 | (odd & ~kLeft))};
 }
 
 // Bilinear, from a bitmap at least two pixels wide. Positions are 16.16 fixed point; `to` needs room for
 // `count` rounded up to whole lanes.
 QB_HOT_LOOP void SampleRun(const Bitmap& bitmap, Vec2i start, Vec2i step, Pixel* to, int count) {
-    constexpr Ints kLane{0, 1, 2, 3};
     const Pixel* pixels = bitmap.Row(0);
-    const int stride = bitmap.stride, lastPair = bitmap.size.x - 2;
+    const Pixel* pixelsBelow = bitmap.Row(std::min(1, bitmap.size.y - 1));
+    const int stride = bitmap.stride;
+    const Vec2i lastPair = glm::max(bitmap.size - 2, 0);
     const Vec2i last = (bitmap.size - 1) << 16;
     Ints us = start.x + kLane * step.x, vs = start.y + kLane * step.y;
     for (int x = 0; x < count; x += kCount, us += kCount * step.x, vs += kCount * step.y) {
         const Ints u = Clamp(us, last.x), v = Clamp(vs, last.y);
-        const Ints column = Clamp(u >> 16, lastPair);
-        const Ints above = (v >> 16) * stride + column;
-        const auto [topLeft, topRight] = FetchPairs(pixels, above);
-        const auto [bottomLeft, bottomRight] = FetchPairs(pixels, above + ((v < last.y) & stride));
+        const Ints column = AtMost(u >> 16, lastPair.x), row = AtMost(v >> 16, lastPair.y);
+        const Ints at = row * stride + column;
+        const auto [topLeft, topRight] = Fetch(pixels, at);
+        const auto [bottomLeft, bottomRight] = Fetch(pixelsBelow, at);
         if (AllZero(topLeft | topRight | bottomLeft | bottomRight)) {
             Store(to + x, Pixels{});
             continue;
@@ -60,8 +79,14 @@ QB_HOT_LOOP void SampleRun(const Bitmap& bitmap, Vec2i start, Vec2i step, Pixel*
         const Words across = Spread(Pixels((u - (column << 16)) >> 8));
         const Channels upper = Mix(Split(topLeft), Split(topRight), across);
         const Channels lower = Mix(Split(bottomLeft), Split(bottomRight), across);
-        Store(to + x, Join(Mix(upper, lower, Spread(Pixels(v >> 8 & 0xFF)))));
+        Store(to + x, Join(Mix(upper, lower, Spread(Pixels((v - (row << 16)) >> 8)))));
     }
+}
+
+// `weight` is 0 to 256.
+Pixel Faded(Pixel pixel, Pixel weight) {
+    constexpr Pixel kEven = 0x00FF00FF;
+    return ((pixel & kEven) * weight >> 8 & kEven) | ((pixel >> 8 & kEven) * weight & ~kEven);
 }
 
 Bitmap TwoWide(const Bitmap& column) {
@@ -117,8 +142,7 @@ private:
             if (reach.min[axis] < 0) cover *= Clamp01((unit[axis] - reach.min[axis]) * pixelsAcross[axis]);
             if (reach.max[axis] > 1) cover *= Clamp01((reach.max[axis] - unit[axis]) * pixelsAcross[axis]);
         }
-        const Words weight = Words{} + static_cast<uint16_t>(cover * 256);
-        pixel = Join(Scale(Split(Pixels{pixel}), {weight, weight}))[0];
+        pixel = Faded(pixel, static_cast<Pixel>(cover * 256));
         return cover < 1;
     }
 

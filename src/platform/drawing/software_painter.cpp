@@ -16,12 +16,14 @@ uint64_t Digest(const Stroke& stroke) {
 
 }  // namespace
 
+void SoftwarePainter::UseCanvas(Bitmap pixels) {
+    canvas = std::move(pixels);
+    tileCount = (canvas.size + kTileSide - 1) / kTileSide;
+    tiles.assign(static_cast<size_t>(tileCount.x) * tileCount.y, 0);
+}
+
 const std::vector<PixelRect>& SoftwarePainter::Paint(const StrokePlanner& plan) {
-    if (canvas.size != plan.Size()) {
-        canvas = Bitmap::Transparent(plan.Size());
-        tileCount = (canvas.size + kTileSide - 1) / kTileSide;
-        tiles.assign(static_cast<size_t>(tileCount.x) * tileCount.y, 0);
-    }
+    if (canvas.size != plan.Size()) UseCanvas(Bitmap::Transparent(plan.Size()));
     DigestTiles(plan);
     FindDamage();
     for (const PixelRect& region : damage) PaintRegion(plan, region);

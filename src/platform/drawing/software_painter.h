@@ -12,6 +12,8 @@ class StrokePlanner;
 // touch it, and only the tiles whose digest has changed are painted again.
 class SoftwarePainter {
 public:
+    // Paints there from now on, starting afresh, for as long as the plans have that size.
+    void UseCanvas(Bitmap pixels);
     // Returns the regions that were painted.
     const std::vector<PixelRect>& Paint(const StrokePlanner& plan);
     // The alpha channel means nothing.

@@ -60,6 +60,15 @@ void PlaceOneToOne(Stroke& stroke, Vec2 topLeft) {
     stroke.oneToOne = true;
 }
 
+// Leaves out the blank margins, but for one pixel in which the filtered edge fades.
+void Trim(Stroke& stroke, const PixelRect& ink) {
+    const Rect kept = Intersection(stroke.source, {ink.min - 1, ink.max + 1});
+    if (kept.Size().x < 1 || kept.Size().y < 1) return;
+    const Vec2 whole = stroke.source.Size();
+    stroke.place = stroke.place * Affine::From((kept.min - stroke.source.min) / whole, 0, kept.Size() / whole);
+    stroke.source = kept;
+}
+
 }  // namespace
 
 bool StrokePlanner::Plan(const DrawList& picture) {
@@ -100,7 +109,10 @@ void StrokePlanner::ChooseSprite(const Quad& quad, Stroke& stroke) {
     const Rect bounds = BoundsOf(kWholePicture, snapped);
     const float screens = bounds.Size().x * bounds.Size().y / static_cast<float>(Size().x * Size().y);
     if (screens == 0 || screens > kLargestCopy || !IsSteady(picture, stroke.place)) {
-        return ChooseHalving(quad, stroke);
+        ChooseHalving(quad, stroke);
+        const auto [ink, isNew] = inkBounds.try_emplace(stroke.bitmapId);
+        if (isNew) ink->second = stroke.bitmap.InkBounds();
+        return Trim(stroke, ink->second);
     }
 
     stroke.bitmapId = Hash::Of(picture, Vec2i(snapped.xAxis), Vec2i(snapped.yAxis));
@@ -129,7 +141,10 @@ void StrokePlanner::ChooseHalving(const Quad& quad, Stroke& stroke) {
 Bitmap StrokePlanner::Halving(Sprite sprite, int level) {
     const SpriteInfo& info = sprite.Info();
     if (level > 0) {
-        return bitmaps.Get(Hash::Of(&info, level), [&] { return Halving(sprite, level - 1).Halved(); });
+        return bitmaps.Get(Hash::Of(&info, level), [&] {
+            if (level == 1) return ReadHalved(sprites.PageOf(sprite), info.pagePosition, info.pixels);
+            return Halving(sprite, level - 1).Halved();
+        });
     }
     const Bitmap& page = pages.Get(info.page, [&] { return MapPage(sprites.PageOf(sprite)); });
     return page.Part(info.pagePosition, info.pixels);

@@ -44,6 +44,7 @@ private:
     bool allSteady = false;
     std::vector<uint64_t> sizes, lastSizes;
     AgingCache<Bitmap> pages, bitmaps;
+    std::unordered_map<uint64_t, PixelRect> inkBounds;  // of each halving
 };
 
 }  // namespace qb::platform

@@ -1,4 +1,5 @@
 #include "platform/drawing/software_painter.h"
+#include "platform/drawing/stroke_planner.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/sdl_handle.h"
 
@@ -10,21 +11,35 @@ public:
     explicit SoftwarePresenter(SDL_Window& window) : window(window) {}
 
     void Show(const StrokePlanner& plan, bool exposed) override {
+        SDL_Surface* screen = SDL_GetWindowSurface(&window);
+        if (!screen) return;
+        const bool direct = screen->format->format == SDL_PIXELFORMAT_XRGB8888 && Vec2i(screen->w, screen->h) == plan.Size();
+        // Painting straight into the window saves a copy. SDL replaces its pixels when it is resized.
+        const void* target = direct ? screen->pixels : nullptr;
+        if (exposed || target != windowPixels) painter.UseCanvas(direct ? PixelsOf(*screen) : Bitmap::Transparent(plan.Size()));
+        windowPixels = target;
+
         rects.clear();
         for (const PixelRect& region : painter.Paint(plan)) rects.push_back(ToSdl(region));
-        if (exposed) rects = {ToSdl({{0, 0}, painter.Canvas().size})};
-
-        const auto canvas = SurfaceOver(painter.Canvas(), SDL_PIXELFORMAT_XRGB8888);
-        SDL_Surface* screen = SDL_GetWindowSurface(&window);
-        if (rects.empty() || !canvas || !screen) return;
-        // Each blit also trims its rectangle to the window.
-        for (SDL_Rect& rect : rects) SDL_BlitSurface(canvas.get(), &rect, screen, &rect);
+        if (rects.empty()) return;
+        if (!direct) CopyTo(*screen);
         SDL_UpdateWindowSurfaceRects(&window, rects.data(), static_cast<int>(rects.size()));
     }
 
 private:
+    static Bitmap PixelsOf(const SDL_Surface& surface) {
+        return {{static_cast<Pixel*>(surface.pixels), [](Pixel*) {}}, {surface.w, surface.h}, surface.pitch / static_cast<int>(sizeof(Pixel))};
+    }
+
+    // Each blit also trims its rectangle to the window.
+    void CopyTo(SDL_Surface& screen) {
+        const auto canvas = SurfaceOver(painter.Canvas(), SDL_PIXELFORMAT_XRGB8888);
+        for (SDL_Rect& rect : rects) SDL_BlitSurface(canvas.get(), &rect, &screen, &rect);
+    }
+
     SDL_Window& window;
     SoftwarePainter painter;
+    const void* windowPixels = nullptr;  // those that are being painted, if any
     std::vector<SDL_Rect> rects;
 };
 
