@@ -1,63 +1,44 @@
 #include "platform/drawing/atlas_file.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <unistd.h>
+#include <fstream>
 
 namespace qb::platform {
 namespace {
 
-class PageFile {
-public:
-    explicit PageFile(const AtlasPage& page)
-        : page(page), descriptor(open(page.file.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    PageFile(const PageFile&) = delete;
-    PageFile& operator=(const PageFile&) = delete;
-    ~PageFile() {
-        if (descriptor >= 0) close(descriptor);
-    }
+// Few enough to stay in the processor's cache, and even, so that each band can be halved by itself.
+constexpr int kBandRows = 16;
 
-    Bitmap Map() const {
-        Bitmap bitmap{.size = page.size, .stride = page.size.x};
-        const size_t bytes = bitmap.Bytes();
-        Require(lseek(descriptor, 0, SEEK_END) == static_cast<off_t>(bytes));
-        void* memory = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE, descriptor, 0);
-        Require(memory != MAP_FAILED);
-        bitmap.pixels = {static_cast<Pixel*>(memory), [bytes](Pixel* pixels) { munmap(pixels, bytes); }};
-        return bitmap;
+// Calls `take` with the first row and the pixels of each band.
+template <class Take>
+void ReadBands(const AtlasPage& page, const SpriteInfo& sprite, Take take) {
+    const auto rowBytes = static_cast<std::streamsize>(sizeof(Pixel)) * page.size.x;
+    const Bitmap buffer = Bitmap::Transparent({page.size.x, kBandRows});
+    std::ifstream file(page.file, std::ios::binary);
+    file.seekg(rowBytes * sprite.pagePosition.y);
+    for (int y = 0; y < sprite.pixels.y; y += kBandRows) {
+        const int rows = std::min(kBandRows, sprite.pixels.y - y);
+        if (!file.read(reinterpret_cast<char*>(buffer.Row(0)), rowBytes * rows)) {
+            throw std::runtime_error(page.file.string() + ": missing or damaged");
+        }
+        take(y, buffer.Part({sprite.pagePosition.x, 0}, {sprite.pixels.x, rows}));
     }
-
-    // `rows` has the page's width.
-    void Read(int firstRow, const Bitmap& rows) const {
-        const auto offset = static_cast<off_t>(sizeof(Pixel)) * page.size.x * firstRow;
-        Require(pread(descriptor, rows.Row(0), rows.Bytes(), offset) == static_cast<ssize_t>(rows.Bytes()));
-    }
-
-private:
-    void Require(bool sound) const {
-        if (!sound) throw std::runtime_error(page.file.string() + ": missing or damaged");
-    }
-
-    const AtlasPage& page;
-    int descriptor;
-};
+}
 
 }  // namespace
 
-Bitmap MapPage(const AtlasPage& page) {
-    return PageFile(page).Map();
+Bitmap ReadSprite(const AtlasPage& page, const SpriteInfo& sprite) {
+    const Bitmap whole = Bitmap::Transparent(sprite.pixels);
+    ReadBands(page, sprite, [&](int top, const Bitmap& band) {
+        for (int y = 0; y < band.size.y; ++y) std::copy_n(band.Row(y), band.size.x, whole.Row(top + y));
+    });
+    return whole;
 }
 
-Bitmap ReadHalved(const AtlasPage& page, Vec2i position, Vec2i size) {
-    constexpr int kBandRows = 16;
-    const PageFile file(page);
-    const Bitmap buffer = Bitmap::Transparent({page.size.x, kBandRows});
-    const Bitmap half = Bitmap::Transparent((size + 1) / 2);
-    for (int y = 0; y < size.y; y += kBandRows) {
-        const Vec2i band{size.x, std::min(kBandRows, size.y - y)};
-        file.Read(position.y + y, buffer.Part({0, 0}, {page.size.x, band.y}));
-        buffer.Part({position.x, 0}, band).HalveInto(half.Part({0, y / 2}, (band + 1) / 2));
-    }
+Bitmap ReadSpriteHalved(const AtlasPage& page, const SpriteInfo& sprite) {
+    const Bitmap half = Bitmap::Transparent((sprite.pixels + 1) / 2);
+    ReadBands(page, sprite, [&](int top, const Bitmap& band) {
+        band.HalveInto(half.Part({0, top / 2}, (band.size + 1) / 2));
+    });
     return half;
 }
 

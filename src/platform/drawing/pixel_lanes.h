@@ -5,8 +5,9 @@
 #include "platform/drawing/bitmap.h"
 
 // Compiles a function a second time for newer processors; the loader picks the one that fits.
-#if defined(__x86_64__)
-#define QB_HOT_LOOP [[gnu::target_clones("avx2", "default"), gnu::flatten]]
+// Clang refuses to inline the helpers below into both.
+#if defined(__x86_64__) && !defined(__clang__)
+#define QB_HOT_LOOP [[gnu::target_clones("avx2", "default")]]
 #else
 #define QB_HOT_LOOP
 #endif
@@ -89,7 +90,8 @@ QB_LANES Channels Over(Channels top, Channels bottom) {
 QB_LANES bool AllZero(Pixels pixels) {
     using Half = uint64_t __attribute__((vector_size(16)));
     const Pairs pairs = Pairs(pixels);
-    const Half half = Half(__builtin_shufflevector(pairs, pairs, 0, 1)) | Half(__builtin_shufflevector(pairs, pairs, 2, 3));
+    const Half half =
+        Half(__builtin_shufflevector(pairs, pairs, 0, 1)) | Half(__builtin_shufflevector(pairs, pairs, 2, 3));
     return (half[0] | half[1]) == 0;
 }
 

@@ -8,10 +8,10 @@
 namespace qb::platform {
 namespace {
 
-// Ages are in planned frames. Mapping a page again is cheap, and a mapped page counts as memory in use.
+// Ages are in planned frames.
 constexpr int kShortAge = 2;
 constexpr int kLongAge = 600;
-constexpr size_t kCacheBudget = 12 << 20;
+constexpr size_t kCacheBudget = 8 << 20;
 
 constexpr float kLargestCopy = 3;  // screens
 constexpr float kLargestShrink =
@@ -54,6 +54,13 @@ float Shrink(const Quad& quad, const Affine& place) {
     return std::sqrt(shrinks.x * shrinks.y);
 }
 
+// Too little of a very large or very long picture is ever on the screen.
+bool IsWorthCopying(Vec2 size, Vec2 screen) {
+    const Vec2 screens = size / screen;
+    const float area = screens.x * screens.y;
+    return area > 0 && std::max({area, screens.x, screens.y}) <= kLargestCopy;
+}
+
 void PlaceOneToOne(Stroke& stroke, Vec2 topLeft) {
     stroke.source = {kZero, stroke.bitmap.size};
     stroke.place = Affine::From(topLeft, 0, stroke.bitmap.size);
@@ -65,7 +72,8 @@ void Trim(Stroke& stroke, const PixelRect& ink) {
     const Rect kept = Intersection(stroke.source, {ink.min - 1, ink.max + 1});
     if (kept.Size().x < 1 || kept.Size().y < 1) return;
     const Vec2 whole = stroke.source.Size();
-    stroke.place = stroke.place * Affine::From((kept.min - stroke.source.min) / whole, 0, kept.Size() / whole);
+    stroke.place =
+        stroke.place * Affine::From((kept.min - stroke.source.min) / whole, 0, kept.Size() / whole);
     stroke.source = kept;
 }
 
@@ -107,8 +115,7 @@ void StrokePlanner::ChooseSprite(const Quad& quad, Stroke& stroke) {
     const uint64_t picture = Hash::Of(&quad.sprite.Info(), quad.part.min, quad.part.max);
     const Affine snapped = Snap(stroke.place);
     const Rect bounds = BoundsOf(kWholePicture, snapped);
-    const float screens = bounds.Size().x * bounds.Size().y / static_cast<float>(Size().x * Size().y);
-    if (screens == 0 || screens > kLargestCopy || !IsSteady(picture, stroke.place)) {
+    if (!IsWorthCopying(bounds.Size(), Size()) || !IsSteady(picture, stroke.place)) {
         ChooseHalving(quad, stroke);
         const auto [ink, isNew] = inkBounds.try_emplace(stroke.bitmapId);
         if (isNew) ink->second = stroke.bitmap.InkBounds();
@@ -140,14 +147,11 @@ void StrokePlanner::ChooseHalving(const Quad& quad, Stroke& stroke) {
 
 Bitmap StrokePlanner::Halving(Sprite sprite, int level) {
     const SpriteInfo& info = sprite.Info();
-    if (level > 0) {
-        return bitmaps.Get(Hash::Of(&info, level), [&] {
-            if (level == 1) return ReadHalved(sprites.PageOf(sprite), info.pagePosition, info.pixels);
-            return Halving(sprite, level - 1).Halved();
-        });
-    }
-    const Bitmap& page = pages.Get(info.page, [&] { return MapPage(sprites.PageOf(sprite)); });
-    return page.Part(info.pagePosition, info.pixels);
+    return bitmaps.Get(Hash::Of(&info, level), [&] {
+        if (level == 0) return ReadSprite(sprites.PageOf(sprite), info);
+        if (level == 1) return ReadSpriteHalved(sprites.PageOf(sprite), info);
+        return Halving(sprite, level - 1).Halved();
+    });
 }
 
 void StrokePlanner::ChooseLettering(const TextLine& line, Stroke& stroke) {
@@ -170,7 +174,6 @@ void StrokePlanner::ChooseLettering(const TextLine& line, Stroke& stroke) {
 }
 
 void StrokePlanner::ReleaseUnused() {
-    pages.Sweep(kShortAge);
     // A large screen may need the whole budget for what is on it.
     const size_t screenBytes = sizeof(Pixel) * Size().x * Size().y;
     bitmaps.Sweep(bitmaps.Bytes() > kCacheBudget + 3 * screenBytes ? kShortAge : kLongAge);

@@ -43,7 +43,7 @@ private:
     std::vector<Stroke> strokes;
     bool allSteady = false;
     std::vector<uint64_t> sizes, lastSizes;
-    AgingCache<Bitmap> pages, bitmaps;
+    AgingCache<Bitmap> bitmaps;
     std::unordered_map<uint64_t, PixelRect> inkBounds;  // of each halving
 };
 

@@ -62,15 +62,16 @@ SdlWindow::SdlWindow(const WindowSettings& settings, const std::filesystem::path
 
 void SdlWindow::Open(const WindowSettings& settings) {
     const Vec2i size = settings.size.value_or(SizeForDesktop());
-    window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                  size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  size.x, size.y,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!window) ThrowSdlError("Cannot open a window");
     SDL_SetWindowMinimumSize(window.get(), kSmallestSide, kSmallestSide);
 }
 
 void SdlWindow::SetIcon(Sprite icon) {
     if (!icon) return;
-    const Bitmap source = MapPage(sprites.PageOf(icon)).Part(icon.Info().pagePosition, icon.Info().pixels);
+    const Bitmap source = ReadSprite(sprites.PageOf(icon), icon.Info());
     const Bitmap straight = Bitmap::Transparent(source.size);
     for (int y = 0; y < source.size.y; ++y) {
         std::transform(source.Row(y), source.Row(y) + source.size.x, straight.Row(y), Unpremultiplied);

@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/render/sprite_index.h"
 #include "engine/render/text/text_block.h"
+#include "platform/drawing/atlas_file.h"
 #include "platform/sdl/offscreen_display.h"
 
 namespace qb::platform {
@@ -93,6 +94,27 @@ TEST_F(PaintingTest, PaintingOnlyTheDamageGivesTheSamePictureAsPaintingAll) {
     OffscreenDisplay fresh(kSize);
     fresh.Present(list);
     EXPECT_TRUE(Screenshot() == PixelsOf(fresh.Screenshot()));
+}
+
+TEST_F(PaintingTest, AHalvedSpriteHoldsTheMeanOfEachBlockOfFour) {
+    SpriteInfo info = Find("piece_pear").Info();
+    // Odd sides, which end in the middle of the fruit, of a band of rows and of a vector.
+    info.pixels = info.pixels / 32 * 16 + 3;
+    const AtlasPage& page = display.Sprites().PageOf(Find("piece_pear"));
+    const Bitmap whole = ReadSprite(page, info), half = ReadSpriteHalved(page, info);
+    ASSERT_EQ(half.size, (info.pixels + 1) / 2);
+    for (Vec2i at{0}; at.y < half.size.y; ++at.y) {
+        for (at.x = 0; at.x < half.size.x; ++at.x) {
+            for (const int shift : {0, 8, 16, 24}) {
+                Pixel sum = 0;
+                for (const Vec2i corner : {Vec2i(0, 0), Vec2i(1, 0), Vec2i(0, 1), Vec2i(1, 1)}) {
+                    const Vec2i from = glm::min(2 * at + corner, whole.size - 1);
+                    sum += whole.Row(from.y)[from.x] >> shift & 0xFF;
+                }
+                ASSERT_EQ(half.Row(at.y)[at.x] >> shift & 0xFF, (sum + 2) / 4) << at.x << ", " << at.y;
+            }
+        }
+    }
 }
 
 TEST_F(PaintingTest, LetteringFillsTheWidthThatWasMeasured) {
