@@ -17,7 +17,8 @@ constexpr auto kBackgroundNap = 250ms;
 // Frames that the screen cannot show would only warm the processor.
 SteadyClock::duration FramePeriod(const RunSettings& settings, int refreshRate) {
     const bool limited = !settings.vSync && settings.targetFrameRate > 0;
-    return SteadyClock::duration(1s) / (limited ? std::min(settings.targetFrameRate, refreshRate) : refreshRate);
+    return SteadyClock::duration(1s) /
+           (limited ? std::min(settings.targetFrameRate, refreshRate) : refreshRate);
 }
 
 }  // namespace
@@ -39,7 +40,8 @@ void RunMainLoop(Engine& engine, platform::SdlWindow& window) {
         window.KeepScreenAwake(device.runSettings.keepScreenAwake);
 
         // A late frame is not made up for.
-        nextFrame = std::max(nextFrame + FramePeriod(device.runSettings, window.RefreshRate()), SteadyClock::now());
+        nextFrame =
+            std::max(nextFrame + FramePeriod(device.runSettings, window.RefreshRate()), SteadyClock::now());
         std::this_thread::sleep_until(nextFrame);
     }
     engine.AnnounceQuit();

@@ -17,7 +17,8 @@ constexpr int kHighestPitch = 100;
 double PowerAt(const std::vector<double>& samples, int pitch) {
     const double feedback = 2 * std::cos(kTwoPi * 440 * std::exp2((pitch - 69) / 12.0) / kSampleRate);
     double last = 0, beforeLast = 0;
-    for (const double sample : samples) beforeLast = std::exchange(last, sample + feedback * last - beforeLast);
+    for (const double sample : samples)
+        beforeLast = std::exchange(last, sample + feedback * last - beforeLast);
     return last * last + beforeLast * beforeLast - feedback * last * beforeLast;
 }
 
@@ -27,12 +28,14 @@ std::vector<double> SemitonePowers(const Stereo& audio) {
     constexpr size_t kMostWindows = 48;
     std::vector<double> powers(kHighestPitch + 1);
     std::vector<double> samples(kWindow);
-    for (size_t centre = 0; centre < audio.size(); centre += std::max(kWindow / 2, audio.size() / kMostWindows)) {
+    for (size_t centre = 0; centre < audio.size();
+         centre += std::max(kWindow / 2, audio.size() / kMostWindows)) {
         for (size_t i = 0; i < kWindow; ++i) {
             const size_t at = centre + i - kWindow / 2;
             samples[i] = at < audio.size() ? audio[at].left * (1 - std::cos(kTwoPi * i / kWindow)) : 0;
         }
-        for (int pitch = kLowestPitch; pitch <= kHighestPitch; ++pitch) powers[pitch] += PowerAt(samples, pitch);
+        for (int pitch = kLowestPitch; pitch <= kHighestPitch; ++pitch)
+            powers[pitch] += PowerAt(samples, pitch);
     }
     return powers;
 }

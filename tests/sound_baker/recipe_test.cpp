@@ -28,8 +28,9 @@ auto IsNote(int pitch, double start, double length) {
 TEST(ScoreTest, LinesRepeatFollowTheChordsAndSwing) {
     const Piece piece = Read(kScore);
     EXPECT_EQ(piece.loopLength, 6);
-    EXPECT_THAT(piece.parts.at(0).notes, ElementsAre(IsNote(60, 0, 0.75), IsNote(73, 0.75, 1), IsNote(65, 2, 0.75),
-                                                     IsNote(73, 2.75, 1), IsNote(65, 5, 1), IsNote(69, 5, 1)));
+    EXPECT_THAT(piece.parts.at(0).notes,
+                ElementsAre(IsNote(60, 0, 0.75), IsNote(73, 0.75, 1), IsNote(65, 2, 0.75),
+                            IsNote(73, 2.75, 1), IsNote(65, 5, 1), IsNote(69, 5, 1)));
 }
 
 TEST(ScoreTest, MistakesAreRefusedWithTheirPlace) {
@@ -45,7 +46,8 @@ TEST(ScoreTest, MistakesAreRefusedWithTheirPlace) {
     for (const auto& [place, mistake, error] : cases) {
         Json score = kScore;
         score[Json::json_pointer(place)] = mistake;
-        EXPECT_THAT([&] { Read(score); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(error)));
+        EXPECT_THAT([&] { Read(score); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(error)));
     }
 }
 

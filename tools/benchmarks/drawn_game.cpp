@@ -38,7 +38,6 @@ void DrawnGame::Step(const std::function<void()>& cause) {
     engine.RunFrame(frame.count());
     display.PaintFrame();
     frameTimes.push_back(ProcessorMilliseconds() - start);
-
 }
 
 void DrawnGame::Idle(float seconds) {
@@ -69,12 +68,15 @@ void DrawnGame::EnterLevel(int level) {
 void DrawnGame::Play(const playtest::Swap& swap) {
     playtest::DragPiece(world.input, *swap.from, *swap.to);
     Idle(kThoughtSeconds);
-    RunUntil([] { return playtest::IsDecided() || (playtest::PlayerMayMove() && !playtest::OfferedSwaps().empty()); });
+    RunUntil([] {
+        return playtest::IsDecided() || (playtest::PlayerMayMove() && !playtest::OfferedSwaps().empty());
+    });
 }
 
 void DrawnGame::PlayUntilDecided() {
     Random random(1);
-    while (!playtest::IsDecided()) Play(ChooseSwap(playtest::Player::greedy, playtest::OfferedSwaps(), random));
+    while (!playtest::IsDecided())
+        Play(ChooseSwap(playtest::Player::greedy, playtest::OfferedSwaps(), random));
 }
 
 }  // namespace qb::benchmarks

@@ -68,7 +68,9 @@ void MapDragged(DrawnGame& game) {
     for (int drag = 0; drag < kDrags; ++drag) {
         game.Step([&] { game.world.input.Press(top); });
         for (int frame = 1; frame <= kFramesPerDrag; ++frame) {
-            game.Step([&] { game.world.input.MoveTo(glm::mix(top, bottom, static_cast<float>(frame) / kFramesPerDrag)); });
+            game.Step([&] {
+                game.world.input.MoveTo(glm::mix(top, bottom, static_cast<float>(frame) / kFramesPerDrag));
+            });
         }
         game.Step([&] { game.world.input.Release(bottom); });
     }
@@ -78,7 +80,8 @@ void MenusOpening(DrawnGame& game) {
     SettleOnMap(game);
     Settings().SetInt("OpenLevel", 1);
     MenuReference& menus = *MenuReference::THIS;
-    for (const Ref<SceneObject>& menu : {menus.MenuPlay, menus.GemsShop, menus.LiveShop, menus.Daily, menus.BonusSpin}) {
+    for (const Ref<SceneObject>& menu :
+         {menus.MenuPlay, menus.GemsShop, menus.LiveShop, menus.Daily, menus.BonusSpin}) {
         game.Step([&] { MenuReference::Show(menu); });
         game.Idle(kSettleSeconds);
         menu->SetActive(false);

@@ -13,8 +13,8 @@ namespace {
 using nlohmann::json;
 
 constexpr std::array<Vec2i, 4> kDirections{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
-constexpr std::array kPlacedKinds{"NONE",       "VERTICAL_STRIPED", "HORIZONTAL_STRIPED", "PACKAGE",
-                                  "MULTICOLOR", "MARMALADE",        "TimeBomb"};
+constexpr std::array kPlacedKinds{
+    "NONE", "VERTICAL_STRIPED", "HORIZONTAL_STRIPED", "PACKAGE", "MULTICOLOR", "MARMALADE", "TimeBomb"};
 constexpr std::array kSpawnedKinds{"SpiralBlock",      "TimeBomb",  "Ingredient", "HORIZONTAL_STRIPED",
                                    "VERTICAL_STRIPED", "MARMALADE", "MULTICOLOR"};
 
@@ -26,9 +26,9 @@ struct BlockKind {
 };
 // From the bottom of a cell's stack up.
 constexpr BlockKind kBlockKinds[] = {
-    {"JellyBlock", 1, 0.15f, true},     {"SugarSquare", 2, 0.4f, true},    {"WireBlock", 2, 0.12f, true},
-    {"SolidBlock", 3, 0.15f, false},    {"ThrivingBlock", 1, 0.05f, false}, {"SpiralBlock", 1, 0.08f, false},
-    {"UndestrBlock", 1, 0.05f, false},  {"ChocoSpread", 1, 0.03f, false},
+    {"JellyBlock", 1, 0.15f, true},    {"SugarSquare", 2, 0.4f, true},     {"WireBlock", 2, 0.12f, true},
+    {"SolidBlock", 3, 0.15f, false},   {"ThrivingBlock", 1, 0.05f, false}, {"SpiralBlock", 1, 0.08f, false},
+    {"UndestrBlock", 1, 0.05f, false}, {"ChocoSpread", 1, 0.03f, false},
 };
 
 struct Cell {
@@ -88,7 +88,8 @@ private:
 
     bool IsFedBy(const Cell& cell, Vec2i side) {
         const Vec2i from = PlaceOf(cell) + side;
-        return Contains(from) && !At(from).hole && Step(At(from)) == -side && At(from).direction != -cell.direction;
+        return Contains(from) && !At(from).hole && Step(At(from)) == -side &&
+               At(from).direction != -cell.direction;
     }
     bool IsFed(const Cell& cell) {
         return std::ranges::any_of(kDirections, [&](Vec2i side) { return IsFedBy(cell, side); });
@@ -126,7 +127,8 @@ private:
             json& blocks = cell.record["blocks"];
             const std::string_view name = kind.name;
             const bool standsAlone = name == "JellyBlock" || name == "UndestrBlock" || name == "ChocoSpread";
-            if (!cell.takesMore || (standsAlone && (blocks.size() > 1 || teleportExits.contains(&cell)))) return;
+            if (!cell.takesMore || (standsAlone && (blocks.size() > 1 || teleportExits.contains(&cell))))
+                return;
             if (blocks.back() == name || (blocks.back() == "WireBlock" && !kind.holdsPiece)) return;
             for (int left = random.Range(1, kind.mostLayers + 1); left > 0; --left) blocks.push_back(name);
             cell.takesMore = kind.holdsPiece;
@@ -188,8 +190,11 @@ private:
             if (cell.hole) cell.record.erase("blocks");
             legend[token] = cell.record;
         }
-        return {{"cell", {{"block", "EmptySquare"}}}, {"layout", layout}, {"legend", legend},
-                {"noRegenLevel", OneIn(12)}, {"switchSublevelNoMatch", OneIn(2)}};
+        return {{"cell", {{"block", "EmptySquare"}}},
+                {"layout", layout},
+                {"legend", legend},
+                {"noRegenLevel", OneIn(12)},
+                {"switchSublevelNoMatch", OneIn(2)}};
     }
 
     Random& random;

@@ -7,7 +7,9 @@ namespace qb::playtest {
 namespace {
 
 std::string PieceToken(const Item& piece) {
-    const auto colored = [&](const char* mark) { return kColorLetters.at(piece.color()) + std::string(mark); };
+    const auto colored = [&](const char* mark) {
+        return kColorLetters.at(piece.color()) + std::string(mark);
+    };
     switch (piece.currentType) {
         case ItemsTypes::NONE: return colored("");
         case ItemsTypes::HORIZONTAL_STRIPED: return colored("-");

@@ -31,8 +31,9 @@ bool HasGoalLayer(const TargetCounter& goal, const Square& cell) {
 }
 
 bool HasIngredientUpstream(const Square& cell) {
-    return std::ranges::any_of(cell.sequenceBeforeThisSquare,
-                               [](const Ref<Square>& upstream) { return Holds(*upstream, ItemsTypes::INGREDIENT); });
+    return std::ranges::any_of(cell.sequenceBeforeThisSquare, [](const Ref<Square>& upstream) {
+        return Holds(*upstream, ItemsTypes::INGREDIENT);
+    });
 }
 
 bool HitServes(const TargetCounter& goal, const Square& cell) {
@@ -64,7 +65,8 @@ Cells CellsHitBy(const Swap& swap) {
     for (const Ref<Square>& cell : swap.matched) {
         const Ref<Square> origin = cell == swap.from ? swap.to : cell == swap.to ? swap.from : cell;
         for (const Ref<Square>& blasted : BlastOf(*origin->item, cell)) {
-            if (blasted && blasted->IsAvailable() && std::ranges::count(hit, blasted) == 0) hit.push_back(blasted);
+            if (blasted && blasted->IsAvailable() && std::ranges::count(hit, blasted) == 0)
+                hit.push_back(blasted);
         }
     }
     return hit;
@@ -102,7 +104,8 @@ float Greedy::Worth(const Swap& swap) const {
 }
 
 float Greedy::GoalWorth(const Square& cell) const {
-    const auto served = std::ranges::count_if(goals, [&](const auto& goal) { return HitServes(*goal, cell); });
+    const auto served =
+        std::ranges::count_if(goals, [&](const auto& goal) { return HitServes(*goal, cell); });
     return kGoalWorth * static_cast<float>(served);
 }
 
@@ -111,7 +114,8 @@ float Greedy::HitWorth(const Square& cell) const {
     if (cell.IsObstacle()) worth += kBlockWorth;
     if (!cell.CanGoInto()) return worth;
     for (const Ref<Square>& next : cell.GetAllNeghborsCross()) {
-        const bool breaks = next->IsHaveDestroybleObstacle() || (next->item && next->item->DestroyByNeighbour);
+        const bool breaks =
+            next->IsHaveDestroybleObstacle() || (next->item && next->item->DestroyByNeighbour);
         if (breaks) worth += kBlockWorth + GoalWorth(*next);
     }
     return worth;
@@ -120,7 +124,8 @@ float Greedy::HitWorth(const Square& cell) const {
 float Greedy::HitsWorth(const Cells& cells) const {
     const bool spreads = std::ranges::any_of(cells, IsOnJelly);
     float worth = 0;
-    for (const Ref<Square>& cell : cells) worth += HitWorth(*cell) + (spreads && !IsOnJelly(cell) ? kGoalWorth : 0);
+    for (const Ref<Square>& cell : cells)
+        worth += HitWorth(*cell) + (spreads && !IsOnJelly(cell) ? kGoalWorth : 0);
     return worth;
 }
 

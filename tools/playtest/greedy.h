@@ -5,8 +5,8 @@
 
 namespace qb::playtest {
 
-// Judges a swap by what it does at once, as a player would who does not plan ahead. Worths are in plain pieces
-// cleared, and hold for the board as it stands.
+// Judges a swap by what it does at once, as a player would who does not plan ahead. Worths are in plain
+// pieces cleared, and hold for the board as it stands.
 class Greedy {
 public:
     Greedy();

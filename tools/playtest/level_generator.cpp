@@ -15,12 +15,14 @@ namespace {
 using nlohmann::json;
 
 constexpr std::array kFruit{"piece_strawberry", "piece_blueberry", "piece_pear", "piece_lemon"};
-constexpr std::array kBlockGoals{"SugarSquare", "SolidBlock", "JellyBlock", "WireBlock",
+constexpr std::array kBlockGoals{"SugarSquare",   "SolidBlock", "JellyBlock", "WireBlock",
                                  "ThrivingBlock", "Marshmello", "BigBlock"};
 
 json Goals(const std::set<std::string>& contents, Random& random) {
     std::vector<json> fitting{
-        {{"targetType", "CollectItems"}, {"sprites", {random.Pick(kFruit)}}, {"CountDrawer", random.Range(10, 60)}},
+        {{"targetType", "CollectItems"},
+         {"sprites", {random.Pick(kFruit)}},
+         {"CountDrawer", random.Range(10, 60)}},
         {{"targetType", "Stars"}, {"CountDrawer", random.Range(1, 4)}},
     };
     for (const char* block : kBlockGoals) {

@@ -33,7 +33,8 @@ int Run(const Arguments& arguments) {
     if (!arguments.shots.empty()) {
         options.display = &display.emplace(kShotSize);
         options.onMoment = [&](const std::string& moment) {
-            display->SavePng(arguments.shots / fmt::format("level{}_seed{}_{}.png", options.level, options.seed, moment));
+            display->SavePng(arguments.shots /
+                             fmt::format("level{}_seed{}_{}.png", options.level, options.seed, moment));
         };
     }
 

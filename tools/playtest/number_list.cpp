@@ -9,7 +9,8 @@ namespace qb::playtest {
 
 std::vector<int> ParseNumberList(std::string_view text) {
     constexpr int kLargest = 999'999;
-    const std::invalid_argument refusal(fmt::format("expected numbers such as 1-20 or 3,5, not \"{}\"", text));
+    const std::invalid_argument refusal(
+        fmt::format("expected numbers such as 1-20 or 3,5, not \"{}\"", text));
     const auto takeNumber = [&] {
         int number = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);

@@ -71,13 +71,17 @@ bool Combine(const Item& first, const Item& second) {
     if (!first.CombinableWithBonus || !second.CombinableWithBonus) return false;
     if (first.currentType == ItemsTypes::MULTICOLOR) return second.Combinable || IsBonus(second.currentType);
     if (second.currentType == ItemsTypes::MULTICOLOR) return Combine(second, first);
-    const auto fires = [](const Item& piece) { return piece.currentType != ItemsTypes::NONE && piece.Combinable; };
+    const auto fires = [](const Item& piece) {
+        return piece.currentType != ItemsTypes::NONE && piece.Combinable;
+    };
     return fires(first) && fires(second) && (IsBonus(first.currentType) || IsBonus(second.currentType));
 }
 
 // These pairs slide back even when the swap would make a match.
 bool Repel(const Item& first, const Item& second) {
-    const auto inert = [](ItemsTypes kind) { return kind == ItemsTypes::INGREDIENT || kind == ItemsTypes::SPIRAL; };
+    const auto inert = [](ItemsTypes kind) {
+        return kind == ItemsTypes::INGREDIENT || kind == ItemsTypes::SPIRAL;
+    };
     return (first.currentType == ItemsTypes::MULTICOLOR && inert(second.currentType)) ||
            (second.currentType == ItemsTypes::MULTICOLOR && inert(first.currentType));
 }
@@ -97,7 +101,8 @@ std::vector<Swap> FindSwaps(const FieldBoard& board, bool free) {
             const Trial trial(from, to);
             Cells matched = trial.MatchAt(from);
             std::ranges::copy(trial.MatchAt(to), std::back_inserter(matched));
-            const bool needsNoMatch = Combine(*from->item, *to->item) || (free && SwapFreely(*from->item, *to->item));
+            const bool needsNoMatch =
+                Combine(*from->item, *to->item) || (free && SwapFreely(*from->item, *to->item));
             if (matched.empty() && !needsNoMatch) continue;
             swaps.push_back({from, to, matched});
             swaps.push_back({to, from, matched});

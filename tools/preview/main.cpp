@@ -17,16 +17,21 @@ Example: quillberry-preview Scenes/game --set OpenLevel 3 --at 30 "click 270 480
 int main(int argc, char** argv) try {
     qb::PreviewOptions options;
     std::string size = "540x960";
-    CLI::App app("Runs a scene or template without a window, at 60 frames a second, and saves a picture of it.");
+    CLI::App app(
+        "Runs a scene or template without a window, at 60 frames a second, and saves a picture of it.");
     app.option_defaults()->always_capture_default();
-    app.add_option("subject", options.subject, "Resource path (Scenes/game, Items/Item) or a .json file")->required();
+    app.add_option("subject", options.subject, "Resource path (Scenes/game, Items/Item) or a .json file")
+        ->required();
     app.add_option("-o,--output", options.output, "PNG file to write");
     app.add_option("--size", size, "Size of the screen");
     app.add_option("--frames", options.frames, "Frames to run")->check(CLI::PositiveNumber);
     app.add_option("--skip", options.skip, "Frames to run before those")->check(CLI::NonNegativeNumber);
-    app.add_option("--shots", options.shots, "Pictures, evenly spaced in time, on one sheet")->check(CLI::PositiveNumber);
-    app.add_option("--columns", options.columns, "Pictures in a row of the sheet")->check(CLI::PositiveNumber);
-    app.add_option("--camera-size", options.cameraSize, "Half the view's height, for a template without a camera");
+    app.add_option("--shots", options.shots, "Pictures, evenly spaced in time, on one sheet")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--columns", options.columns, "Pictures in a row of the sheet")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--camera-size", options.cameraSize,
+                   "Half the view's height, for a template without a camera");
     app.add_option("--assets", options.assets, "Folder that is searched before the shipped assets");
     app.add_option("--seed", options.seed, "Seed of the random numbers");
     app.add_option("--set", options.settings, "Stores a whole number in the settings first: KEY VALUE");

@@ -33,15 +33,18 @@ std::string ResourcePathOf(const std::string& subject, Resources& resources) {
 }
 
 bool NeedsCanvas(const Json& tree) {
-    const auto has = [&](const char* type) { return tree.contains("components") && tree["components"].contains(type); };
+    const auto has = [&](const char* type) {
+        return tree.contains("components") && tree["components"].contains(type);
+    };
     return has("RectTransform") && !has("Canvas");
 }
 
 void ShowTemplate(const std::string& path, Resources& resources, float cameraSize) {
-    const Ref<Camera> standIn = SceneObject::Create("PreviewCamera")->AddComponent<Camera>([&](Camera& camera) {
-        camera.orthographicSize = cameraSize;
-        camera.backgroundColor = kBackdrop;
-    });
+    const Ref<Camera> standIn =
+        SceneObject::Create("PreviewCamera")->AddComponent<Camera>([&](Camera& camera) {
+            camera.orthographicSize = cameraSize;
+            camera.backgroundColor = kBackdrop;
+        });
     Ref<SceneObject> parent;
     if (NeedsCanvas(resources.ObjectTree(path))) {
         resources.AddFile("Preview/Canvas.json", R"({"components": {"RectTransform": {}, "Canvas": {}}})");

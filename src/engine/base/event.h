@@ -15,7 +15,9 @@ class Event {
 public:
     using Callback = std::function<void(Args...)>;
 
-    void Subscribe(const Tracked* owner, Callback callback) { SubscribeDuring(owner, owner, std::move(callback)); }
+    void Subscribe(const Tracked* owner, Callback callback) {
+        SubscribeDuring(owner, owner, std::move(callback));
+    }
 
     template <class Owner, class Class>
     void Subscribe(Owner* owner, void (Class::*method)(Args...)) {
@@ -42,7 +44,8 @@ public:
         }
         const std::shared_ptr<const List> started = subscribers;
         for (const Subscriber& subscriber : *started) {
-            if (subscriber.owner) Guarded(subscriber.owner, "an event", [&] { subscriber.callback(args...); });
+            if (subscriber.owner)
+                Guarded(subscriber.owner, "an event", [&] { subscriber.callback(args...); });
         }
     }
 

@@ -27,7 +27,8 @@ Random::Random(std::uint64_t seed) {
 
 std::uint32_t Random::Next() {
     state = state * 6364136223846793005 + 1442695040888963407;
-    return std::rotr(static_cast<std::uint32_t>((state ^ (state >> 18)) >> 27), static_cast<int>(state >> 59));
+    return std::rotr(static_cast<std::uint32_t>((state ^ (state >> 18)) >> 27),
+                     static_cast<int>(state >> 59));
 }
 
 int Random::Range(int min, int max) {

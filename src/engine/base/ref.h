@@ -54,8 +54,8 @@ public:
     // For a target that is not Tracked itself, such as an interface, and lives as long as `owner`.
     Ref(T* target, const Tracked& owner) : target(target), slot(owner.slot), generation(owner.generation) {}
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : target(other.Get()), slot(other.slot), generation(other.generation) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : target(other.Get()), slot(other.slot), generation(other.generation) {}
 
     // Null when empty. The pointer is good until the current callback ends or the routine next waits.
     T* Get() const { return Tracked::generations[slot] == generation ? target : nullptr; }

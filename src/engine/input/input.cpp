@@ -9,9 +9,12 @@ namespace qb {
 
 void Read(const Value& value, Key& out) {
     static constexpr std::pair<std::string_view, Key> kNames[] = {
-        {"None", Key::None},     {"Backspace", Key::Backspace}, {"Tab", Key::Tab},       {"Return", Key::Return},
-        {"Escape", Key::Escape}, {"Space", Key::Space},         {"Delete", Key::Delete}, {"Up", Key::Up},
-        {"Down", Key::Down},     {"Right", Key::Right},         {"Left", Key::Left},     {"Home", Key::Home},
+        {"None", Key::None},     {"Backspace", Key::Backspace},
+        {"Tab", Key::Tab},       {"Return", Key::Return},
+        {"Escape", Key::Escape}, {"Space", Key::Space},
+        {"Delete", Key::Delete}, {"Up", Key::Up},
+        {"Down", Key::Down},     {"Right", Key::Right},
+        {"Left", Key::Left},     {"Home", Key::Home},
         {"End", Key::End}};
     const std::string& name = value.Text();
     if (name.size() == 1) {

@@ -78,7 +78,8 @@ void InputState::ApplyToMouse(const InputEvent& event) {
 void InputState::ApplyToTouches(const InputEvent& event) {
     const auto touch = std::ranges::find(touches, event.finger, &Touch::finger);
     if (touch == touches.end()) {
-        if (event.type == Type::PointerDown) touches.push_back({event.finger, TouchPhase::Began, event.position});
+        if (event.type == Type::PointerDown)
+            touches.push_back({event.finger, TouchPhase::Began, event.position});
         return;
     }
     touch->position = event.position;

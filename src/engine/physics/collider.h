@@ -38,7 +38,8 @@ Ref<Collider> OverlapPoint(Vec2 point, std::string_view layer);
 // Fills `hits`, nearest first, and returns the part that was filled. A collider that holds the start is a
 // hit at distance 0, and a cast of length 0 is a point query.
 std::span<CastHit> Linecast(Vec2 from, Vec2 to, std::string_view layer, std::span<CastHit> hits);
-std::span<CastHit> Raycast(Vec2 from, Vec2 direction, float length, std::string_view layer, std::span<CastHit> hits);
+std::span<CastHit> Raycast(Vec2 from, Vec2 direction, float length, std::string_view layer,
+                           std::span<CastHit> hits);
 
 }  // namespace Physics
 

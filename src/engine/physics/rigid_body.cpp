@@ -20,7 +20,8 @@ Affine LocalPlacement(const SceneObject& object) {
 
 // From the space of `object` to that of `ancestor`.
 Affine PlacementBelow(const SceneObject& ancestor, const SceneObject& object) {
-    return &object == &ancestor ? Affine() : PlacementBelow(ancestor, *object.Parent()) * LocalPlacement(object);
+    return &object == &ancestor ? Affine()
+                                : PlacementBelow(ancestor, *object.Parent()) * LocalPlacement(object);
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ struct RigidBody::Space : b2ContactListener {
             for (RigidBody* member : members) member->PullSpring();
             world.Step(Time::kFixedStep / kSubSteps, kVelocityIterations, kPositionIterations);
         }
-        for (RigidBody* member : members) member->Object().SetLocalRotation(member->body->GetAngle() * kRadToDeg);
+        for (RigidBody* member : members)
+            member->Object().SetLocalRotation(member->body->GetAngle() * kRadToDeg);
         for (const Ref<RigidBody>& member : std::exchange(touched, {})) member->onContact.Raise();
     }
 

@@ -42,7 +42,8 @@ void RenderPass::CollectRenderers() {
         const int group = GroupAround(isGroup ? renderer.Object().Parent().Get() : &renderer.Object());
         entries.push_back({group, renderer.Sorting(), renderer.Id(), &renderer, isGroup});
     });
-    std::ranges::sort(entries, {}, [](const Entry& entry) { return std::tie(entry.group, entry.key, entry.id); });
+    std::ranges::sort(entries, {},
+                      [](const Entry& entry) { return std::tie(entry.group, entry.key, entry.id); });
 }
 
 int RenderPass::GroupAround(const SceneObject* object) const {

@@ -73,7 +73,8 @@ void Fields::RejectUnknown() const {
     if (taken.size() == record->Raw().size() && record->IsRecord()) return;
     if (!taken.empty() && !record->IsRecord()) return;
     record->ForEachMember([&](const std::string& key, const Value&) {
-        if (std::ranges::find(taken, key) == taken.end()) record->Fail(fmt::format("unknown field \"{}\"", key));
+        if (std::ranges::find(taken, key) == taken.end())
+            record->Fail(fmt::format("unknown field \"{}\"", key));
     });
 }
 
@@ -108,7 +109,8 @@ Binding Bind(std::string_view call, SceneObject& holder, const Value& place) {
 std::vector<Binding> ReadBindings(const Value& value) {
     if (!value.IsList()) return {Bind(value.Text(), HolderOf(value), value)};
     std::vector<Binding> bindings;
-    for (size_t i = 0; i < value.Count(); ++i) bindings.push_back(Bind(value[i].Text(), HolderOf(value), value[i]));
+    for (size_t i = 0; i < value.Count(); ++i)
+        bindings.push_back(Bind(value[i].Text(), HolderOf(value), value[i]));
     return bindings;
 }
 

@@ -26,7 +26,8 @@ Json& Descendant(Json& object, std::string_view path, const Value& place) {
 
 class Expander {
 public:
-    Expander(Resources& resources, std::string_view path) : resources(resources), file(fmt::format("{}.json", path)) {}
+    Expander(Resources& resources, std::string_view path)
+        : resources(resources), file(fmt::format("{}.json", path)) {}
 
     Json Expand(const Value& written) {
         Json object = written.Has("include") ? Included(written["include"]) : Json::object();
@@ -36,7 +37,8 @@ public:
 
 private:
     const Json& Included(const Value& path) {
-        if (!resources.Exists(path.Text())) path.Fail(fmt::format("there is no template \"{}\"", path.Text()));
+        if (!resources.Exists(path.Text()))
+            path.Fail(fmt::format("there is no template \"{}\"", path.Text()));
         return resources.ObjectTree(path.Text());
     }
 
@@ -71,7 +73,8 @@ private:
 const Json& Resources::ObjectTree(std::string_view path) {
     const auto expand = [&] {
         if (std::ranges::find(includeChain, path) != includeChain.end()) {
-            throw AssetError(fmt::format("{}.json: includes itself: {}", path, fmt::join(includeChain, " > ")));
+            throw AssetError(
+                fmt::format("{}.json: includes itself: {}", path, fmt::join(includeChain, " > ")));
         }
         includeChain.emplace_back(path);
         const std::unique_ptr<Resources, void (*)(Resources*)> leave(

@@ -53,7 +53,8 @@ std::optional<fs::path> Resources::Locate(std::string_view relative) const {
 }
 
 std::optional<std::string> Resources::ReadFile(std::string_view relative) const {
-    if (const auto inMemory = memoryFiles.find(relative); inMemory != memoryFiles.end()) return inMemory->second;
+    if (const auto inMemory = memoryFiles.find(relative); inMemory != memoryFiles.end())
+        return inMemory->second;
     const std::optional<fs::path> file = Locate(relative);
     std::ifstream stream;
     if (file) stream.open(*file, std::ios::binary);

@@ -36,7 +36,8 @@ Ref<SceneObject> SceneBuilder::Instantiate(const Json& tree, const Placement& pl
 }
 
 Ref<SceneObject> SceneBuilder::Copy(const SceneObject& original, const Placement& placement) {
-    if (!original.source) throw std::logic_error(original.Path() + " was not made from a file and cannot be copied");
+    if (!original.source)
+        throw std::logic_error(original.Path() + " was not made from a file and cannot be copied");
     return Instantiate(*original.source, placement);
 }
 

@@ -12,7 +12,8 @@ namespace qb {
 namespace {
 
 void ExpectCount(const Value& value, size_t least, size_t most, std::string_view form) {
-    if (!value.IsList() || value.Count() < least || value.Count() > most) value.Fail(fmt::format("expected {}", form));
+    if (!value.IsList() || value.Count() < least || value.Count() > most)
+        value.Fail(fmt::format("expected {}", form));
 }
 
 Color ParseHexColor(const Value& value) {
@@ -90,7 +91,8 @@ bool Value::Has(std::string_view key) const {
 
 void Value::ForEachMember(const std::function<void(const std::string&, const Value&)>& visit) const {
     if (!IsRecord()) Fail("expected a record");
-    for (const auto& [key, member] : json.get_ref<const Json::object_t&>()) visit(key, Value(member, *this, key));
+    for (const auto& [key, member] : json.get_ref<const Json::object_t&>())
+        visit(key, Value(member, *this, key));
 }
 
 void Read(const Value& value, bool& out) {
@@ -100,13 +102,15 @@ void Read(const Value& value, bool& out) {
 
 void Read(const Value& value, int& out) {
     if (!value.Raw().is_number_integer()) value.Fail("expected a whole number");
-    if (std::abs(value.Raw().get<double>()) > std::numeric_limits<int>::max()) value.Fail("the number is too large");
+    if (std::abs(value.Raw().get<double>()) > std::numeric_limits<int>::max())
+        value.Fail("the number is too large");
     out = value.Raw().get<int>();
 }
 
 void Read(const Value& value, float& out) {
     if (!value.IsNumber()) value.Fail("expected a number");
-    if (std::abs(value.Raw().get<double>()) > std::numeric_limits<float>::max()) value.Fail("the number is too large");
+    if (std::abs(value.Raw().get<double>()) > std::numeric_limits<float>::max())
+        value.Fail("the number is too large");
     out = value.Raw().get<float>();
 }
 

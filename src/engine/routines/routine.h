@@ -89,7 +89,7 @@ public:
 
         // A custom wait is any object with `bool keepWaiting()`.
         template <class Custom>
-            requires requires(Custom custom) { custom.keepWaiting(); }
+        requires requires(Custom custom) { custom.keepWaiting(); }
         Suspend await_transform(Custom&& custom) const {
             const auto ask = [](void* context) -> bool {
                 return static_cast<std::remove_reference_t<Custom>*>(context)->keepWaiting();

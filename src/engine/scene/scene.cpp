@@ -51,7 +51,8 @@ void Scene::RunList(Component::Update list, void (Component::*callback)(), const
         Guarded(component, where, [&] { (component->*callback)(); });
         anyIdle |= !component->updates[list];
     }
-    if (anyIdle) std::erase_if(updateLists[list], [list](const auto& entry) { return !entry->updates[list]; });
+    if (anyIdle)
+        std::erase_if(updateLists[list], [list](const auto& entry) { return !entry->updates[list]; });
 }
 
 void Scene::AnnouncePause(bool paused) {

@@ -72,7 +72,8 @@ private:
     }
     const std::vector<Indexed>& CatchUp(size_t number, Cast cast);
     template <class Match>
-    static void Gather(const SceneObject& below, Match match, size_t most, std::vector<Ref<SceneObject>>& found);
+    static void Gather(const SceneObject& below, Match match, size_t most,
+                       std::vector<Ref<SceneObject>>& found);
 
     static int NextId() { return current ? ++current->lastId : 0; }
     static int IdOf(const Ref<Component>& component) { return component->id; }

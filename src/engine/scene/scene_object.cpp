@@ -73,7 +73,8 @@ int SceneObject::SiblingIndex() const {
 
 void SceneObject::SetSiblingIndex(int index) {
     std::unique_ptr<SceneObject> self = Detach();
-    parent->children.insert(parent->children.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
+    parent->children.insert(parent->children.begin() + std::clamp(index, 0, parent->ChildCount()),
+                            std::move(self));
     Scene::Current().NoteRearranged();
 }
 
@@ -85,8 +86,8 @@ Ref<SceneObject> SceneObject::Find(std::string_view path) const {
         if (step == "..") {
             current = current->parent;
         } else if (step != ".") {
-            const auto match =
-                std::ranges::find_if(current->children, [&](const auto& child) { return child->name == step; });
+            const auto match = std::ranges::find_if(current->children,
+                                                    [&](const auto& child) { return child->name == step; });
             current = match == current->children.end() ? nullptr : match->get();
         }
     }

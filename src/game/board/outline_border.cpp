@@ -20,8 +20,10 @@ struct Corner {
 constexpr std::array<Corner, 4> kOuterCorners{{{{-1, -1}, 180}, {{1, -1}, 90}, {{-1, 1}, 270}, {{1, 1}, 0}}};
 constexpr std::array<Corner, 4> kInnerCorners{{{{-1, -1}, 0}, {{1, 1}, 180}, {{1, -1}, 270}, {{-1, 1}, 90}}};
 
-// A template that serves in several poses has a hidden child for each, which puts its lines on the cell's edge.
-void AddPiece(const Template& piece, const Square& square, Vec2 position, float rotation, std::string_view pose = {}) {
+// A template that serves in several poses has a hidden child for each, which puts its lines on the cell's
+// edge.
+void AddPiece(const Template& piece, const Square& square, Vec2 position, float rotation,
+              std::string_view pose = {}) {
     const Ref<SceneObject> object = piece.Instantiate(&square.Object());
     object->SetLocalPosition(position);
     object->SetLocalRotation(rotation);
@@ -77,7 +79,8 @@ void OutlineBorder::OutlineInnerCell(int col, int row) const {
     for (const Corner& corner : kOuterCorners) {
         const Vec2i diagonal = Vec2i(col, row) + corner.step;
         if (IsHole(diagonal.x, diagonal.y) && IsHole(col, diagonal.y) && IsHole(diagonal.x, row)) {
-            AddPiece(board.outline3, *board.GetSquare(col, row), corner.Position(), corner.rotation, "Corner");
+            AddPiece(board.outline3, *board.GetSquare(col, row), corner.Position(), corner.rotation,
+                     "Corner");
         }
     }
 }
@@ -95,7 +98,7 @@ void OutlineBorder::OutlineHole(int col, int row) const {
     for (const Vec2 side : {kUp, kDown, kLeft, kRight}) {
         if (hole.GetNeighbor(side, false, true)->IsNone()) continue;
         AddPiece(board.outline1, hole, side * kHoleEdgeOffset, side.x == 0 ? 90 : 0,
- side == kUp || side == kRight ? "Ahead" : "Behind");
+                 side == kUp || side == kRight ? "Ahead" : "Behind");
     }
 }
 

@@ -57,7 +57,8 @@ std::vector<Ref<SpriteRenderer>> Square::GetSpriteRenderers() const {
 }
 
 Ref<Square> Square::GetDeepestSubSquareAboveItem() const {
-    const auto found = std::ranges::find_if(subSquares, [](const Ref<Square>& layer) { return layer->aboveItem; });
+    const auto found =
+        std::ranges::find_if(subSquares, [](const Ref<Square>& layer) { return layer->aboveItem; });
     return found == subSquares.end() ? nullptr : *found;
 }
 

@@ -90,7 +90,8 @@ void Square::CreateTeleports() {
 
 Square::Arrow Square::FlowArrow() const {
     const bool turned = direction != kDown;
-    if (IsNone() || !(turned || LevelInPlay().IsTargetByActionExist(CollectingTypes::ReachBottom))) return Arrow::None;
+    if (IsNone() || !(turned || LevelInPlay().IsTargetByActionExist(CollectingTypes::ReachBottom)))
+        return Arrow::None;
     if (IsBottom() && !Record().separatorIndexes[SquareBlocks::kBottomSide]) {
         return isEnterPoint ? Arrow::Entry : Arrow::Exit;
     }

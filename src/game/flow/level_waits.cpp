@@ -24,7 +24,8 @@ bool InPlay(const Ref<Item>& item) {
 WaitWhileDestroyPipeline::WaitWhileDestroyPipeline(const std::vector<Ref<Item>>& destroyItems)
     : WaitWhileDestroyPipeline(destroyItems, Delays()) {}
 
-WaitWhileDestroyPipeline::WaitWhileDestroyPipeline(const std::vector<Ref<Item>>& destroyItems, const Delays& delays) {
+WaitWhileDestroyPipeline::WaitWhileDestroyPipeline(const std::vector<Ref<Item>>& destroyItems,
+                                                   const Delays& delays) {
     const auto finish = [wait = Ref(this)] {
         if (wait) wait->currentDestroyFinished = true;
     };

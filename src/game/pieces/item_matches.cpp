@@ -9,7 +9,8 @@ namespace {
 
 // A caged piece survives its match, so it cannot be the one to turn into the bonus.
 void MarkCarrier(const Combine& combine) {
-    const auto carrier = std::ranges::find_if(combine.items, [](const Ref<Item>& item) { return !item->IsCaged(); });
+    const auto carrier =
+        std::ranges::find_if(combine.items, [](const Ref<Item>& item) { return !item->IsCaged(); });
     if (carrier != combine.items.end() && (*carrier)->NextType() == ItemsTypes::NONE) {
         (*carrier)->SetNextType(combine.nextType);
     }
@@ -20,7 +21,8 @@ void MarkCarrier(const Combine& combine) {
 std::vector<Combine> Item::FindCombines() const {
     Items connected = square->FindMatchesAround();
     if (connected.empty()) return {};
-    return LevelManager::THIS->CombineManager().CheckCombines({Combine::ConvertToCombine(std::move(connected))});
+    return LevelManager::THIS->CombineManager().CheckCombines(
+        {Combine::ConvertToCombine(std::move(connected))});
 }
 
 std::vector<Combine> Item::GetMatchesAround() {

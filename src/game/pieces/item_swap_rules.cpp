@@ -26,7 +26,8 @@ bool Item::CanSwitchWith(Item& partner) {
 
 bool Item::IsSwitchAccepted(const Item& partner, bool matched, bool freeMove) const {
     using enum ItemsTypes;
-    if (ContainsBoth(*this, partner, MULTICOLOR, INGREDIENT) || ContainsBoth(*this, partner, MULTICOLOR, SPIRAL)) {
+    if (ContainsBoth(*this, partner, MULTICOLOR, INGREDIENT) ||
+        ContainsBoth(*this, partner, MULTICOLOR, SPIRAL)) {
         return false;
     }
     if (matched) return true;

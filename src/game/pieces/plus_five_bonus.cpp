@@ -25,7 +25,8 @@ void PlusFiveBonus::Destroy() {
     sprite->GetComponent<Renderer>()->sortingLayer = SortingLayer::FlyingItem;
     GetComponent<Animator>()->Play("collect");
     Object().DestroyAfter(kFloatSeconds);
-    if (LevelManager::GetGameStatus() == GameState::Playing) LevelManager::THIS->levelData->limit += kExtraSeconds;
+    if (LevelManager::GetGameStatus() == GameState::Playing)
+        LevelManager::THIS->levelData->limit += kExtraSeconds;
 }
 
 }  // namespace qb

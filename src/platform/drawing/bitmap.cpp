@@ -8,7 +8,8 @@ namespace {
 Pixel Average(Pixel a, Pixel b, Pixel c, Pixel d) {
     constexpr Pixel kEven = 0x00FF00FF, kRounding = 0x00020002;
     const auto channels = [&](int shift) {
-        const Pixel sum = (a >> shift & kEven) + (b >> shift & kEven) + (c >> shift & kEven) + (d >> shift & kEven);
+        const Pixel sum =
+            (a >> shift & kEven) + (b >> shift & kEven) + (c >> shift & kEven) + (d >> shift & kEven);
         return ((sum + kRounding) >> 2 & kEven) << shift;
     };
     return channels(0) | channels(8);
@@ -26,7 +27,8 @@ QB_HOT_LOOP void HalveRows(const Pixel* upper, const Pixel* lower, int width, Pi
     int x = 0;
     for (; x + kCount <= width; x += kCount) {
         const Channels top = Split(Load(upper + x)), bottom = Split(Load(lower + x));
-        const Pixels means = Join({BlockMeans(top.blueRed, bottom.blueRed), BlockMeans(top.greenAlpha, bottom.greenAlpha)});
+        const Pixels means =
+            Join({BlockMeans(top.blueRed, bottom.blueRed), BlockMeans(top.greenAlpha, bottom.greenAlpha)});
         const auto packed = __builtin_convertvector(Pairs(means), FourPixels);
         std::memcpy(to + x / 2, &packed, sizeof packed);
     }
@@ -40,7 +42,9 @@ QB_HOT_LOOP void HalveRows(const Pixel* upper, const Pixel* lower, int width, Pi
 
 Pixel ToPixel(Color color) {
     const float alpha = Clamp01(color.a);
-    const auto channel = [alpha](float value) { return static_cast<Pixel>(Clamp01(value) * alpha * 255 + 0.5f); };
+    const auto channel = [alpha](float value) {
+        return static_cast<Pixel>(Clamp01(value) * alpha * 255 + 0.5f);
+    };
     return channel(1) << 24 | channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
 }
 
@@ -67,7 +71,8 @@ void Bitmap::HalveInto(const Bitmap& half) const {
 
 bool Bitmap::HasOnlyOpaquePixels() const {
     for (int y = 0; y < size.y; ++y) {
-        if (std::any_of(Row(y), Row(y) + size.x, [](Pixel pixel) { return pixel >> 24 != 0xFF; })) return false;
+        if (std::any_of(Row(y), Row(y) + size.x, [](Pixel pixel) { return pixel >> 24 != 0xFF; }))
+            return false;
     }
     return true;
 }

@@ -25,7 +25,8 @@ Bitmap Letter(const TextLine& line, float emPixels, GlyphSource& glyphs) {
     Pixel* pixels = bitmap.Row(0);
     for (size_t at = 0; at < letters.values.size(); ++at) {
         const uint32_t fill = letters.values[at], around = outline.values[at];
-        if (around > 0) pixels[at] = Scaled(fillColor, fill) + Scaled(outlineColor, around * (255 - fill) / 255);
+        if (around > 0)
+            pixels[at] = Scaled(fillColor, fill) + Scaled(outlineColor, around * (255 - fill) / 255);
     }
     return bitmap;
 }

@@ -62,8 +62,8 @@ void SoftwarePainter::FindDamage() {
 
 void SoftwarePainter::PaintRegion(const StrokePlanner& plan, const PixelRect& region) const {
     const std::vector<Stroke>& strokes = plan.Strokes();
-    const auto hiding =
-        std::find_if(strokes.rbegin(), strokes.rend(), [&](const Stroke& stroke) { return Hides(stroke, region); });
+    const auto hiding = std::find_if(strokes.rbegin(), strokes.rend(),
+                                     [&](const Stroke& stroke) { return Hides(stroke, region); });
     auto first = strokes.begin();
     if (hiding != strokes.rend()) {
         first = std::prev(hiding.base());

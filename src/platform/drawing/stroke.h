@@ -6,11 +6,11 @@ namespace qb::platform {
 
 // A quad whose pixels have been chosen. Here y runs down, in the bitmap and on the target.
 struct Stroke {
-    Bitmap bitmap;          // none: plain colour
-    uint64_t bitmapId = 0;  // equal for equal pixels
-    Rect source;            // in the bitmap's pixels
-    Affine place;           // from the unit square, which stands for `source`, to the target
-    PixelRect area;         // nothing is touched outside it
+    Bitmap bitmap;            // none: plain colour
+    uint64_t bitmapId = 0;    // equal for equal pixels
+    Rect source;              // in the bitmap's pixels
+    Affine place;             // from the unit square, which stands for `source`, to the target
+    PixelRect area;           // nothing is touched outside it
     Pixel tint = 0xFFFFFFFF;  // an alpha of 0 makes the stroke additive
     bool oneToOne = false;    // each of the bitmap's pixels falls on one of the target's
 };

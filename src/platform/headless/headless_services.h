@@ -27,7 +27,9 @@ struct HeadlessServices {
 
     Services View() { return View(display); }
     // The same world with another screen, such as one that takes screenshots.
-    Services View(Display& screen) { return {settings, http, webSockets, clock, device, audio, screen, input}; }
+    Services View(Display& screen) {
+        return {settings, http, webSockets, clock, device, audio, screen, input};
+    }
 };
 
 }  // namespace qb::platform

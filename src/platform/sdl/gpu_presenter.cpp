@@ -17,8 +17,9 @@ bool IsEmulated() {
     constexpr unsigned kGlRenderer = 0x1F01;
     const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
     const char* name = getString ? getString(kGlRenderer) : nullptr;
-    return !name || std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast", "Software"},
-                                        [name](const char* word) { return SDL_strstr(name, word) != nullptr; });
+    return !name ||
+           std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast", "Software"},
+                               [name](const char* word) { return SDL_strstr(name, word) != nullptr; });
 }
 
 class GpuPresenter final : public Presenter {
@@ -57,7 +58,8 @@ private:
         const auto upload = [&] {
             const Bitmap& bitmap = stroke.bitmap;
             SdlHandle<SDL_Texture> texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                             SDL_TEXTUREACCESS_STATIC, bitmap.size.x, bitmap.size.y));
+                                                             SDL_TEXTUREACCESS_STATIC, bitmap.size.x,
+                                                             bitmap.size.y));
             SDL_UpdateTexture(texture.get(), nullptr, bitmap.Row(0), Pitch(bitmap));
             SDL_SetTextureBlendMode(texture.get(), premultiplied);
             SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);

@@ -31,7 +31,8 @@ void OffscreenDisplay::SavePng(const std::filesystem::path& file) {
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     const auto surface = SurfaceOver(bitmap, SDL_PIXELFORMAT_XRGB8888);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) ThrowSdlError("Cannot save " + file.string());
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+        ThrowSdlError("Cannot save " + file.string());
 }
 
 }  // namespace qb::platform

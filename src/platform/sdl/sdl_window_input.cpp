@@ -93,7 +93,8 @@ std::optional<InputEvent> SdlWindow::TranslateFinger(const SDL_TouchFingerEvent&
     // A touchpad's fingers already move the mouse.
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return std::nullopt;
     if (event.type == SDL_FINGERDOWN) {
-        if (std::ranges::count(fingers, std::optional<SDL_FingerID>()) == std::ssize(fingers)) fingers.clear();
+        if (std::ranges::count(fingers, std::optional<SDL_FingerID>()) == std::ssize(fingers))
+            fingers.clear();
         fingers.emplace_back(event.fingerId);
     }
     const auto finger = std::ranges::find(fingers, std::optional(event.fingerId));

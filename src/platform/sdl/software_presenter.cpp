@@ -13,10 +13,12 @@ public:
     void Show(const StrokePlanner& plan, bool exposed) override {
         SDL_Surface* screen = SDL_GetWindowSurface(&window);
         if (!screen) return;
-        const bool direct = screen->format->format == SDL_PIXELFORMAT_XRGB8888 && Vec2i(screen->w, screen->h) == plan.Size();
+        const bool direct =
+            screen->format->format == SDL_PIXELFORMAT_XRGB8888 && Vec2i(screen->w, screen->h) == plan.Size();
         // Painting straight into the window saves a copy. SDL replaces its pixels when it is resized.
         const void* target = direct ? screen->pixels : nullptr;
-        if (exposed || target != windowPixels) painter.UseCanvas(direct ? PixelsOf(*screen) : Bitmap::Transparent(plan.Size()));
+        if (exposed || target != windowPixels)
+            painter.UseCanvas(direct ? PixelsOf(*screen) : Bitmap::Transparent(plan.Size()));
         windowPixels = target;
 
         rects.clear();
@@ -28,7 +30,9 @@ public:
 
 private:
     static Bitmap PixelsOf(const SDL_Surface& surface) {
-        return {{static_cast<Pixel*>(surface.pixels), [](Pixel*) {}}, {surface.w, surface.h}, surface.pitch / static_cast<int>(sizeof(Pixel))};
+        return {{static_cast<Pixel*>(surface.pixels), [](Pixel*) {}},
+                {surface.w, surface.h},
+                surface.pitch / static_cast<int>(sizeof(Pixel))};
     }
 
     // Each blit also trims its rectangle to the window.
@@ -47,7 +51,8 @@ private:
 
 std::unique_ptr<Presenter> MakeSoftwarePresenter(SDL_Window& window) {
     // Otherwise SDL loads OpenGL just to copy the pixels, at a cost of some 90 MiB. Only X11 can do without.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!SDL_GetWindowSurface(&window)) ThrowSdlError("Cannot draw in the window");
     return std::make_unique<SoftwarePresenter>(window);
 }

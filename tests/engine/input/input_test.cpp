@@ -30,7 +30,8 @@ std::string Mouse() {
 
 std::string Touches() {
     std::string text;
-    for (const Touch& touch : Input::Touches()) text += fmt::format("{}{} ", EnumName(touch.phase), touch.finger);
+    for (const Touch& touch : Input::Touches())
+        text += fmt::format("{}{} ", EnumName(touch.phase), touch.finger);
     return text;
 }
 
@@ -62,7 +63,8 @@ TEST_F(InputTest, TypingAndEditingKeysKeepTheirOrder) {
     world.input.TypeText("c");
     const auto keys = [] {
         return Input::TypedText() + (Input::GetKeyDown(Key::Backspace) ? "down" : "") +
-               (Input::GetKeyRepeat(Key::Backspace) ? "<" : "") + (Input::GetKeyUp(Key::Backspace) ? "up" : "");
+               (Input::GetKeyRepeat(Key::Backspace) ? "<" : "") +
+               (Input::GetKeyUp(Key::Backspace) ? "up" : "");
     };
     EXPECT_THAT(Watch(4, keys), ElementsAre("ab", "down<", "<up", "c"));
 }

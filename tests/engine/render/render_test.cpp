@@ -21,7 +21,8 @@ MATCHER_P(IsRect, expected, "") {
 class RenderTest : public EngineTest {
 protected:
     RenderTest() {
-        for (const char* name : {"a", "b", "c", "d", "e", "f"}) sprites.Add({.name = name, .pixels = {100, 100}});
+        for (const char* name : {"a", "b", "c", "d", "e", "f"})
+            sprites.Add({.name = name, .pixels = {100, 100}});
         sprites.Add({.name = "panel", .pixels = {100, 100}, .border = {10, 20, 30, 40}});
         world.display.sprites = &sprites;
         world.display.size = {1000, 1000};

@@ -51,14 +51,16 @@ TEST_F(Assets, ABrokenFileIsNamedWithThePlaceAndLeavesNothingBehind) {
         {R"({"components": {"Probe": {"partner": "@Nobody"}}})", "there is no object \"@Nobody\""},
         {R"({"components": {"Probe": {"partner": "c"}}, "children": [{"name": "c"}]})", "has no Probe"},
         {R"({"components": {"Probe": {"onPoke": ["Fly"]}}})", "Probe.onPoke[0]: "},
-        {R"({"children": [{"include": "../assets/Scenes/index"}]})", "children[0].include: there is no template"},
+        {R"({"children": [{"include": "../assets/Scenes/index"}]})",
+         "children[0].include: there is no template"},
         {R"({"override": {"Nobody": {}}})", "there is no child \"Nobody\""},
     };
     for (const auto& [json, message] : cases) {
         EXPECT_THAT([&] { Make(json); },
                     testing::ThrowsMessage<AssetError>(AllOf(HasSubstr("Test/Made"), HasSubstr(message))));
     }
-    EXPECT_THAT([] { Template::Load("Loop"); }, testing::ThrowsMessage<AssetError>(HasSubstr("includes itself")));
+    EXPECT_THAT([] { Template::Load("Loop"); },
+                testing::ThrowsMessage<AssetError>(HasSubstr("includes itself")));
     EXPECT_THAT(Scene::TopObjects(), testing::IsEmpty());
     EXPECT_THAT(Scene::FindAll<Probe>(Search::IncludeInactive), testing::IsEmpty());
 }

@@ -15,7 +15,8 @@ std::set<std::pair<int, int>> OutlinedEdges(const FieldBoard& board) {
     std::set<std::pair<int, int>> edges;
     for (const auto& picture : board.Object().GetComponentsInChildren<SpriteRenderer>()) {
         if (picture->sprite != Sprite::Find("border")) continue;
-        const Vec2 place = (picture->Object().Position() - board.GetSquare(0, 0)->Object().Position()) * 100.f;
+        const Vec2 place =
+            (picture->Object().Position() - board.GetSquare(0, 0)->Object().Position()) * 100.f;
         edges.emplace(RoundToInt(place.x), RoundToInt(place.y));
     }
     return edges;
@@ -76,7 +77,8 @@ TEST_F(FieldBoardTest, BothOutlinesRunAlongTheEdgesAndRoundTheHoles) {
     const auto drawnByCells = OutlinedEdges(Field());
     EXPECT_EQ(drawnByCells.size(), 32u);
 
-    for (const auto& picture : Field().Object().GetComponentsInChildren<SpriteRenderer>()) picture->sprite = {};
+    for (const auto& picture : Field().Object().GetComponentsInChildren<SpriteRenderer>())
+        picture->sprite = {};
     OutlineBorder(5, 6, Field());
     EXPECT_EQ(OutlinedEdges(Field()), drawnByCells);
 }

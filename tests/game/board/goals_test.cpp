@@ -45,7 +45,9 @@ TEST_F(GoalsTest, EachKindCountsItsOwnObjectsAndWinsAtZero) {
 }
 
 TEST_F(GoalsTest, AStarEarnedByTheLastBlockOfTheLastMoveWins) {
-    Draw({.rows = {"r:sugar b"}, .level = R"("star1": 20)", .goals = R"({ "targetType": "Stars", "CountDrawer": 1 })"});
+    Draw({.rows = {"r:sugar b"},
+          .level = R"("star1": 20)",
+          .goals = R"({ "targetType": "Stars", "CountDrawer": 1 })"});
     Data().limit = 0;
     Burst({0, 0});
     EXPECT_EQ(State(), GameState::PreWinAnimations);
@@ -56,15 +58,17 @@ TEST_F(GoalsTest, EachMainGoalAnswersForItself) {
         std::string kind;
         int destination, counted, forListed, forOthers;
     } cases[] = {
-        {"CollectItems", 0, 5, 2, 5}, {"Ingredients", 5, 5, 2, 0},         {"JellyBlock", 3, 1, 2, 2},
+        {"CollectItems", 0, 5, 2, 5}, {"Ingredients", 5, 5, 2, 0},       {"JellyBlock", 3, 1, 2, 2},
         {"SolidBlock", 2, 2, 2, 2},   {"Stars", 1000, 1000, 1000, 1000},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.kind);
         Draw({.rows = {"r:jelly b ?:solid2 ?:rock #"},
-              .level = R"("subTargetsContainers": [{ "extraObject": "ingredient_01", "count": 2, "Savecount": 0 },
+              .level =
+                  R"("subTargetsContainers": [{ "extraObject": "ingredient_01", "count": 2, "Savecount": 0 },
                                                    { "extraObject": "ingredient_02", "count": 3 }],
-                          "target": ")" + each.kind + '"',
+                          "target": ")" +
+                  each.kind + '"',
               .goals = R"({ "targetType": "SolidBlock" })"});
         const Target& target = *Data().targetObject;
         EXPECT_EQ(target.GetDestinationCount(), each.destination);
@@ -76,8 +80,10 @@ TEST_F(GoalsTest, EachMainGoalAnswersForItself) {
 }
 
 TEST_F(GoalsTest, TheIngredientsGoalCountsWhatItNeedsAndClearsTheRest) {
-    Draw({.rows = {"I:left", "I:left"},
-          .level = R"("target": "Ingredients", "subTargetsContainers": [{ "extraObject": "ingredient_01", "count": 1 }])"});
+    Draw(
+        {.rows = {"I:left", "I:left"},
+         .level =
+             R"("target": "Ingredients", "subTargetsContainers": [{ "extraObject": "ingredient_01", "count": 1 }])"});
     Target& target = *Data().targetObject;
     target.CheckTargetItemsAfterDestroy();
     RunSeconds(2);

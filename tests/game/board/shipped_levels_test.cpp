@@ -71,7 +71,8 @@ TEST_F(ShippedLevelsTest, EachHasTheStarsGoalAndItsOwnShapeAndTogetherTheyUseEve
         const auto level = LoadingManager::LoadForPlay(number);
         EXPECT_TRUE(level->IsTargetByNameExist("Stars"));
         EXPECT_TRUE(level->star1 < level->star2 && level->star2 < level->star3);
-        EXPECT_TRUE(shapes.insert(ShapeOf(*level)).second) << "an earlier level has this shape:" << ShapeOf(*level);
+        EXPECT_TRUE(shapes.insert(ShapeOf(*level)).second)
+            << "an earlier level has this shape:" << ShapeOf(*level);
         for (const FieldData& field : level->fields) EXPECT_LE(field.maxCols, kWidestBoard);
         census.Add(*level);
     }

@@ -17,8 +17,8 @@ protected:
 };
 
 TEST_F(PoolTest, AFixedPoolHandsOutItsOldestFreeObjectOrNone) {
-    ObjectPooler& pools =
-        Pools(R"({ "objectToPool": "Test/Ball", "poolName": "Balls", "amountToPool": 2, "shouldExpand": false })");
+    ObjectPooler& pools = Pools(
+        R"({ "objectToPool": "Test/Ball", "poolName": "Balls", "amountToPool": 2, "shouldExpand": false })");
     EXPECT_FALSE(pools.GetPooledObject("Bat"));
 
     const Ref<SceneObject> first = pools.GetPooledObject("Ball", /*active=*/false);

@@ -139,7 +139,8 @@ TEST_F(HudTest, TheMapMarksExactlyTheTimedLevels) {
     ShowMap();
     RunSeconds(0.2);
     for (int number = 1; number <= LoadingManager::GetLastLevelNum(); ++number) {
-        const auto icon = LevelsMap::_instance->GetLevel(number)->Object().GetComponentInChildren<MapTargetIcon>();
+        const auto icon =
+            LevelsMap::_instance->GetLevel(number)->Object().GetComponentInChildren<MapTargetIcon>();
         const bool marked = icon && icon->GetComponent<SpriteRenderer>()->sprite;
         EXPECT_EQ(marked, LoadingManager::LoadForPlay(number)->limitType == LIMIT::TIME)
             << "Map/TimedMark on node " << number << " of Map/Nodes";

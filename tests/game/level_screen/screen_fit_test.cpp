@@ -135,7 +135,7 @@ TEST_F(ScreenFitTest, ANotchMovesThePanelsAndTheBoard) {
 TEST_F(ScreenFitTest, EachShapeOfWindowShowsItsOneLayoutFromTheNextFrame) {
     Start({.rows = RandomPieces({5, 5})});
     const std::pair<Vec2i, std::string> cases[] = {
-        {{480, 1040}, "Portrait"}, {{1024, 768}, "Landscape"}, {{1280, 800}, "Wide"},
+        {{480, 1040}, "Portrait"},  {{1024, 768}, "Landscape"}, {{1280, 800}, "Wide"},
         {{1270, 800}, "Landscape"}, {{540, 960}, "Portrait"},
     };
     for (const auto& [window, layout] : cases) {

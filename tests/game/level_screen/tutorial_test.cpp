@@ -57,7 +57,8 @@ TEST_F(TutorialTest, EachKindShowsItsMoveTakesOnlyThatAndPlayGoesOn) {
         ASSERT_TRUE(Hand());
         EXPECT_EQ(State(), GameState::Tutorial);
         EXPECT_GE(LiftedPieces(), 3);
-        EXPECT_THAT(Scene::Find("Message/Text")->GetComponent<Label>()->text, testing::HasSubstr(lesson.says));
+        EXPECT_THAT(Scene::Find("Message/Text")->GetComponent<Label>()->text,
+                    testing::HasSubstr(lesson.says));
         EXPECT_THAT(OverflowingLabels(), testing::IsEmpty());
 
         const int bottom = static_cast<int>(lesson.rows.size()) - 1;

@@ -14,11 +14,7 @@ class BoostPurchase : public OnlineTest, public testing::WithParamInterface<Boos
 protected:
     void SetUp() override {
         // Each blast leaves the board still, and only the top row holds a move.
-        Replace(1, {.rows = {"r r b r g y",
-                             "g y p o b p",
-                             "b p r g y o",
-                             "y o b p r g",
-                             "p g y o b r"},
+        Replace(1, {.rows = {"r r b r g y", "g y p o b p", "b p r g y o", "y o b p r g", "p g y o b r"},
                     .level = GetParam() == BoostType::ExtraTime ? R"("limitType": "TIME", "limit": 60)"
                                                                 : R"("limit": 20)"});
         LaunchOnline();
@@ -138,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(, PreLevelBoost,
                                          BoostType::Marmalade),
                          kNamed);
 INSTANTIATE_TEST_SUITE_P(, LimitBoost, testing::Values(BoostType::ExtraMoves, BoostType::ExtraTime), kNamed);
-INSTANTIATE_TEST_SUITE_P(, BoardBoost, testing::Values(BoostType::Bomb, BoostType::ExplodeArea, BoostType::FreeMove),
+INSTANTIATE_TEST_SUITE_P(, BoardBoost,
+                         testing::Values(BoostType::Bomb, BoostType::ExplodeArea, BoostType::FreeMove),
                          kNamed);
 
 }  // namespace

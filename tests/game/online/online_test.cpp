@@ -15,7 +15,8 @@ OnlineTest::OnlineTest()
     : service({.database = folder.Path() / "service.db",
                .redeemCodes = *resources.Locate("Service/RedeemCodes.json"),
                .calendar = [this] { return calendar.load(); }}),
-      servers({.shell = {.loginAddress = service.Address().host, .loginPort = service.Address().port}}, "", "") {}
+      servers({.shell = {.loginAddress = service.Address().host, .loginPort = service.Address().port}}, "",
+              "") {}
 
 void OnlineTest::LaunchOnline() {
     const Services rest = world.View();
@@ -37,7 +38,8 @@ void OnlineTest::Launch(Services services) {
     servers.ProvideTo(*engine);
     engine->LoadScene(0);
     Press("AuthManager/LoginMenu/Buttons/Guest");
-    if (!RunUntil([] { return LevelsMap::_instance && NetworkManager::THIS; })) throw std::runtime_error("no map");
+    if (!RunUntil([] { return LevelsMap::_instance && NetworkManager::THIS; }))
+        throw std::runtime_error("no map");
     Settings().SetInt(kConsentKey, kConsentRefused);
 }
 

@@ -32,8 +32,16 @@ TEST_F(MatchTest, ASwapClearsItsMatchAndLeavesTheBonusOfItsShape) {
          {2, 0},
          {2, 1},
          {"g y b p", ". . r+ r", "y p . g", "p g . y"}},
-        {"a block beats a line of three", {"r r g", "r b r", "y r p"}, {2, 1}, {1, 1}, {". . g", ". r^ b", "y r p"}},
-        {"a wall cuts a line of four", {"r r:L b r r", "g y r p g"}, {2, 1}, {2, 0}, {"r . r| . .", "g y b p g"}},
+        {"a block beats a line of three",
+         {"r r g", "r b r", "y r p"},
+         {2, 1},
+         {1, 1},
+         {". . g", ". r^ b", "y r p"}},
+        {"a wall cuts a line of four",
+         {"r r:L b r r", "g y r p g"},
+         {2, 1},
+         {2, 0},
+         {"r . r| . .", "g y b p g"}},
         {"the line of a bent group, not its fullest row",
          {"r g r r", "r b r y", "p r g p"},
          {1, 2},
@@ -68,7 +76,8 @@ TEST_F(MatchTest, LandingPiecesMatchInTheSameTurn) {
 }
 
 TEST_F(MatchTest, ACagedPieceNeverCarriesTheBonus) {
-    Start({.rows = {"# # b #", "b:W b r b", "g y p g"}, .legend = R"("W": { "blocks": ["EmptySquare", "WireBlock"] })"});
+    Start({.rows = {"# # b #", "b:W b r b", "g y p g"},
+           .legend = R"("W": { "blocks": ["EmptySquare", "WireBlock"] })"});
     SetOff({2, 1});
     EXPECT_THAT(Board(), ElementsAre("# # . #", "b b| . .", "g y p g"));
 }

@@ -50,7 +50,8 @@ TEST_F(PieceLifeTest, ThePipelineTakesBunchesInOrderAndKeepsTheirDelays) {
     StartPinned({.rows = {"r b g y r"}});
     Rows atCallback;
     const Delays spaced{.afterevery = HalfASecond};
-    DestroyingPipeline::THIS->DestroyItems({Piece({0, 0}), Piece({1, 0})}, [&] { atCallback = Board(); }, spaced);
+    DestroyingPipeline::THIS->DestroyItems(
+        {Piece({0, 0}), Piece({1, 0})}, [&] { atCallback = Board(); }, spaced);
     DestroyingPipeline::THIS->DestroyItems({Piece({2, 0})});
 
     RunSeconds(0.3);
@@ -74,7 +75,8 @@ TEST_F(PieceLifeTest, LeavingALevelAtAnyMomentOfACombinationLeavesNothingBehind)
             EXPECT_FALSE(Manager().StopFall() || TurnHold::Any());
             EXPECT_EQ(LevelManager::Score, 0);
             EXPECT_EQ(Scene::FindAll<Item>().size(), 6u);
-            for (const Ref<Item>& item : Field().GetItems()) EXPECT_TRUE(item->GetSpriteRenderer()->ActiveAndEnabled());
+            for (const Ref<Item>& item : Field().GetItems())
+                EXPECT_TRUE(item->GetSpriteRenderer()->ActiveAndEnabled());
         }
     }
 }

@@ -21,8 +21,8 @@ protected:
 TEST_F(Ads, ACompletedVideoPaysOnceAndASkippedOneNothing) {
     OpenGame(/*lifes=*/1, /*gems=*/0);
     const EventCount completed(AdsManager::OnRewardedShown);
-    for (const auto& [opener, button] :
-         {std::pair{"TopBar/Lives", "LiveShop/Image/Video"}, std::pair{"TopBar/Purse", "GemsShop/Image/Video"}}) {
+    for (const auto& [opener, button] : {std::pair{"TopBar/Lives", "LiveShop/Image/Video"},
+                                         std::pair{"TopBar/Purse", "GemsShop/Image/Video"}}) {
         const std::pair before{InitScript::lifes, InitScript::Gems};
         Press(opener);
         Press(button);
@@ -65,9 +65,10 @@ TEST_F(Ads, TheStartMenusVideoStartsTheLevelWithBonuses) {
 
 TEST_F(Ads, AButtonsHookRunsOncePerCompletedVideoHoweverOftenItWasPressed) {
     OpenGame();
-    const auto button = Make(R"({"include": "UI/ButtonGreen", "name": "Watch", "components": {"CanvasGroup": {},
+    const auto button =
+        Make(R"({"include": "UI/ButtonGreen", "name": "Watch", "components": {"CanvasGroup": {},
         "ShowAdsByButton": {"checkRewardedAvailable": true}, "Button": {"onClick": "ShowRewardedAd"}}})",
-                             Scene::Find("CanvasGlobal"));
+             Scene::Find("CanvasGlobal"));
     const EventCount hook(button->GetComponent<ShowAdsByButton>()->OnRewaredeShown);
     Press(button->Path());
     Press("HouseClip/Frame/Skip");
@@ -79,7 +80,8 @@ TEST_F(Ads, AButtonsHookRunsOncePerCompletedVideoHoweverOftenItWasPressed) {
 }
 
 TEST_F(Ads, ConsentIsAskedOnceWhileGameTimeStandsStill) {
-    for (const auto& [button, stored] : {std::pair{"Left", kConsentGiven}, std::pair{"Right", kConsentRefused}}) {
+    for (const auto& [button, stored] :
+         {std::pair{"Left", kConsentGiven}, std::pair{"Right", kConsentRefused}}) {
         Restart();
         OpenGame();
         Settings().DeleteKey(kConsentKey);
@@ -142,8 +144,8 @@ TEST_F(AdsAdapter, AnAppleDeviceUsesItsOwnIdsAndAFailedShowPaysNothing) {
     ads->listener->OnZorvaAdsShowFailure("rewarded-ios", {"NoFill", "nothing to show"});
     EXPECT_EQ(InitScript::lifes, 1);
     EXPECT_FALSE(AdsManager::THIS->GetRewardedZorvaAdsReady());
-    EXPECT_THAT(ads->calls,
-                ElementsAre("init house-ios", "load rewarded-ios", "load interstitial-ios", "show rewarded-ios"));
+    EXPECT_THAT(ads->calls, ElementsAre("init house-ios", "load rewarded-ios", "load interstitial-ios",
+                                        "show rewarded-ios"));
 }
 
 TEST_F(AdsAdapter, TheServiceHearsOfConsentOnlyOnceItIsGiven) {

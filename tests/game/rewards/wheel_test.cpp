@@ -12,7 +12,9 @@ class Wheel : public PlayerTest {
 protected:
     static constexpr Vec2 kPointerTip{0, -102};
 
-    static int Owned(BoostType type) { return type == BoostType::None ? InitScript::Gems : InitScript::BoostCount(type); }
+    static int Owned(BoostType type) {
+        return type == BoostType::None ? InitScript::Gems : InitScript::BoostCount(type);
+    }
 
     // As the picture shows it: by the pointer's tip, wherever a peg has pushed that.
     static Ref<RewardWheel> SectorUnderPointer() {
@@ -89,7 +91,8 @@ TEST_F(Wheel, APaidSpinTakesItsPriceOrOpensTheGemShop) {
     InitScript::Instance->AddGems(1);
     Press("BonusSpin/Image/BuyPlay");
     EXPECT_EQ(InitScript::Gems, 0);
-    EXPECT_THROW(Press("BonusSpin/Image/Close"), std::runtime_error) << "it could be closed with the prize unpaid";
+    EXPECT_THROW(Press("BonusSpin/Image/Close"), std::runtime_error)
+        << "it could be closed with the prize unpaid";
     Await("Reward");
 }
 

@@ -9,8 +9,8 @@ namespace qb {
 using Rows = std::vector<std::string>;
 
 // A small level for a test. Its cells are drawn in the tokens of playtest/board_text.h, with "?" for a random
-// piece; "X" is a solid block, and "." a cell that is emptied before play begins. A token can end in ":name" to
-// lay that entry of `legend` over its cell: "r:S". Pieces fall down unless the legend says otherwise.
+// piece; "X" is a solid block, and "." a cell that is emptied before play begins. A token can end in ":name"
+// to lay that entry of `legend` over its cell: "r:S". Pieces fall down unless the legend says otherwise.
 struct DrawnLevel {
     Rows rows;
     // The remaining texts are members of a JSON record, without its braces.
@@ -20,7 +20,8 @@ struct DrawnLevel {
     // Laid over the records of the level and of each board.
     std::string level, board;
     // The entries of "targets". The default is never met.
-    std::string goals = R"({ "targetType": "CollectItems", "sprites": ["piece_orange"], "CountDrawer": 999 })";
+    std::string goals =
+        R"({ "targetType": "CollectItems", "sprites": ["piece_orange"], "CountDrawer": 999 })";
     Rows secondBoard;
 
     playtest::LevelFiles Files() const;

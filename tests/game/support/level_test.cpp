@@ -85,7 +85,8 @@ void LevelTest::Tap(Vec2i cell) {
 
 void LevelTest::RunUntilStill() {
     const auto still = [] { return !Manager().dragBlocked && !Manager().findMatchesStarted; };
-    ASSERT_TRUE(RunUntil(still, kLongestTurn)) << "the turn does not end: " << testing::PrintToString(Board());
+    ASSERT_TRUE(RunUntil(still, kLongestTurn))
+        << "the turn does not end: " << testing::PrintToString(Board());
     if (State() != GameState::Playing) return;
     EXPECT_THAT(playtest::StillBoardFaults(Field()), testing::IsEmpty()) << testing::PrintToString(Board());
 }

@@ -4,7 +4,8 @@
 
 namespace qb {
 
-// Does what a player does, through the pointer alone. A step that cannot be taken throws, and so ends the test.
+// Does what a player does, through the pointer alone. A step that cannot be taken throws, and so ends the
+// test.
 class PlayerTest : public LevelTest {
 protected:
     static constexpr int kFirstLifes = 5;

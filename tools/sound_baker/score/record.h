@@ -23,7 +23,8 @@ auto At(const std::string& place, Read read) {
     }
 }
 
-// Reads the fields of a JSON object. One that is left out keeps its default; one nobody asked for is an error.
+// Reads the fields of a JSON object. One that is left out keeps its default; one nobody asked for is an
+// error.
 class Record {
 public:
     explicit Record(const Json& json);

@@ -23,7 +23,8 @@ public:
         record("loudness", piece.loudness)("room", piece.room);
         record("tempo", tempo)("beatsPerBar", beatsPerBar)("swing", swing);
         record("parts", parts)("phrases", phrases)("sections", sections).RejectUnknown();
-        if (tempo <= 0 || beatsPerBar <= 0) throw std::runtime_error("tempo and beatsPerBar must be positive");
+        if (tempo <= 0 || beatsPerBar <= 0)
+            throw std::runtime_error("tempo and beatsPerBar must be positive");
     }
 
     Piece Read() {
@@ -73,7 +74,8 @@ private:
     double Swung(double time) const {
         double beat = 0;
         const double within = std::modf(time / BeatLength(), &beat);
-        const double moved = within < 0.5 ? std::lerp(0.0, swing, 2 * within) : std::lerp(swing, 1.0, 2 * within - 1);
+        const double moved =
+            within < 0.5 ? std::lerp(0.0, swing, 2 * within) : std::lerp(swing, 1.0, 2 * within - 1);
         return (beat + moved) * BeatLength();
     }
 
@@ -83,7 +85,8 @@ private:
         const double end = Swung(note.start + note.length);
         note.start = Swung(note.start);
         note.length = end - note.start;
-        note.velocity *= 1 - kVelocitySpread * static_cast<float>(random()) / static_cast<float>(random.max());
+        note.velocity *=
+            1 - kVelocitySpread * static_cast<float>(random()) / static_cast<float>(random.max());
     }
 
     void AddPart(const Json& json, const std::vector<Step>& steps) {
@@ -93,7 +96,8 @@ private:
         double strum = 0;
         record("octave", octave)("strum", strum).RejectUnknown();
 
-        part.notes = NotesOf(steps, [this](double time) { return ChordAt(time); }, strum);
+        part.notes = NotesOf(
+            steps, [this](double time) { return ChordAt(time); }, strum);
         for (Note& note : part.notes) {
             note.pitch += 12 * octave;
             Perform(note);

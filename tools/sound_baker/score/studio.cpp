@@ -13,10 +13,12 @@ Layer ReadLayer(const Json& json) {
     record("partials", partials)("attack", layer.attack)("release", layer.release);
     record("noise", layer.noise)("noiseDecay", layer.noiseDecay);
     record("resonance", layer.resonance)("grains", layer.grains);
-    record("transpose", layer.transpose)("bend", layer.bend)("bendTime", layer.bendTime)("glide", layer.glide);
+    record("transpose", layer.transpose)("bend", layer.bend)("bendTime", layer.bendTime)("glide",
+                                                                                         layer.glide);
     record("vibrato", layer.vibrato)("vibratoRate", layer.vibratoRate)("chorus", layer.chorus);
     record.RejectUnknown();
-    for (const auto& [ratio, amplitude, decay] : partials) layer.partials.push_back({ratio, amplitude, decay});
+    for (const auto& [ratio, amplitude, decay] : partials)
+        layer.partials.push_back({ratio, amplitude, decay});
 
     const bool sustains = std::ranges::count(layer.partials, 0.0f, &Partial::decay) > 0 ||
                           (layer.noise > 0 && layer.noiseDecay == 0);

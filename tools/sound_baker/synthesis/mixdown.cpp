@@ -90,7 +90,8 @@ Stereo MixDown(const Piece& piece) {
     if (!loops) TrimTail(mix);
 
     const double excess = 20 * std::log10(PeakAmplitude(mix)) - kCeiling;
-    if (excess > 0) throw std::runtime_error(fmt::format("it would clip; lower its loudness by {:.1f}", excess));
+    if (excess > 0)
+        throw std::runtime_error(fmt::format("it would clip; lower its loudness by {:.1f}", excess));
     return mix;
 }
 

@@ -69,7 +69,8 @@ private:
         const float bend = layer.bend * std::exp(-time / layer.bendTime);
         const float glide = layer.glide * std::min(1.0f, time / static_cast<float>(note.length));
         const float depth = layer.vibrato * std::min(1.0f, time / kVibratoOnset);
-        return note.pitch + layer.transpose + bend + glide + depth * std::sin(2 * kPi * layer.vibratoRate * time);
+        return note.pitch + layer.transpose + bend + glide +
+               depth * std::sin(2 * kPi * layer.vibratoRate * time);
     }
 
     void TracePitch() {
@@ -82,7 +83,8 @@ private:
 
     void AddPartial(Mono& samples, const Partial& partial, float detune) const {
         if (FrequencyOf(note.pitch + layer.transpose) * partial.ratio > kHighestFrequency) return;
-        const auto count = static_cast<size_t>(std::min<double>(samples.size(), Lifetime(DecayOf(partial)) * kSampleRate));
+        const auto count =
+            static_cast<size_t>(std::min<double>(samples.size(), Lifetime(DecayOf(partial)) * kSampleRate));
         const float phasePerHertz = partial.ratio * detune * 0x1p32f / kSampleRate;
         const float fall = FallPerFrame(DecayOf(partial));
         float amplitude = partial.amplitude;
@@ -97,7 +99,9 @@ private:
     // Two state-variable band-passes in a row: one alone leaves too much hiss.
     void AddNoise(Mono& samples, std::minstd_rand& random) const {
         constexpr double kGrainDecay = 0.004;
-        const auto uniform = [&random] { return static_cast<float>(random()) / static_cast<float>(random.max()); };
+        const auto uniform = [&random] {
+            return static_cast<float>(random()) / static_cast<float>(random.max());
+        };
         const float damping = 1 / layer.resonance;
         const float fall = FallPerFrame(layer.noiseDecay);
         const float grainFall = FallPerFrame(layer.grains > 0 ? kGrainDecay : 0);
@@ -110,7 +114,8 @@ private:
             // A narrower band lets less through; this keeps `noise` comparable to a partial's amplitude.
             float sample = (2 * uniform() - 1) * grain * std::sqrt(layer.resonance / tuning);
             for (auto& [bandState, lowState] : states) {
-                const float band = (bandState + tuning * (sample - lowState)) / (1 + tuning * (tuning + damping));
+                const float band =
+                    (bandState + tuning * (sample - lowState)) / (1 + tuning * (tuning + damping));
                 bandState = 2 * band - bandState;
                 lowState += 2 * tuning * band;
                 sample = band * damping;

@@ -73,7 +73,8 @@ void Dropdown::AddRow(int option) {
 // Below the control, or above it when the screen ends too soon.
 void Dropdown::PlaceList() {
     const VerticalLayout& layout = *list->GetComponent<VerticalLayout>();
-    const float rowsHeight = static_cast<float>(rows.size()) * (row->Size().y + layout.spacing) - layout.spacing;
+    const float rowsHeight =
+        static_cast<float>(rows.size()) * (row->Size().y + layout.spacing) - layout.spacing;
     const Vec2 height{0, rowsHeight + layout.padding.top + layout.padding.bottom};
     const Rect own = GetComponent<RectTransform>()->LocalRect();
 

@@ -32,7 +32,8 @@ bool Selectable::CanInteract() const {
 float Selectable::ShownScale() const {
     const auto elapsed = static_cast<float>(Time::UnscaledNow() - easeStart);
     if (elapsed >= kSettleSeconds) return toScale;
-    return toScale + (fromScale - toScale) * std::exp(-kDamping * elapsed) * std::cos(kRadiansPerSecond * elapsed);
+    return toScale +
+           (fromScale - toScale) * std::exp(-kDamping * elapsed) * std::cos(kRadiansPerSecond * elapsed);
 }
 
 void Selectable::OnPointer(PointerEvent event) {

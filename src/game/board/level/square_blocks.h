@@ -89,7 +89,9 @@ struct SquareBlocks {
     void Describe(Fields& fields);
     SquareTypes TopLayerType() const { return blocks.empty() ? SquareTypes::NONE : blocks.back().squareType; }
     bool IsHole() const;
-    bool HasBlocks() const { return TopLayerType() > SquareTypes::EmptySquare || block > SquareTypes::EmptySquare; }
+    bool HasBlocks() const {
+        return TopLayerType() > SquareTypes::EmptySquare || block > SquareTypes::EmptySquare;
+    }
     // Puts the layers in their templates' order, and drops repeats of the kinds that have a single layer.
     void SortMergeBlocks();
 

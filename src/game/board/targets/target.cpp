@@ -43,7 +43,8 @@ void SubTargetContainer::Describe(Fields& fields) {
     fields("targetTemplate", targetTemplate);
     fields("count", count);
     fields("extraObject", extraObject);
-    SkipUnused(fields, {"Savecount", "preCount", "extraObjects", "color", "TargetGui", "targetLevel", "collectingAction"});
+    SkipUnused(fields, {"Savecount", "preCount", "extraObjects", "color", "TargetGui", "targetLevel",
+                        "collectingAction"});
     preCount = count;
 }
 

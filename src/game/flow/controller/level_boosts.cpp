@@ -79,7 +79,8 @@ void LevelManager::UnLockBoosts() {
 
 bool LevelManager::FireBoostAt(const Item& item) {
     if (!IsAimed(ActivatedBoostType())) return false;
-    if (item.currentType == ItemsTypes::MULTICOLOR || item.currentType == ItemsTypes::INGREDIENT) return false;
+    if (item.currentType == ItemsTypes::MULTICOLOR || item.currentType == ItemsTypes::INGREDIENT)
+        return false;
 
     const bool area = ActivatedBoostType() == BoostType::ExplodeArea;
     SoundBase::Play(area ? &SoundBase::boostBomb : &SoundBase::boostColorReplace);

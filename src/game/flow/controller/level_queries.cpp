@@ -41,9 +41,8 @@ Items PiecesBothWays(const LevelManager& level, const Square& from, Vec2i step) 
 Ref<Item> PieceTowards(Vec2 from, Vec2 to) {
     std::array<CastHit, 3> buffer;
     const auto hits = Physics::Linecast(from, to, Item::kLayer, buffer);
-    const auto nearest = std::ranges::min_element(hits, {}, [&](const CastHit& hit) {
-        return Distance(hit.collider->Object().Position(), to);
-    });
+    const auto nearest = std::ranges::min_element(
+        hits, {}, [&](const CastHit& hit) { return Distance(hit.collider->Object().Position(), to); });
     return nearest == hits.end() ? nullptr : nearest->collider->GetComponent<Item>();
 }
 

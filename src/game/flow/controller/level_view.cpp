@@ -60,13 +60,15 @@ Routine LevelManager::AnimateField(Vec2 destPos, float cameraParametersSize) {
     const Ref<Camera> camera = GetComponent<Camera>();
     const Vec2 start = Object().Position();
     const float duration = Distance(start, destPos) / kSlideSpeed;
-    const Ref<SceneObject> banner = status == GameState::WaitForPopup ? MenuReference::THIS->PrePlay : nullptr;
+    const Ref<SceneObject> banner =
+        status == GameState::WaitForPopup ? MenuReference::THIS->PrePlay : nullptr;
     const double startTime = Time::Now();
     while (Time::Since(startTime) < duration) {
         if (duration - Time::Since(startTime) < kBannerLead) MenuReference::Show(banner);
         const float progress = glm::smoothstep(0.f, duration, Time::Since(startTime));
         Object().SetPosition(Lerp(start, destPos, progress));
-        camera->orthographicSize = Lerp(camera->orthographicSize, cameraParametersSize, Time::Delta() * kZoomRate);
+        camera->orthographicSize =
+            Lerp(camera->orthographicSize, cameraParametersSize, Time::Delta() * kZoomRate);
         co_await NextFrame();
     }
     camera->orthographicSize = cameraParametersSize;

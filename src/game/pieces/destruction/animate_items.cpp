@@ -36,7 +36,8 @@ Ref<AnimateItems> AnimateItems::Create() {
 void AnimateItems::InitAnimation(const SceneObject& obj, Vec2 pos, Vec2 scale, std::function<void()> callBack,
                                  Sprite sprite) {
     const Ref<SpriteRenderer> picture = Object().AddComponent<SpriteRenderer>();
-    picture->sprite = sprite ? sprite : obj.GetComponentInChildren<SpriteRenderer>(Search::IncludeInactive)->sprite;
+    picture->sprite =
+        sprite ? sprite : obj.GetComponentInChildren<SpriteRenderer>(Search::IncludeInactive)->sprite;
     picture->sortingLayer = SortingLayer::UI;
     picture->sortingOrder = kSortingOrder;
     Object().SetPosition(obj.Position());

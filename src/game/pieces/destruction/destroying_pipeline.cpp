@@ -10,7 +10,8 @@ namespace {
 void ReportCells(const std::vector<ItemInPlay>& items) {
     std::vector<Ref<Square>> topLayers;
     for (const ItemInPlay& entry : items) {
-        if (const Ref<Item> item = entry.Get(); item && item->square) topLayers.push_back(item->square->GetSubSquare());
+        if (const Ref<Item> item = entry.Get(); item && item->square)
+            topLayers.push_back(item->square->GetSubSquare());
     }
     if (!topLayers.empty()) Target::CheckSquares(topLayers);
 }

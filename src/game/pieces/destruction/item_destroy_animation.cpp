@@ -19,7 +19,8 @@ constexpr float kAftermathSeconds = 0.5f;
 void ItemDestroyAnimation::DestroyPackage(Ref<Item> item1) {
     if (blast.Running()) return;
     const Vec2 center = item1->square->Object().Position();
-    Template::Load("Prefabs/Effects/_ExplosionAround").Instantiate(center)->GetComponent<ExplAround>()->item = item1;
+    Template::Load("Prefabs/Effects/_ExplosionAround").Instantiate(center)->GetComponent<ExplAround>()->item =
+        item1;
     item1->PlayAnimation("swell");
     blast = StartRoutine(OnPackageAnimationFinished(item1));
 }

@@ -10,7 +10,8 @@ namespace qb {
 namespace {
 
 bool HasMovableColor(const Ref<Square>& cell) {
-    return cell && cell->item && cell->item->colorableComponent && !cell->item->destroying && cell->CanGoOut();
+    return cell && cell->item && cell->item->colorableComponent && !cell->item->destroying &&
+           cell->CanGoOut();
 }
 
 void ExchangeColors(Item& first, Item& second) {

@@ -61,7 +61,8 @@ std::optional<Tip> TipFinder::FindAt(const Square& cell, int color) const {
         if (auto tip = TryMove(cell, color, mover, {{line}, {line, line}})) return tip;
     }
     for (const auto& [mover, vertical, horizontal] : kBlockPatterns) {
-        if (auto tip = TryMove(cell, color, mover, {{vertical, horizontal}, {vertical}, {horizontal}})) return tip;
+        if (auto tip = TryMove(cell, color, mover, {{vertical, horizontal}, {vertical}, {horizontal}}))
+            return tip;
     }
     for (const Vec2 mover : kSides) {
         const Vec2 across(mover.y, mover.x);
@@ -74,7 +75,8 @@ std::optional<Tip> TipFinder::TryMove(const Square& cell, int color, Vec2 moverS
                                       std::initializer_list<Path> partners) const {
     const auto fits = [&](const Ref<Item>& item) { return TakesPart(item) && item->color() == color; };
     const Ref<Item> mover = PieceAt(cell, {moverSide});
-    if (!fits(mover) || !std::ranges::all_of(partners, [&](Path path) { return fits(PieceAt(cell, path)); })) {
+    if (!fits(mover) ||
+        !std::ranges::all_of(partners, [&](Path path) { return fits(PieceAt(cell, path)); })) {
         return std::nullopt;
     }
     if (!mover->CanSwitchWith(*cell.item)) return std::nullopt;
@@ -88,7 +90,8 @@ std::optional<Tip> TipFinder::TryPair(const Square& cell, bool withPlainPiece) c
     const Ref<Item> mover = cell.item;
     for (const Vec2 side : kSides) {
         const Ref<Item> partner = PieceAt(cell, {side});
-        if (!TakesPart(mover) || !TakesPart(partner) || (!withPlainPiece && !IsBonus(partner->currentType))) continue;
+        if (!TakesPart(mover) || !TakesPart(partner) || (!withPlainPiece && !IsBonus(partner->currentType)))
+            continue;
         if (mover->CanSwitchWith(*partner)) return Tip{{mover, partner}, side};
     }
     return std::nullopt;

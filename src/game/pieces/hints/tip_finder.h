@@ -31,7 +31,8 @@ private:
 
     std::optional<Tip> FindAt(const Square& cell, int color) const;
     // The neighbour on `moverSide` moves into the cell and joins the pieces at the ends of `partners`.
-    std::optional<Tip> TryMove(const Square& cell, int color, Vec2 moverSide, std::initializer_list<Path> partners) const;
+    std::optional<Tip> TryMove(const Square& cell, int color, Vec2 moverSide,
+                               std::initializer_list<Path> partners) const;
     std::optional<Tip> TryPair(const Square& cell, bool withPlainPiece) const;
     bool TakesPart(const Ref<Item>& item) const;
 

@@ -36,7 +36,8 @@ Candidates PiecesOnGoalBlocks(const FieldBoard& field) {
     const std::optional<SquareTypes> kind = goal ? EnumFromName<SquareTypes>(goal->name) : std::nullopt;
     if (!kind) return {};
     if (IsBigBlock(*kind)) return PiecesOnCells(field, CoversBigBlock);
-    return PiecesOnCells(field, [&](const Square& cell) { return cell.type == kind && ArgItems(*cell.item); });
+    return PiecesOnCells(field,
+                         [&](const Square& cell) { return cell.type == kind && ArgItems(*cell.item); });
 }
 
 Candidates LonelyPieces(const FieldBoard& field) {
@@ -79,7 +80,8 @@ Candidates AnyPieces(const FieldBoard& field) {
 // Each step up in kind is worth a unit of distance.
 float Remoteness(IMarmaladeTargetable& candidate, Vec2 from) {
     const Ref<Item> piece = candidate.GetItem();
-    return Distance(from, candidate.GetSceneObject()->Position()) - (piece ? static_cast<int>(piece->currentType) : 0);
+    return Distance(from, candidate.GetSceneObject()->Position()) -
+           (piece ? static_cast<int>(piece->currentType) : 0);
 }
 
 }  // namespace
@@ -101,8 +103,8 @@ Ref<IMarmaladeTargetable> FindTarget(const FieldBoard& field, const SceneObject&
     for (const auto stage : stages) {
         const Candidates candidates = MarmaladeCondition(stage(field), fly);
         if (candidates.empty()) continue;
-        return *std::ranges::min_element(candidates, {},
-                                         [&](const auto& candidate) { return Remoteness(*candidate, fly.Position()); });
+        return *std::ranges::min_element(
+            candidates, {}, [&](const auto& candidate) { return Remoteness(*candidate, fly.Position()); });
     }
     return nullptr;
 }

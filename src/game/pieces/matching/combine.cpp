@@ -28,7 +28,8 @@ Combine Combine::ConvertToCombine(Items items) {
     if (combine.items.empty()) return combine;
     combine.color = combine.items.back()->color();
 
-    const auto columns = CountPerLine(combine.items, &Square::col), rows = CountPerLine(combine.items, &Square::row);
+    const auto columns = CountPerLine(combine.items, &Square::col),
+               rows = CountPerLine(combine.items, &Square::row);
     const bool square = columns.size() == rows.size();
     combine.hCount = square ? Fullest(rows) : static_cast<int>(columns.size());
     combine.vCount = square ? Fullest(columns) : static_cast<int>(rows.size());

@@ -24,7 +24,8 @@ void PerformSearch(const FieldBoard& field, bool vChecking, Combines& found) {
     };
     const int cols = field.fieldData.maxCols, rows = field.fieldData.maxRows;
     for (int i = 0; i < cols * rows; ++i) {
-        const Ref<Item> item = (vChecking ? field.GetSquare(i / rows, i % rows) : field.squaresArray[i])->item;
+        const Ref<Item> item =
+            (vChecking ? field.GetSquare(i / rows, i % rows) : field.squaresArray[i])->item;
         if (!CanBeInRun(item)) continue;
         const Ref<Item> before = vChecking ? item->GetTopItem() : item->GetLeftItem();
         if (run.empty() || before != run.back() || before->color() != item->color()) endRun();
@@ -50,7 +51,8 @@ Combines Unite(Combines groups) {
     std::ranges::stable_sort(groups, std::greater(), [](const Combine& group) { return group.items.size(); });
     Combines united;
     for (Combine& group : groups) {
-        const auto larger = std::ranges::find_if(united, [&](const Combine& each) { return SharePiece(each, group); });
+        const auto larger =
+            std::ranges::find_if(united, [&](const Combine& each) { return SharePiece(each, group); });
         if (larger == united.end()) {
             united.push_back(std::move(group));
             continue;
@@ -138,13 +140,16 @@ bool CombineManager::CutToMatch(Combine& combine) const {
 }
 
 Combines CombineManager::FindBonusCombines(const FieldBoard& field) const {
-    for (int kind = static_cast<int>(ItemsTypes::MULTICOLOR); kind <= static_cast<int>(ItemsTypes::TimeBomb); ++kind) {
-        if (auto found = bonusItemCombiner.FindBonusCombine(field, static_cast<ItemsTypes>(kind))) return {*found};
+    for (int kind = static_cast<int>(ItemsTypes::MULTICOLOR); kind <= static_cast<int>(ItemsTypes::TimeBomb);
+         ++kind) {
+        if (auto found = bonusItemCombiner.FindBonusCombine(field, static_cast<ItemsTypes>(kind)))
+            return {*found};
     }
     return {};
 }
 
-std::vector<Combine::Items> CombineManager::GetCombinedItems(const FieldBoard& field, bool setNextItemType) const {
+std::vector<Combine::Items> CombineManager::GetCombinedItems(const FieldBoard& field,
+                                                             bool setNextItemType) const {
     std::vector<Combine::Items> lists;
     for (const Combine& combine : FindBonusCombines(field)) {
         if (setNextItemType) ChooseCarrier(combine)->SetNextType(combine.nextType);

@@ -48,8 +48,8 @@ int LineLength(const Cells& cells, Vec2i through, int axis) {
 }
 
 Vec2i GetBaseNode(const Cells& cells) {
-    return *std::ranges::max_element(cells, {},
-                                     [&](Vec2i cell) { return LineLength(cells, cell, 0) + LineLength(cells, cell, 1); });
+    return *std::ranges::max_element(
+        cells, {}, [&](Vec2i cell) { return LineLength(cells, cell, 0) + LineLength(cells, cell, 1); });
 }
 
 Combine::Items WindowOf(Combine::Items group) {

@@ -28,7 +28,8 @@ void AdsManager::OnCreate() {
 }
 
 void AdsManager::PassOnConsent() {
-    GetComponent<AdsService>()->SetPersonalized(Settings().GetInt(kConsentKey, kConsentRefused) == kConsentGiven);
+    GetComponent<AdsService>()->SetPersonalized(Settings().GetInt(kConsentKey, kConsentRefused) ==
+                                                kConsentGiven);
 }
 
 void AdsManager::ShowRewardedAds() {

@@ -16,7 +16,13 @@ inline constexpr int kConsentGiven = 0;
 inline constexpr int kConsentRefused = 1;
 
 // Only the two Zorva kinds show anything.
-enum class AdType { AdmobInterstitial, ZorvaAdsVideo, ZorvaAdsInterstitial, ChartboostInterstitial, Appodeal };
+enum class AdType {
+    AdmobInterstitial,
+    ZorvaAdsVideo,
+    ZorvaAdsInterstitial,
+    ChartboostInterstitial,
+    Appodeal
+};
 
 // A rule: an ad on every n-th occurrence of a level state.
 struct AdEvents {

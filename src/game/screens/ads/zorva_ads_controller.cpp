@@ -41,7 +41,8 @@ void ZorvaAdsController::OnZorvaAdsShowClick(const std::string& placementId) {
     LogInfo("OnZorvaAdsShowClick!  placementId = {}", placementId);
 }
 
-void ZorvaAdsController::OnZorvaAdsShowComplete(const std::string& placementId, AdCompletion completionState) {
+void ZorvaAdsController::OnZorvaAdsShowComplete(const std::string& placementId,
+                                                AdCompletion completionState) {
     isLoaded = false;
     if (completionState == AdCompletion::Completed) {
         LogInfo("OnZorvaAdsShowComplete!  placementId = {}", placementId);

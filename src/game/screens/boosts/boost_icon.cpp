@@ -55,7 +55,8 @@ void BoostIcon::ActivateBoost() {
         UnCheckBoost();
         return;
     }
-    if (IsLocked() || (level.gameStatus() != GameState::Playing && level.gameStatus() != GameState::Map)) return;
+    if (IsLocked() || (level.gameStatus() != GameState::Playing && level.gameStatus() != GameState::Map))
+        return;
 
     if (BoostCount() < 1) {
         OpenBoostShop();

@@ -37,7 +37,8 @@ void BoostShop::Describe(Fields& fields) {
 
 const BoostProduct& BoostShop::Product(BoostType type) const {
     const auto product = std::ranges::find(boostProducts, type, &BoostProduct::boostType);
-    if (product == boostProducts.end()) throw std::out_of_range(fmt::format("{} is not on sale", EnumName(type)));
+    if (product == boostProducts.end())
+        throw std::out_of_range(fmt::format("{} is not on sale", EnumName(type)));
     return *product;
 }
 

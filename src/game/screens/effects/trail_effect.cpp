@@ -36,7 +36,9 @@ Routine TrailEffect::Fly(Callback callback) {
     const Curve x = BentPath(from.x, to.x), y = BentPath(from.y, to.y);
     const double start = Time::Now();
     // The flag is cleared again as soon as the skip has been paid, so the state counts too.
-    const auto skipped = [] { return LevelManager::THIS->skipWin || LevelManager::GetGameStatus() == GameState::Win; };
+    const auto skipped = [] {
+        return LevelManager::THIS->skipWin || LevelManager::GetGameStatus() == GameState::Win;
+    };
 
     while (Time::Since(start) < kFlightSeconds && !skipped()) {
         co_await FixedStep();

@@ -20,7 +20,8 @@ void MovesLabel::OnEnable() {
 void MovesLabel::Reset() {
     if (!LevelManager::THIS || !LevelManager::THIS->levelLoaded) return;
     std::string& text = GetComponent<Label>()->text;
-    text = LocalizationManager::GetText(LevelInPlay().limitType == LIMIT::MOVES ? kMovesText : kTimeText, text);
+    text =
+        LocalizationManager::GetText(LevelInPlay().limitType == LIMIT::MOVES ? kMovesText : kTimeText, text);
 }
 
 }  // namespace qb

@@ -83,7 +83,8 @@ LevelData::Counters TargetGUIGroup::CountersToShow() const {
     return open;
 }
 
-// A crowded row gets smaller slots: the scale shrinks the picture, the size the room that the layout gives it.
+// A crowded row gets smaller slots: the scale shrinks the picture, the size the room that the layout gives
+// it.
 void TargetGUIGroup::ShrinkSlots(size_t shown) {
     const float room = hg->GetComponent<RectTransform>()->Size().x - hg->padding.left - hg->padding.right;
     for (size_t i = 0; i < shown; ++i) {

@@ -69,7 +69,8 @@ void LanguageSelectionGame::ListCultures() {
 
 void LanguageSelectionGame::Preselect() {
     auto chosen = std::ranges::find(cultures, LocalizationManager::LanguageInUse(), &Culture::englishName);
-    if (chosen == cultures.end()) chosen = std::ranges::find(cultures, kSimplifiedChinese, &Culture::englishName);
+    if (chosen == cultures.end())
+        chosen = std::ranges::find(cultures, kSimplifiedChinese, &Culture::englishName);
     if (chosen != cultures.end()) Dropdown->SetIndex(static_cast<int>(chosen - cultures.begin()));
 }
 

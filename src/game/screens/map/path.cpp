@@ -26,7 +26,9 @@ void Path::OnCreate() {
 
 std::array<int, 4> Path::GetSplinePointIndexes(int baseInd, bool isForwardDirection) const {
     const int step = isForwardDirection ? 1 : -1;
-    const auto within = [&](int index) { return std::clamp(index, 0, static_cast<int>(Waypoints.size()) - 1); };
+    const auto within = [&](int index) {
+        return std::clamp(index, 0, static_cast<int>(Waypoints.size()) - 1);
+    };
     return {within(baseInd - step), baseInd, within(baseInd + step), within(baseInd + 2 * step)};
 }
 

@@ -14,7 +14,8 @@ void WaypointsMover::Describe(Fields& fields) {
     fields("animator", animator);
 }
 
-void WaypointsMover::Move(const SceneObject& from, const SceneObject& to, std::function<void()> finishedAction) {
+void WaypointsMover::Move(const SceneObject& from, const SceneObject& to,
+                          std::function<void()> finishedAction) {
     finished = std::move(finishedAction);
     Object().SetPosition(from.Position(), from.Depth());
     StartRoutine(Walk(from.Position(), to.Position()));

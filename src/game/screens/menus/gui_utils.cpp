@@ -21,7 +21,8 @@ void GUIUtils::StartGame() {
 }
 
 void GUIUtils::BuyLifeShop() {
-    if (InitScript::lifes < InitScript::Instance->CapOfLife) MenuReference::Show(MenuReference::THIS->LiveShop);
+    if (InitScript::lifes < InitScript::Instance->CapOfLife)
+        MenuReference::Show(MenuReference::THIS->LiveShop);
 }
 
 }  // namespace qb

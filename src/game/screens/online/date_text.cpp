@@ -16,7 +16,8 @@ bool IsDigit(char c) {
 
 // In `shape`, "0" stands for any digit.
 bool HasShape(std::string_view text, std::string_view shape) {
-    return std::ranges::equal(text, shape, [](char c, char wanted) { return wanted == '0' ? IsDigit(c) : c == wanted; });
+    return std::ranges::equal(text, shape,
+                              [](char c, char wanted) { return wanted == '0' ? IsDigit(c) : c == wanted; });
 }
 
 int Number(std::string_view digits) {

@@ -94,7 +94,6 @@ void NetworkDataManager::Reconcile(const StarsByLevel& onServer) {
         SendHigherStars(onServer, reached);
     }
 
-
     if ((gainedStars || !serverIsBehind) && LevelsMap::_instance) LevelsMap::_instance->Reset();
     if (!serverIsBehind && MenuReference::THIS) MenuReference::THIS->ShowDailyReward();
 }
@@ -104,15 +103,18 @@ void NetworkDataManager::SyncAllData(int reached) {
         dataManager->SetStars(StoredStars(level), level, /*save=*/false);
     }
     SetPlayerLevel(reached);
-    for (int level = 1; level <= reached; ++level) SetPlayerScore(level, Settings().GetInt(BestScoreKey(level)));
+    for (int level = 1; level <= reached; ++level)
+        SetPlayerScore(level, Settings().GetInt(BestScoreKey(level)));
 }
 
 void NetworkDataManager::SendHigherStars(const StarsByLevel& onServer, int reached) {
     std::vector<int> bettered;
     for (int level = 1; level <= reached; ++level) {
-        if (StoredStars(level) > (onServer.contains(level) ? onServer.at(level) : 0)) bettered.push_back(level);
+        if (StoredStars(level) > (onServer.contains(level) ? onServer.at(level) : 0))
+            bettered.push_back(level);
     }
-    for (int level : bettered) dataManager->SetStars(StoredStars(level), level, /*save=*/level == bettered.back());
+    for (int level : bettered)
+        dataManager->SetStars(StoredStars(level), level, /*save=*/level == bettered.back());
 }
 
 }  // namespace qb

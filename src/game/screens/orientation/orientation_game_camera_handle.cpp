@@ -85,7 +85,8 @@ OrientationGameCameraHandle::CameraParameters OrientationGameCameraHandle::GetCa
     return ParametersFor(*LevelManager::THIS->field());
 }
 
-OrientationGameCameraHandle::CameraParameters OrientationGameCameraHandle::ParametersFor(const FieldBoard& board) const {
+OrientationGameCameraHandle::CameraParameters OrientationGameCameraHandle::ParametersFor(
+    const FieldBoard& board) const {
     const Rect outline = Outline(board);
     const Vec2 screen = ScreenSize();
     const Rect room = LayoutRect();

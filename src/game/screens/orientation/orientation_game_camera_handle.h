@@ -39,7 +39,8 @@ private:
     void OnOrientationChanged(ScreenOrientation orientation);
 
     CameraParameters ParametersFor(const FieldBoard& board) const;
-    // How much farther apart two boards must stand for each to be out of the other's view; negative with room to spare.
+    // How much farther apart two boards must stand for each to be out of the other's view; negative with room
+    // to spare.
     float MissingGap(const FieldBoard& left, const FieldBoard& right) const;
     // The part of the screen that the panels leave free, in pixels.
     Rect LayoutRect() const;

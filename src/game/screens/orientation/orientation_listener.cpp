@@ -6,7 +6,8 @@
 namespace qb {
 
 ScreenOrientation OrientationOfScreen() {
-    return Screen::Width() < Screen::Height() ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+    return Screen::Width() < Screen::Height() ? ScreenOrientation::Portrait
+                                              : ScreenOrientation::LandscapeLeft;
 }
 
 void OrientationListener::OnEnable() {

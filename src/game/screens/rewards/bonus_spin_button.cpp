@@ -38,7 +38,8 @@ void BonusSpinButton::OnSpin() {
 void BonusSpinButton::CheckSpin() {
     SetVisible(true);
     const std::optional<DateTime> lastSpin = ParseDate(Settings().GetString(kLastSpinKey));
-    if (lastSpin && ServerTime::Now() - *lastSpin >= kRestBeforeFreeSpin) Settings().SetInt(BonusSpin::kSpinsKey, 0);
+    if (lastSpin && ServerTime::Now() - *lastSpin >= kRestBeforeFreeSpin)
+        Settings().SetInt(BonusSpin::kSpinsKey, 0);
     Object().SetActive(!lastSpin || Settings().GetInt(BonusSpin::kSpinsKey) < std::ssize(spin->spinPrice));
 }
 

@@ -18,7 +18,8 @@ void LifeTimerDouble::Describe(Fields& fields) {
 }
 
 void LifeTimerDouble::OnLateUpdate() {
-    const std::string lead = Life ? "+1 " + LocalizationManager::GetText(kLifeAfterText, " life after ") + " " : "";
+    const std::string lead =
+        Life ? "+1 " + LocalizationManager::GetText(kLifeAfterText, " life after ") + " " : "";
     textDest->text = lead + textSource->text;
 }
 

@@ -109,7 +109,8 @@ void TutorialManager::CheckNewTarget(ItemsTypes kind) {
     }
 }
 
-// The hint search looks only at pieces that the level placed. When they offer no move, the predicted one serves.
+// The hint search looks only at pieces that the level placed. When they offer no move, the predicted one
+// serves.
 Routine TutorialManager::WaitForCombine() {
     const Combine::Items& hint = AI::THIS->GetCombine();
     const double start = Time::Now();

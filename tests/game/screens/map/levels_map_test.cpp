@@ -18,10 +18,14 @@ protected:
     }
 
     std::function<void(LevelReachedEventArgs)> Note(const std::string& what) {
-        return [this, what](LevelReachedEventArgs args) { heard.push_back(what + " " + std::to_string(args.Number)); };
+        return [this, what](LevelReachedEventArgs args) {
+            heard.push_back(what + " " + std::to_string(args.Number));
+        };
     }
 
-    static Vec2 OnScreen(int number) { return Camera::Main()->WorldToScreen(Node(number).Object().Position()); }
+    static Vec2 OnScreen(int number) {
+        return Camera::Main()->WorldToScreen(Node(number).Object().Position());
+    }
     static float CharacterDistanceTo(int number) {
         return Distance(Map().WaypointsMover->Object().Position(), Node(number).PathPivot->Position());
     }

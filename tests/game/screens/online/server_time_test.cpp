@@ -58,9 +58,10 @@ TEST_F(WorldTime, AnUnusableAnswerFallsBackToTheDevicesUtc) {
     world.http.Answer("time.test", kNewYearReply);
     const Ref<ServerTime> time = Start();
     for (const HttpResponse& answer :
-         {HttpResponse::Reply(500, kNewYearReply), HttpResponse::Reply(200, ""), HttpResponse::Reply(200, "<html>"),
-          HttpResponse::Reply(200, R"({ "datetime": 5 })"), HttpResponse::Reply(200, R"({ "datetime": "soon" })"),
-          HttpResponse::Failure("refused"), /*never answered*/ HttpResponse{}}) {
+         {HttpResponse::Reply(500, kNewYearReply), HttpResponse::Reply(200, ""),
+          HttpResponse::Reply(200, "<html>"), HttpResponse::Reply(200, R"({ "datetime": 5 })"),
+          HttpResponse::Reply(200, R"({ "datetime": "soon" })"), HttpResponse::Failure("refused"),
+          /*never answered*/ HttpResponse{}}) {
         time->serverTime = kNewYear;
         engine->SetFocused(false);
         EXPECT_FALSE(time->dateReceived);

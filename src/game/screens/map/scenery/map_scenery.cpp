@@ -76,7 +76,8 @@ void MapScenery::Draw(DrawList& list) {
 void MapScenery::Plant() {
     for (const Landmark& landmark : landmarks) {
         for (const Vec2 foot : landmark.at) {
-            props.push_back({.sprite = landmark.sprite, .foot = foot, .scale = landmark.scale, .landmark = true});
+            props.push_back(
+                {.sprite = landmark.sprite, .foot = foot, .scale = landmark.scale, .landmark = true});
         }
     }
     const std::vector<Vec2> road = path->Outline();
@@ -89,11 +90,11 @@ void MapScenery::Scatter(const Growth& kind, const std::vector<Vec2>& road, Rand
     const int attempts = RoundToInt(kind.density * area.Size().x * area.Size().y);
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const Vec2 foot{random.Range(area.min.x, area.max.x), random.Range(area.min.y, area.max.y)};
-        const Prop prop{
-            .sprite = kind.groveSize > 0 ? GroveKind(kind.sprites, foot, kind.groveSize) : random.Pick(kind.sprites),
-            .foot = foot,
-            .scale = random.Range(kind.scale.x, kind.scale.y),
-            .mirrored = random.Value() < 0.5f};
+        const Prop prop{.sprite = kind.groveSize > 0 ? GroveKind(kind.sprites, foot, kind.groveSize)
+                                                     : random.Pick(kind.sprites),
+                        .foot = foot,
+                        .scale = random.Range(kind.scale.x, kind.scale.y),
+                        .mirrored = random.Value() < 0.5f};
         if (prop.sprite && HasRoomFor(prop, kind.spacing, road)) props.push_back(prop);
     }
 }
