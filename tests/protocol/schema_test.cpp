@@ -21,21 +21,44 @@ std::vector<const google::protobuf::EnumValueDescriptor*> Ids() {
     return ids;
 }
 
-bool IsRangeMarker(const std::string& name) {
-    return name.ends_with("_begin") || name.ends_with("_end") || name == "table_begin_log";
-}
+TEST(Schema, EveryIdHasItsClassAndEveryClassItsId) {
+    // clang-format off
+    const std::set<std::string> idsWithoutClass = {
+        "msgid_null",
+        // Range markers
+        "main_global_begin", "main_global_end", "proto_item_begin", "proto_item_end", "proto_task_begin",
+        "proto_task_end", "proto_chat_begin", "proto_chat_end", "proto_mail_begin", "proto_mail_end",
+        "table_begin_log",
+        // Its body is message_null_param.
+        "proto_user_data_req",
+        // No schema file has a message for these.
+        "gm_base_command_notify", "proto_skill_notify", "proto_item_lock_state_change_req",
+        "proto_item_lock_state_change_ack"};
+    const std::set<std::string> classesWithoutId = {
+        "message_null_param", "message_proto_activity_list_req", "message_proto_activity_list_ack",
+        "message_proto_chat_str_check_req", "message_proto_chat_str_check_ack",
+        "message_proto_arena_check_init_req", "message_proto_arena_check_init_ack"};
+    // clang-format on
 
-TEST(Schema, EveryIdFitsTwoBytesAndHasItsClass) {
-    std::set<std::string> withoutClass;
+    std::set<std::string> missing, extra;
     for (const auto* id : Ids()) {
         EXPECT_EQ(id->number(), id->number() & 0xFFFF) << id->name();
-        if (IsRangeMarker(id->name())) continue;
-        if (!Pool().FindMessageTypeByName("message_" + id->name())) withoutClass.insert(id->name());
+        const bool hasClass = Pool().FindMessageTypeByName("message_" + id->name()) != nullptr;
+        if (hasClass == idsWithoutClass.contains(id->name())) (hasClass ? extra : missing).insert(id->name());
     }
-    EXPECT_THAT(withoutClass,
-                testing::UnorderedElementsAre("msgid_null", "proto_user_data_req", "gm_base_command_notify",
-                                              "proto_skill_notify", "proto_item_lock_state_change_req",
-                                              "proto_item_lock_state_change_ack"));
+    EXPECT_THAT(missing, testing::IsEmpty()) << "ids without their class";
+    EXPECT_THAT(extra, testing::IsEmpty()) << "ids that should have no class";
+
+    std::set<std::string> unnamed;
+    for (const char* file : {"protoclient.proto", "protoserver.proto", "protolog.proto"}) {
+        const auto& schema = *Pool().FindFileByName(file);
+        for (int i = 0; i < schema.message_type_count(); ++i) {
+            const std::string& name = schema.message_type(i)->name();
+            if (name.starts_with("message_") && !MSGID::MSGID_descriptor()->FindValueByName(name.substr(8)))
+                unnamed.insert(name);
+        }
+    }
+    EXPECT_EQ(unnamed, classesWithoutId);
 }
 
 TEST(Schema, AReplyHasTheIdAfterItsRequest) {
@@ -52,6 +75,8 @@ TEST(Schema, AReplyHasTheIdAfterItsRequest) {
     }
     EXPECT_THAT(withoutReply, testing::UnorderedElementsAre("main_load_user_data_req", "proto_gm_command_req",
                                                             "proto_task_submit_req"));
+    // A pair in all but its stems.
+    EXPECT_EQ(MSGID::db_load_user_data_ack, MSGID::main_load_user_data_req + 1);
 }
 
 TEST(Schema, AllSevenFilesAreLinkedInWhole) {
