@@ -3,6 +3,7 @@
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -193,11 +194,29 @@ TEST(LogText, NamesDropTheirPrefix) {
     EXPECT_EQ(LogName(global_random_limit), "GlobalRandomLimit");
     EXPECT_EQ(LogName(MSGID::msgid_null), "Null");
     EXPECT_EQ(LogName(MSGID::proto_register_req), "ProtoRegisterReq");
+    EXPECT_EQ(LogName(item_quality_white_percent), "WhitePercent");
     EXPECT_EQ(LogName(static_cast<ERROR>(30)), "30");
 
     client_set_data progress;
     progress.set_max_level(5);
     EXPECT_EQ(ToJson(progress), R"({"maxLevel":5})");
+}
+
+TEST(LogText, NoTwoNumbersOfAnEnumerationShareAName) {
+    std::vector<const google::protobuf::EnumDescriptor*> types{MSGID::MSGID_descriptor()};
+    const auto& shared = *ERROR_descriptor()->file();
+    for (int i = 0; i < shared.enum_type_count(); ++i) types.push_back(shared.enum_type(i));
+    ASSERT_EQ(types.size(), 32U);
+
+    for (const auto* type : types) {
+        std::map<std::string, int> numbers;
+        for (int i = 0; i < type->value_count(); ++i) {
+            const int number = type->value(i)->number();
+            const std::string name = LogName(*type, number);
+            EXPECT_FALSE(name.empty()) << type->value(i)->name();
+            EXPECT_EQ(numbers.emplace(name, number).first->second, number) << name << " in " << type->name();
+        }
+    }
 }
 
 }  // namespace
