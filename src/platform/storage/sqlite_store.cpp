@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -95,10 +96,15 @@ void CreatePrivate(const fs::path& file) {
     close(descriptor);
 }
 
+// The database and its journals, which are set aside together.
+constexpr const char* kPartSuffixes[] = {"-wal", "-shm", ""};
+
+// Never the name of any part of a file set aside before, so that no rename replaces one.
 fs::path UnusedNameBeside(const fs::path& file) {
     for (int number = 1;; ++number) {
-        fs::path name = fmt::format("{}.damaged-{}", file.string(), number);
-        if (!fs::exists(name)) return name;
+        const std::string name = fmt::format("{}.damaged-{}", file.string(), number);
+        const auto taken = [&name](const char* suffix) { return fs::exists(name + suffix); };
+        if (std::none_of(std::begin(kPartSuffixes), std::end(kPartSuffixes), taken)) return name;
     }
 }
 
@@ -144,7 +150,7 @@ void SqliteStore::SetAside(std::string_view damage) {
     database.reset();
 
     const fs::path aside = UnusedNameBeside(file);
-    for (const char* suffix : {"-wal", "-shm", ""}) {
+    for (const char* suffix : kPartSuffixes) {
         const fs::path part = file.string() + suffix;
         if (fs::exists(part)) fs::rename(part, aside.string() + suffix);
     }

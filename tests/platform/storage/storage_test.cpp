@@ -106,7 +106,9 @@ TEST_F(SqliteStoreTest, EachDamagedFileIsSetAsideUntouchedAndReplaced) {
         std::string(sound).replace(4096, 100, 100, '\xee'),
     };
 
-    int number = 0;
+    // A journal left of an earlier damaged file keeps its name.
+    folder.Write("settings.db.damaged-1-wal", "earlier");
+    int number = 1;
     for (const std::string& content : damaged) {
         const std::string aside = "settings.db.damaged-" + std::to_string(++number);
         folder.Write("settings.db", content);
@@ -119,6 +121,7 @@ TEST_F(SqliteStoreTest, EachDamagedFileIsSetAsideUntouchedAndReplaced) {
         EXPECT_TRUE(folder.Read(aside) == content) << aside;
         EXPECT_EQ(SqliteStore(file).GetInt("Gems"), number);
     }
+    EXPECT_EQ(folder.Read("settings.db.damaged-1-wal"), "earlier");
 }
 
 TEST_F(SqliteStoreTest, AFailedSaveIsLoggedAndMadeGoodByTheNext) {
