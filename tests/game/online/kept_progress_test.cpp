@@ -41,6 +41,7 @@ TEST_F(KeptProgress, LevelsWonOfflineReachTheServerAndComeBackToABareGuestAccoun
     TakeErrors();  // the login gate could not be reached
 
     LaunchOnline();
+    EXPECT_NO_THROW(Await("Daily")) << "the day's gift is offered after the push too";
     ASSERT_NO_FATAL_FAILURE(AwaitReportsStored());
 
     engine.reset();
