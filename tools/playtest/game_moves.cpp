@@ -38,9 +38,14 @@ bool IsBlastable(const Square& cell) {
 void Game::PackBoosts() {
     for (const Ref<BoostIcon>& button : Level().InGameBoosts)
         InitScript::Instance->BuyBoost(button->type, kBoostsOfEachKind);
-    for (int* count : {&Level().BoostPackage, &Level().BoostStriped, &Level().BoostColorfullBomb,
-                       &Level().BoostMarmalade}) {
+    const std::pair<int*, BoostType> chosen[] = {{&Level().BoostPackage, BoostType::Packages},
+                                                 {&Level().BoostStriped, BoostType::Stripes},
+                                                 {&Level().BoostColorfullBomb, BoostType::MulticolorCandy},
+                                                 {&Level().BoostMarmalade, BoostType::Marmalade}};
+    for (const auto& [count, type] : chosen) {
         *count = random.Range(0, 3) == 0 ? 1 : 0;
+        // The start spends one from the stock, as it does for a choice on the start menu.
+        if (*count > 0) InitScript::Instance->BuyBoost(type, 1);
     }
 }
 

@@ -54,6 +54,23 @@ TEST_F(BoostsTest, AnAimedBoostBlastsAndIsSpentOnceWithoutAMove) {
     }
 }
 
+TEST_F(BoostsTest, OnAJellyLevelABlastLeavesJellyWhereItStrikes) {
+    // The area touches the jelly in the corner, and spares the multicolour's cell.
+    const std::pair<BoostType, Rows> cases[] = {
+        {Bomb, {"0 0 0 0", "0 0 0 0", "0 1 0 0", "1 0 0 0"}},
+        {ExplodeArea, {"0 0 0 0", "1 1 0 0", "1 1 1 0", "1 1 1 0"}},
+    };
+    for (const auto& [type, layers] : cases) {
+        Start({.rows = {"r b g y", "g y * b", "b r p g", "y:J g b r"},
+               .legend = R"("J": { "block": "JellyBlock" })",
+               .goals = R"({ "targetType": "JellyBlock" })"});
+        Select(type);
+        Tap({1, 2});
+        RunUntilStill();
+        EXPECT_EQ(Layers(), layers) << EnumName(type);
+    }
+}
+
 TEST_F(BoostsTest, ABoostCanBeAimedAtABlockButAPlainPressLeavesNothingInIt) {
     Start({.rows = {"?:S r b r r"}, .legend = R"("S": { "obstacle": "SolidBlock", "obstacleLayer": 2 })"});
     Tap({0, 0});

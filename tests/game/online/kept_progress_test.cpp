@@ -19,24 +19,29 @@ protected:
         ASSERT_TRUE(AwaitReply([&] { return shell->ScatterData().daily(); }));
     }
 
-    // Returns the stars that it earned.
+    // From the map and back to it. Returns the stars that it earned.
     int Win(int level) {
-        StartShipped(level);
-        Manager().stars = 1;
-        Manager().SetGameStatus(GameState::PreWinAnimations);
-        EXPECT_TRUE(RunUntilState(GameState::Win));
-        return Manager().stars;
+        EnterLevel(level);
+        PlayOut();
+        EXPECT_EQ(State(), GameState::PreWinAnimations);
+        Press("Reward/Image/Collect");
+        Press("MenuComplete/Image/Close");
+        return StoredStars(level);
     }
 };
 
 TEST_F(KeptProgress, LevelsWonOfflineReachTheServerAndComeBackToABareGuestAccount) {
+    Replace(1, EasyLevel());
+    Replace(2, EasyLevel());
     LaunchOnline();
     LaunchOffline();
     const std::vector<int> won{Win(1), Win(2)};
+    EXPECT_THAT(won, testing::Each(testing::Gt(0)));
     EXPECT_FALSE(NetworkManager::THIS->IsLoggedIn());
     TakeErrors();  // the login gate could not be reached
 
     LaunchOnline();
+    EXPECT_NO_THROW(Await("Daily")) << "the day's gift is offered after the push too";
     ASSERT_NO_FATAL_FAILURE(AwaitReportsStored());
 
     engine.reset();

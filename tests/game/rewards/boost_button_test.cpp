@@ -19,7 +19,7 @@ TEST_F(BoostButton, TooFewGemsLeadToTheGemShopAndBuyNothing) {
     EXPECT_EQ(InitScript::BoostCount(BoostType::Stripes), 0);
 }
 
-TEST_F(BoostButton, AChoiceDoesNotOutliveTheStartMenu) {
+TEST_F(BoostButton, AChoiceDoesNotOutliveTheStartMenuWhoseBadgesFollowTheCounts) {
     world.settings.SetInt("Stripes", 1);
     OpenGame();
     PressNode(1);
@@ -27,7 +27,17 @@ TEST_F(BoostButton, AChoiceDoesNotOutliveTheStartMenu) {
     ASSERT_EQ(Manager().BoostStriped, 2);
     Press("MenuPlay/Image/Close");
     PressNode(1);
+    Await("MenuPlay");
     EXPECT_EQ(Manager().BoostStriped, 0);
+
+    // Stripes are owned and Packages are not.
+    for (const auto& [button, owned] : {std::pair{"Boost1", true}, std::pair{"Boost2", false}}) {
+        const std::string badges = std::string("MenuPlay/Image/Boosters/") + button + "/Indicator/";
+        EXPECT_EQ(Shown(badges + "Counter"), owned) << button;
+        EXPECT_EQ(Shown(badges + "Plus"), !owned) << button;
+        EXPECT_FALSE(Shown(badges + "Check")) << button;
+    }
+    EXPECT_EQ(TextOf("MenuPlay/Image/Boosters/Boost1/Indicator/Counter/Count"), "1");
 }
 
 TEST_F(BoostButton, APressDuringATurnDoesNotSwallowTheNextOne) {

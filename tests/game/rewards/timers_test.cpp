@@ -25,20 +25,24 @@ protected:
 };
 
 TEST_F(Timers, LivesCatchUpWithTheTimeAway) {
+    // The time left is what the counter holds after the opening's 0.6 s.
     const struct {
         const char* what;
+        int lifesBefore;
         float left;
         std::string date;
         int lifes;
         const char* label;
+        float leftAfter;
     } cases[] = {
-        {"less than the time left", 300, SecondsAgo(100), 1, "03:19"},
-        {"more than the time left", 300, SecondsAgo(400), 2, "08:19"},
-        {"whole periods count on top", 300, SecondsAgo(700), 3, "03:19"},
-        {"longer than all lives take", 300, SecondsAgo(2500), 5, "FULL"},
-        {"a date in the future", 300, SecondsAgo(-5000), 1, "04:59"},
-        {"an unreadable date", 300, "soon", 1, "04:59"},
-        {"more time left than a period", 9e9f, SecondsAgo(0), 1, "09:59"},
+        {"less than the time left", 1, 300, SecondsAgo(100), 1, "03:19", 199.4f},
+        {"more than the time left", 1, 300, SecondsAgo(400), 2, "08:19", 499.4f},
+        {"whole periods count on top", 1, 300, SecondsAgo(700), 3, "03:19", 199.4f},
+        {"the last life by the countdown, wrapped twice", 2, 300, SecondsAgo(1300), 5, "FULL", 199.4f},
+        {"longer than all lives take", 1, 300, SecondsAgo(2500), 5, "FULL", 599.4f},
+        {"a date in the future", 1, 300, SecondsAgo(-5000), 1, "04:59", 299.4f},
+        {"an unreadable date", 1, 300, "soon", 1, "04:59", 299.4f},
+        {"more time left than a period", 1, 9e9f, SecondsAgo(0), 1, "09:59", 599.4f},
     };
     const DateTime now = world.clock.utcNow;
     for (const auto& away : cases) {
@@ -46,9 +50,10 @@ TEST_F(Timers, LivesCatchUpWithTheTimeAway) {
         world.clock.utcNow = now;
         world.settings.SetFloat(kRestLifeTimer, away.left);
         world.settings.SetString(kDateOfExit, away.date);
-        OpenGame(/*lifes=*/1);
+        OpenGame(away.lifesBefore);
         EXPECT_EQ(InitScript::lifes, away.lifes) << away.what;
         EXPECT_EQ(TextOf("TopBar/Lives/Timer"), away.label) << away.what;
+        EXPECT_NEAR(InitScript::RestLifeTimer, away.leftAfter, 0.5) << away.what;
     }
 }
 

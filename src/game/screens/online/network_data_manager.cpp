@@ -95,7 +95,8 @@ void NetworkDataManager::Reconcile(const StarsByLevel& onServer) {
     }
 
     if ((gainedStars || !serverIsBehind) && LevelsMap::_instance) LevelsMap::_instance->Reset();
-    if (!serverIsBehind && MenuReference::THIS) MenuReference::THIS->ShowDailyReward();
+    // After a push too: a player who has won levels offline is owed the day's gift all the same.
+    if (MenuReference::THIS) MenuReference::THIS->ShowDailyReward();
 }
 
 void NetworkDataManager::SyncAllData(int reached) {

@@ -59,7 +59,6 @@ void ServerTime::OnFocus(bool focused) {
 }
 
 void ServerTime::OnUpdate() {
-    timePassed += Time::Delta();
     serverTime += std::chrono::round<DateTime::duration>(std::chrono::duration<float>(Time::Delta()));
 }
 
@@ -84,7 +83,6 @@ Routine ServerTime::Fetch() {
 
     serverTime = ReadReply(request.Response()).value_or(DeviceTime());
     if (services.device.Kind() == DeviceKind::Desktop) serverTime = ParseDate(TestDate).value_or(serverTime);
-    timePassed = 0;
 
     co_await NextFrame();
     dateReceived = true;

@@ -24,7 +24,6 @@ public:
     bool dateReceived = false;
     // The last fetch was not made, for want of a network.
     bool noConnection = false;
-    float timePassed = 0;  // since the last fetch
     // On a desktop, replaces the fetched time.
     std::string TestDate;
 
