@@ -180,8 +180,11 @@ TEST_F(LevelMenus, TheGameOverOfferCostsTwelveGemsAndDecliningItEndsTheGame) {
 TEST_F(LevelMenus, PauseRestartsAndLeavesAtALifeEach) {
     const Ref<RecordingShell> shell = RecordingShell::Create();
     shell->flags.set_daily(true);
-    Enter(HopelessLevel(), 2);
+    Enter(HopelessLevel(), 3);
     PressBackKey();
+    Press("MenuPause/Image/Again");
+    ASSERT_TRUE(RunUntil(playtest::PlayerMayMove));
+    Press("PauseButton");
     Press("MenuPause/Image/Again");
     ASSERT_TRUE(RunUntil(playtest::PlayerMayMove));
     EXPECT_EQ(InitScript::lifes, 0);
@@ -191,7 +194,8 @@ TEST_F(LevelMenus, PauseRestartsAndLeavesAtALifeEach) {
     RunFrames(3);
     EXPECT_EQ(State(), GameState::Map);
     EXPECT_FALSE(Shown("MenuPause"));
-    EXPECT_THAT(shell->sentStates, ElementsAre(level_state_enter, level_state_enter, level_state_give_up));
+    EXPECT_THAT(shell->sentStates,
+                ElementsAre(level_state_enter, level_state_enter, level_state_enter, level_state_give_up));
     EXPECT_EQ(shell->lastLevel.limit, 2);
 }
 
