@@ -150,6 +150,24 @@ TEST_F(KindsTest, ABombThatHasRunOutBurstsAndCallsBack) {
     EXPECT_EQ(Data().limit, 0);
 }
 
+// The lower bomb is nearer the middle of the board, so it bursts first and leaves its cell empty under the
+// other.
+TEST_F(KindsTest, BombsThatGoOffTogetherBurstWhereTheyStood) {
+    Start({.rows = {"r b r r y!", "g y p g g!", "b p y p p"}});
+    const Ref<itemTimeBomb> upper = Piece({4, 0}).As<itemTimeBomb>(),
+                            lower = Piece({4, 1}).As<itemTimeBomb>();
+    upper->timer = lower->timer = 1;
+    ASSERT_TRUE(Play({0, 0}, {1, 0}));
+    ASSERT_EQ(State(), GameState::BombFailed);
+
+    const EventCount finished(upper->OnExlodeAnimationFinished);
+    lower->ExlodeAnimation();
+    upper->ExlodeAnimation();
+    EXPECT_TRUE(RunUntil([&] { return finished.count == 1; }));
+    EXPECT_FALSE(upper->square);
+    EXPECT_FALSE(Piece({4, 1})) << "a piece fell after the loss";
+}
+
 TEST_F(KindsTest, NothingFallsWhileAPackageGoesOff) {
     Start({.rows = {"y", "b", "r+"}});
     const Ref<Item> top = Piece({0, 0});

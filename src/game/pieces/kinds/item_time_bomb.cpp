@@ -7,6 +7,7 @@
 #include "game/board/field_board.h"
 #include "game/board/level/level_data.h"
 #include "game/flow/level_manager.h"
+#include "game/pieces/game_blocker.h"
 #include "game/pieces/kinds/bomb_failed_animation.h"
 #include "game/screens/sound/sound_base.h"
 
@@ -77,6 +78,9 @@ void itemTimeBomb::ExlodeAnimation(std::function<void()> callback) {
     if (!callback) callback = [this] { OnExlodeAnimationFinished.Raise(); };
     anim->SetEnabled(false);
     timerLabel->SetEnabled(false);
+    // Nothing falls from now on: a bomb that dropped into the cell of one that burst first would burst off
+    // its own.
+    Object().AddComponent<GameBlocker>();
     GetComponent<BombFailedAnimation>()->BombFailed(field->GetPosition(), kSwellSpeed, std::move(callback));
 }
 
