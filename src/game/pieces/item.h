@@ -155,6 +155,8 @@ public:
     void StartFalling();
     // Falls on, straight or else diagonally, when there is room.
     void CheckSquareBelow();
+    // Takes the piece off its cell where it is, and ends its fall: nothing it does later may need a cell.
+    void LeaveBoard();
     void CheckNearEmptySquares();
     // Nudges the piece along its cell's direction and back. Calls back when it is under way or gives up.
     Routine DirectionAnimation(std::function<void()> callback);
@@ -277,7 +279,7 @@ private:
     Vec2 mousePos{0};  // where the drag began
     bool justCreatedItem = false;
     bool destroyRoutineStarted = false;
-    RoutineHandle settling;
+    RoutineHandle fallRoutine, settling;
 };
 
 // A piece for as long as it stays in play. A plain Ref outlasts a trip through the pool, after which the

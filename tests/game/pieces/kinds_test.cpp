@@ -150,6 +150,18 @@ TEST_F(KindsTest, ABombThatHasRunOutBurstsAndCallsBack) {
     EXPECT_EQ(Data().limit, 0);
 }
 
+// The nearer bomb bursts first and leaves its cell, so the other falls into it and bursts on the way.
+TEST_F(KindsTest, ABombThatIsFallingWhenItBurstsLeavesTheBoardAtOnce) {
+    Start({.rows = {"r b g! r", "g y b! g", "b g y b", "y y r y"}});
+    const std::vector<Ref<itemTimeBomb>> bombs = Scene::FindAll<itemTimeBomb>();
+    ASSERT_EQ(bombs.size(), 2u);
+    int finished = 0;
+    for (const Ref<itemTimeBomb>& bomb : bombs) bomb->ExlodeAnimation([&finished] { ++finished; });
+    EXPECT_TRUE(RunUntil([&] { return finished == 2; }));
+    RunSeconds(1);
+    EXPECT_THAT(Board(), ElementsAre("r . . r", "g y b g", "b g y b", "y y r y"));
+}
+
 TEST_F(KindsTest, NothingFallsWhileAPackageGoesOff) {
     Start({.rows = {"y", "b", "r+"}});
     const Ref<Item> top = Piece({0, 0});
