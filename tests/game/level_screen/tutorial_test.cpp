@@ -47,9 +47,9 @@ TEST_F(TutorialTest, EachKindShowsItsMoveTakesOnlyThatAndPlayGoesOn) {
     };
     const Case cases[] = {
         {1, kFourInALine, "Swap two", nullptr},
-        {2, kFourInALine, "bonus item", [](ItemsTypes kind) { return IsStriped(kind); }},
-        {3, kCorner, "bonus item", [](ItemsTypes kind) { return kind == ItemsTypes::PACKAGE; }},
-        {5, kCorner, "Time bomb", nullptr},
+        {2, kFourInALine, "make a bonus", [](ItemsTypes kind) { return IsStriped(kind); }},
+        {3, kCorner, "make a bonus", [](ItemsTypes kind) { return kind == ItemsTypes::PACKAGE; }},
+        {5, kCorner, "time bomb", nullptr},
     };
     for (const Case& lesson : cases) {
         SCOPED_TRACE(lesson.selectedTutorial);

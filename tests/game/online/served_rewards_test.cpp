@@ -68,7 +68,7 @@ TEST_F(ServedRewards, AnOpenDailyWindowFollowsTheNewDay) {
     Press("DailyButton");
     PassTime(24h);
     ASSERT_TRUE(AwaitReply([] { return Shown("Daily/Image/Ok"); }));
-    EXPECT_EQ(TextOf("Daily/Image/Description"), "You got 15 coins");
+    EXPECT_EQ(TextOf("Daily/Image/Description"), "You got 15 gems");
 }
 
 TEST_F(ServedRewards, ACodeSucceedsOnceAndItsAdFreeDaysSpareTheVideo) {
