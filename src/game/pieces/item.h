@@ -165,7 +165,8 @@ public:
 
     // --- Destruction: item_destroy.cpp
 
-    // Asks the piece to go. A cage takes the hit in its place, and some pieces refuse.
+    // Asks the piece to go. A cage takes the hit in its place, some pieces refuse, and one that has left the
+    // board is passed by.
     void DestroyItem(const DestroyOptions& options = {});
     // Takes the piece into a combination: it is not scored, and later requests pass it by.
     void MarkDestroying();
