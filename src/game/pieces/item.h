@@ -155,6 +155,8 @@ public:
     void StartFalling();
     // Falls on, straight or else diagonally, when there is room.
     void CheckSquareBelow();
+    // Takes the piece off its cell where it is, and ends its fall: nothing it does later may need a cell.
+    void LeaveBoard();
     void CheckNearEmptySquares();
     // Nudges the piece along its cell's direction and back. Calls back when it is under way or gives up.
     Routine DirectionAnimation(std::function<void()> callback);
@@ -163,7 +165,8 @@ public:
 
     // --- Destruction: item_destroy.cpp
 
-    // Asks the piece to go. A cage takes the hit in its place, and some pieces refuse.
+    // Asks the piece to go. A cage takes the hit in its place, some pieces refuse, and one that has left the
+    // board is passed by.
     void DestroyItem(const DestroyOptions& options = {});
     // Takes the piece into a combination: it is not scored, and later requests pass it by.
     void MarkDestroying();
@@ -277,7 +280,7 @@ private:
     Vec2 mousePos{0};  // where the drag began
     bool justCreatedItem = false;
     bool destroyRoutineStarted = false;
-    RoutineHandle settling;
+    RoutineHandle fallRoutine, settling;
 };
 
 // A piece for as long as it stays in play. A plain Ref outlasts a trip through the pool, after which the

@@ -27,7 +27,8 @@ void PulseHaptics() {
 }  // namespace
 
 void Item::DestroyItem(const DestroyOptions& options) {
-    if (!Object().Active() || destroying) return;
+    // Without a cell the piece has left the board, as a bomb does that goes off at a loss.
+    if (!Object().Active() || destroying || !square) return;
     if (IsCaged()) {
         square->DestroyBlock();
         return StopDestroy();

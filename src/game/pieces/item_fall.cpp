@@ -54,7 +54,15 @@ void Item::StartFallingTo(std::vector<Waypoint> waypoints) {
     settling.Stop();
     needFall = false;
     falling = true;
-    StartRoutine(FallingCor(std::move(waypoints)));
+    fallRoutine = StartRoutine(FallingCor(std::move(waypoints)));
+}
+
+void Item::LeaveBoard() {
+    fallRoutine.Stop();
+    settling.Stop();
+    falling = needFall = false;
+    if (square && square->item == this) square->SetItem({});
+    square = nullptr;
 }
 
 Routine Item::FallingCor(std::vector<Waypoint> waypoints) {

@@ -168,6 +168,23 @@ TEST_F(KindsTest, BombsThatGoOffTogetherBurstWhereTheyStood) {
     EXPECT_FALSE(Piece({4, 1})) << "a piece fell after the loss";
 }
 
+// The nearer bomb bursts first and leaves its cell, so the other falls into it and bursts on the way.
+TEST_F(KindsTest, ABombThatBurstsLeavesTheBoardAtOnceEvenWhenFalling) {
+    Start({.rows = {"r b g! r", "g y b! g", "b g y b", "y y r y"}});
+    const std::vector<Ref<itemTimeBomb>> bombs = Scene::FindAll<itemTimeBomb>();
+    ASSERT_EQ(bombs.size(), 2u);
+    int finished = 0;
+    for (const Ref<itemTimeBomb>& bomb : bombs) bomb->ExlodeAnimation([&finished] { ++finished; });
+    EXPECT_TRUE(RunUntil([&] { return finished == 2; }));
+    RunSeconds(1);
+    EXPECT_THAT(Board(), ElementsAre("r . . r", "g y b g", "b g y b", "y y r y"));
+
+    // A blast where they were passes them by.
+    for (const Vec2i cell : {Vec2i{2, 0}, Vec2i{2, 1}}) Field().DestroyItemsAround(Cell(cell), nullptr);
+    RunUntilStill();
+    for (const Ref<itemTimeBomb>& bomb : bombs) EXPECT_FALSE(bomb->destroying);
+}
+
 TEST_F(KindsTest, NothingFallsWhileAPackageGoesOff) {
     Start({.rows = {"y", "b", "r+"}});
     const Ref<Item> top = Piece({0, 0});

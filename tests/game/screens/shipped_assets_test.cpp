@@ -52,11 +52,26 @@ TEST_F(ShippedAssets, EverySceneTemplateAndAnimationResolves) {
     EXPECT_GT(built, 0);
 }
 
-// English may leave a text blank, which keeps the wording of the file that asks for it.
+// A blank text keeps the caller's wording, so a label would keep the last language's text after a switch.
+// English leaves only the best score blank, since its wording needs a colon, which a table cannot hold.
 TEST_F(ShippedAssets, EveryTextIdIsTranslated) {
-    LocalizationManager::LoadLanguage("Chinese (Simplified)");
-    ASSERT_FALSE(textIds.empty());
-    for (const int id : textIds) EXPECT_NE(LocalizationManager::GetText(id, ""), "") << "id " << id;
+    constexpr int kBestScoreText = 300;
+    // Those that code asks for: timers, rewards, counters, tutorials, the daily gift.
+    for (const int id : {0, 15, 16, 38, 41, 47, 77, 85, 86, 87, 88, 89, 105, 300, 310, 311, 312, 401})
+        textIds.insert(id);
+    const struct {
+        std::string language;
+        std::set<int> blank;
+    } tables[] = {{"English", {kBestScoreText}}, {"Chinese (Simplified)", {}}};
+    for (const auto& [language, blank] : tables) {
+        SCOPED_TRACE(language);
+        LocalizationManager::LoadLanguage(language);
+        ASSERT_EQ(LocalizationManager::LanguageInUse(), language);
+        for (const int id : textIds) {
+            if (blank.contains(id)) continue;
+            EXPECT_NE(LocalizationManager::GetText(id, ""), "") << "id " << id;
+        }
+    }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "engine/base/random.h"
 #include "engine/render/sprites/sprite_renderer.h"
 #include "engine/resources/fields.h"
-#include "game/board/square.h"
 #include "game/pieces/destruction/splash.h"
 #include "game/pieces/item.h"
 #include "game/screens/sound/sound_base.h"
@@ -71,7 +70,7 @@ void BombFailedAnimation::Burst() {
     const Ref<Item> bomb = GetComponent<Item>();
     SoundBase::PlayLimited(&SoundBase::explosion);
     ShowSplash("FireworkSplash", obj->Position(), bomb->color());
-    if (bomb->square) std::exchange(bomb->square, nullptr)->SetItem({});
+    bomb->LeaveBoard();
     obj->SetActive(false);
 }
 
