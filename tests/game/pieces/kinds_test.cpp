@@ -168,8 +168,9 @@ TEST_F(KindsTest, BombsThatGoOffTogetherBurstWhereTheyStood) {
     EXPECT_FALSE(Piece({4, 1})) << "a piece fell after the loss";
 }
 
-// The nearer bomb bursts first and leaves its cell, so the other falls into it and bursts on the way.
-TEST_F(KindsTest, ABombThatBurstsLeavesTheBoardAtOnceEvenWhenFalling) {
+// Each bomb leaves the board as it bursts, so nothing that looks for pieces afterwards finds one without a
+// cell.
+TEST_F(KindsTest, ABombThatBurstsLeavesTheBoardAtOnce) {
     Start({.rows = {"r b g! r", "g y b! g", "b g y b", "y y r y"}});
     const std::vector<Ref<itemTimeBomb>> bombs = Scene::FindAll<itemTimeBomb>();
     ASSERT_EQ(bombs.size(), 2u);
@@ -177,11 +178,12 @@ TEST_F(KindsTest, ABombThatBurstsLeavesTheBoardAtOnceEvenWhenFalling) {
     for (const Ref<itemTimeBomb>& bomb : bombs) bomb->ExlodeAnimation([&finished] { ++finished; });
     EXPECT_TRUE(RunUntil([&] { return finished == 2; }));
     RunSeconds(1);
-    EXPECT_THAT(Board(), ElementsAre("r . . r", "g y b g", "b g y b", "y y r y"));
+    EXPECT_THAT(Board(), ElementsAre("r b . r", "g y . g", "b g y b", "y y r y"));
+    for (const Ref<itemTimeBomb>& bomb : bombs) EXPECT_FALSE(bomb->square);
 
-    // A blast where they were passes them by.
+    // A blast where they were passes them by. Nothing falls after a loss's blasts, so the board stays open.
     for (const Vec2i cell : {Vec2i{2, 0}, Vec2i{2, 1}}) Field().DestroyItemsAround(Cell(cell), nullptr);
-    RunUntilStill();
+    RunSeconds(1);
     for (const Ref<itemTimeBomb>& bomb : bombs) EXPECT_FALSE(bomb->destroying);
 }
 
