@@ -154,7 +154,11 @@ public:
         thread.join();
         // A report that a quitting client sent at the last moment still gets stored.
         io.restart();
-        io.poll();
+        try {
+            io.poll();
+        } catch (const std::exception& error) {
+            backend.options.log(std::string("The last requests failed: ") + error.what());
+        }
     }
 
     const Endpoint& Address() const { return address; }

@@ -20,7 +20,7 @@ sigset_t BlockStopSignals() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     qb::service::ServiceOptions options{
         .port = qb::kDefaultLoginPort,
         .database = "quillberry-service.db",
@@ -38,16 +38,14 @@ int main(int argc, char** argv) {
     command.add_option("--redeem-codes", options.redeemCodes, "The JSON file of redeem codes");
     CLI11_PARSE(command, argc, argv);
 
-    try {
-        const sigset_t stopSignals = BlockStopSignals();
-        const qb::service::LocalService service(options);
-        fmt::print("Listening on {}\n", service.Url("/"));
-        std::fflush(stdout);
-        int received = 0;
-        sigwait(&stopSignals, &received);
-        return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "quillberry-service: {}\n", error.what());
-        return 1;
-    }
+    const sigset_t stopSignals = BlockStopSignals();
+    const qb::service::LocalService service(options);
+    fmt::print("Listening on {}\n", service.Url("/"));
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "quillberry-service: {}\n", error.what());
+    return 1;
 }

@@ -17,6 +17,7 @@ const google::protobuf::DescriptorPool& Pool() {
 std::vector<const google::protobuf::EnumValueDescriptor*> Ids() {
     std::vector<const google::protobuf::EnumValueDescriptor*> ids;
     const auto& type = *MSGID::MSGID_descriptor();
+    ids.reserve(type.value_count());
     for (int i = 0; i < type.value_count(); ++i) ids.push_back(type.value(i));
     return ids;
 }

@@ -21,6 +21,7 @@ bool IsLarge(const Drawing& drawing) {
 // Moves as many of `waiting` as fit onto a page. The game samples each sprite by itself, so they need no gap.
 Page FillPage(std::string fileName, std::vector<Drawing>& waiting) {
     std::vector<stbrp_rect> rects;
+    rects.reserve(waiting.size());
     for (const Drawing& drawing : waiting) rects.push_back({.w = drawing.width, .h = drawing.height});
     std::vector<stbrp_node> nodes(kPageSide);
     stbrp_context context;

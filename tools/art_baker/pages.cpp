@@ -45,6 +45,7 @@ void Rasterise(const Drawing& drawing, const fs::path& png) {
                                    fmt::format("--height={}", drawing.height),
                                    "--output=" + Unfinished(png).string(), fs::absolute(drawing.file)};
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

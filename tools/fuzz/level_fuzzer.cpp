@@ -89,7 +89,9 @@ void ChangeValue(std::string& file, Random& random) {
     const auto leaf = anyLeaf();
     json value = random.Pick(extremes);
     if (leaf->is_boolean()) value = !leaf->get<bool>();
-    for (int tries = 0; tries < 10 && leaf->is_string() && (!value.is_string() || value == ""); ++tries) {
+    for (int tries = 0; tries < 10 && leaf->is_string() &&
+                        (!value.is_string() || value.get_ref<const std::string&>().empty());
+         ++tries) {
         value = *anyLeaf();
     }
     json changed = tree;

@@ -9,7 +9,7 @@
 #include "monkey.h"
 #include "sudden_death.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace qb;
     monkey::Options options;
     int lifetime = 0, fatalWrite = 0;
@@ -42,4 +42,8 @@ int main(int argc, char** argv) {
         fmt::print("Fault with seed {}: {}\n", options.seed, fault.what());
         return EXIT_FAILURE;
     }
+} catch (const std::exception& error) {
+    // The assets or the data folder, before the first action.
+    fmt::print(stderr, "quillberry-monkey: {}\n", error.what());
+    return EXIT_FAILURE;
 }

@@ -91,7 +91,8 @@ void Monkey::ClickControl() {
     const std::vector<Spot> controls = ReachableControls();
     if (controls.empty()) return;
     const auto timesClicked = [&](const Spot& spot) { return clicks[spot.object->Path()]; };
-    const Spot control = std::ranges::min({random.Pick(controls), random.Pick(controls)}, {}, timesClicked);
+    const Spot first = random.Pick(controls), second = random.Pick(controls);
+    const Spot control = timesClicked(second) < timesClicked(first) ? second : first;
     Click(control);
     if (OneIn(6)) Click(control.point);
 }

@@ -1,5 +1,7 @@
 #include "playtest/swaps.h"
 
+#include <span>
+
 #include "game/pieces/item.h"
 
 namespace qb::playtest {

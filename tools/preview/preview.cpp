@@ -27,7 +27,7 @@ std::string ResourcePathOf(const std::string& subject, Resources& resources) {
     if (!subject.ends_with(".json")) return subject;
     std::ifstream file(subject);
     if (!file) throw std::runtime_error(subject + ": cannot be read");
-    const std::string path = "Preview/" + std::filesystem::path(subject).stem().string();
+    std::string path = "Preview/" + std::filesystem::path(subject).stem().string();
     resources.AddFile(path + ".json", {std::istreambuf_iterator<char>(file), {}});
     return path;
 }

@@ -23,7 +23,8 @@ struct SortKey {
     int order = 0;
     float nearness = 0;  // minus z
 
-    auto operator<=>(const SortKey&) const = default;
+    // clang-tidy 14 takes the 0 that a defaulted <=> compares with for a null pointer.
+    auto operator<=>(const SortKey&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 }  // namespace qb

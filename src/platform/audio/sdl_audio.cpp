@@ -42,6 +42,9 @@ void SilenceAlsa() {
 }  // namespace
 
 struct SdlAudio::Stream {
+    explicit Stream(Mix_Music* track) : track(track) {}
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
     ~Stream() { Mix_FreeMusic(track); }
 
     Mix_Music* track;

@@ -27,7 +27,7 @@ void ReadBands(const AtlasPage& page, const SpriteInfo& sprite, Take take) {
 }  // namespace
 
 Bitmap ReadSprite(const AtlasPage& page, const SpriteInfo& sprite) {
-    const Bitmap whole = Bitmap::Transparent(sprite.pixels);
+    Bitmap whole = Bitmap::Transparent(sprite.pixels);
     ReadBands(page, sprite, [&](int top, const Bitmap& band) {
         for (int y = 0; y < band.size.y; ++y) std::copy_n(band.Row(y), band.size.x, whole.Row(top + y));
     });
@@ -35,7 +35,7 @@ Bitmap ReadSprite(const AtlasPage& page, const SpriteInfo& sprite) {
 }
 
 Bitmap ReadSpriteHalved(const AtlasPage& page, const SpriteInfo& sprite) {
-    const Bitmap half = Bitmap::Transparent((sprite.pixels + 1) / 2);
+    Bitmap half = Bitmap::Transparent((sprite.pixels + 1) / 2);
     ReadBands(page, sprite, [&](int top, const Bitmap& band) {
         band.HalveInto(half.Part({0, top / 2}, (band.size + 1) / 2));
     });

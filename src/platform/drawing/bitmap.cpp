@@ -1,5 +1,7 @@
 #include "platform/drawing/bitmap.h"
 
+#include <cmath>
+
 #include "platform/drawing/pixel_lanes.h"
 
 namespace qb::platform {
@@ -43,7 +45,7 @@ QB_HOT_LOOP void HalveRows(const Pixel* upper, const Pixel* lower, int width, Pi
 Pixel ToPixel(Color color) {
     const float alpha = Clamp01(color.a);
     const auto channel = [alpha](float value) {
-        return static_cast<Pixel>(Clamp01(value) * alpha * 255 + 0.5f);
+        return static_cast<Pixel>(std::lround(Clamp01(value) * alpha * 255));
     };
     return channel(1) << 24 | channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
 }
@@ -58,7 +60,7 @@ Bitmap Bitmap::Part(Vec2i position, Vec2i partSize) const {
 }
 
 Bitmap Bitmap::Halved() const {
-    const Bitmap half = Transparent((size + 1) / 2);
+    Bitmap half = Transparent((size + 1) / 2);
     HalveInto(half);
     return half;
 }

@@ -21,7 +21,7 @@ Bitmap Letter(const TextLine& line, float emPixels, GlyphSource& glyphs) {
     const Pixel fillColor = ToPixel(line.color);
     const Pixel outlineColor = outline.size == bare.size ? 0 : ToPixel(line.outlineColor);
 
-    const Bitmap bitmap = Bitmap::Transparent(letters.size);
+    Bitmap bitmap = Bitmap::Transparent(letters.size);
     Pixel* pixels = bitmap.Row(0);
     for (size_t at = 0; at < letters.values.size(); ++at) {
         const uint32_t fill = letters.values[at], around = outline.values[at];

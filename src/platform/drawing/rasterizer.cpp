@@ -90,7 +90,7 @@ Pixel Faded(Pixel pixel, Pixel weight) {
 }
 
 Bitmap TwoWide(const Bitmap& column) {
-    const Bitmap wide = Bitmap::Transparent({2, column.size.y});
+    Bitmap wide = Bitmap::Transparent({2, column.size.y});
     for (int y = 0; y < column.size.y; ++y) std::fill_n(wide.Row(y), 2, *column.Row(y));
     return wide;
 }

@@ -197,7 +197,7 @@ struct BeastWebSockets::Network {
             if (!tls) tls = MakeTlsContext(extraCaFile);
             return Start<TlsStream>(*url, handlers, *tls);
         } catch (const std::exception& error) {
-            const auto failed = std::make_shared<Connection>(handlers);
+            auto failed = std::make_shared<Connection>(handlers);
             failed->Fail(error.what());
             return failed;
         }

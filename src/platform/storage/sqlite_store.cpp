@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <stdexcept>
 
@@ -123,7 +124,12 @@ SqliteStore::SqliteStore(fs::path path) : file(std::move(path)), database(nullpt
 }
 
 SqliteStore::~SqliteStore() {
-    Save();
+    // Save() reports what the database refuses; anything else must not leave a destructor either.
+    try {
+        Save();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Cannot save the settings to %s: %s\n", file.c_str(), error.what());
+    }
 }
 
 void SqliteStore::Open() {

@@ -102,11 +102,10 @@ TEST_F(Animation, ATrackOrEventThatFitsNothingIsRefusedOnLoading) {
         {R"("next": "b")", "no state \"b\""},
     };
     for (const auto& [state, message] : cases) {
-        EXPECT_THAT(
-            [&] {
-                Make(R"({"components": {"Animator": {"controller": {"states": {"a": {)" + state + "}}}}}}");
-            },
-            testing::ThrowsMessage<AssetError>(HasSubstr(message)));
+        const auto make = [&, &state = state] {
+            Make(R"({"components": {"Animator": {"controller": {"states": {"a": {)" + state + "}}}}}}");
+        };
+        EXPECT_THAT(make, testing::ThrowsMessage<AssetError>(HasSubstr(message)));
     }
 }
 

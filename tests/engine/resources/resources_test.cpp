@@ -56,7 +56,8 @@ TEST_F(Assets, ABrokenFileIsNamedWithThePlaceAndLeavesNothingBehind) {
         {R"({"override": {"Nobody": {}}})", "there is no child \"Nobody\""},
     };
     for (const auto& [json, message] : cases) {
-        EXPECT_THAT([&] { Make(json); },
+        const auto make = [&, &json = json] { Make(json); };
+        EXPECT_THAT(make,
                     testing::ThrowsMessage<AssetError>(AllOf(HasSubstr("Test/Made"), HasSubstr(message))));
     }
     EXPECT_THAT([] { Template::Load("Loop"); },

@@ -27,7 +27,7 @@ protected:
     // Returns the price that was asked.
     std::string SpinFromTheMap() {
         Press("SpinButton");
-        const std::string price = TextOf("BonusSpin/Image/BuyPlay/Price");
+        std::string price = TextOf("BonusSpin/Image/BuyPlay/Price");
         Press("BonusSpin/Image/BuyPlay");
         Press("Reward/Image/Collect");
         return price;

@@ -31,7 +31,8 @@ public:
         for (size_t i = 0; i < sections.size(); ++i) {
             At("section " + std::to_string(i + 1), [&] { AddSection(sections[i]); });
         }
-        for (const auto& [name, part] : parts) At(name, [&] { AddPart(part, stepsOfPart[name]); });
+        for (const auto& [name, part] : parts)
+            At(name, [&, &name = name, &part = part] { AddPart(part, stepsOfPart[name]); });
         return piece;
     }
 
@@ -58,7 +59,9 @@ private:
         for (const auto& [name, line] : section.items()) {
             if (name == "chords") continue;
             Named(parts, name, "part");
-            At(name, [&] { Append(stepsOfPart[name], Resolve(line), chordBars.size()); });
+            At(name, [&, &name = name, &line = line] {
+                Append(stepsOfPart[name], Resolve(line), chordBars.size());
+            });
         }
         piece.loopLength += chordBars.size() * BarLength();
     }

@@ -20,7 +20,7 @@ struct LastLoaded {
 
 std::shared_ptr<LevelData> ReadLevel(const Value& record, int number) {
     if (!record.IsRecord()) record.Fail("expected a record");
-    const auto level = std::make_shared<LevelData>(number);
+    auto level = std::make_shared<LevelData>(number);
     Read(record, *level);
     if (level->fields.empty()) record.Fail("the level has no board");
     if (level->colorLimit < kFewestColors || level->colorLimit > kMostColors) {
@@ -50,7 +50,7 @@ std::shared_ptr<LevelData> LoadingManager::LoadlLevel(int currentLevel, std::str
 }
 
 std::shared_ptr<LevelData> LoadingManager::LoadForPlay(int currentLevel) {
-    const auto level = LoadlLevel(currentLevel, kLevelPrefix);
+    auto level = LoadlLevel(currentLevel, kLevelPrefix);
     level->InitTargetObjects();
 
     Engine::Local<LastLoaded>().level = level;

@@ -69,7 +69,7 @@ TEST_F(LevelMap, AfterAWinTheCharacterWalksToTheNewNodeInOneSecond) {
     EXPECT_THAT(heard, ElementsAre("reached 12", "walked"));
     EXPECT_LT(CharacterDistanceTo(12), 0.1f);
     EXPECT_EQ(Map().CharacterLevel->Number, 12);
-    EXPECT_NEAR(OnScreen(12).y, world.display.size.y / 2, 5);
+    EXPECT_NEAR(OnScreen(12).y, world.display.size.y / 2.f, 5);
 
     const auto highlights = Scene::FindAll<IdleCircleMapEffect>();
     ASSERT_EQ(highlights.size(), 1u);
