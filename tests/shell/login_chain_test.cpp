@@ -36,16 +36,20 @@ TEST_F(LoginChain, LeadsANewGuestThroughBothGateways) {
     EXPECT_FALSE(world.log.Contains(kAccount));
 }
 
+// The player is logged in on the game gateway then, but the record in hand is still empty.
 TEST_F(LoginChain, TheGameSendsNothingUntilTheRecordsHaveCome) {
-    LaunchAndLogIn();
-    Peer().Fail("cut");
+    Launch();
+    LogInAtLoginGateway();
     AcceptNextConnection();
+    Reply(MSGID::proto_register_ack, message_proto_register_ack());
+    Reply(MSGID::proto_query_userinfo_ack, message_proto_query_userinfo_ack());
+    Reply(MSGID::proto_login_main_ack, message_proto_login_main_ack());
+    ASSERT_EQ(CountSent(MSGID::proto_user_data_req), 1);
 
     ShellLink& link = *Scene::FindFirst<ShellLink>();
     link.SendProtoClientSettingRpt();
     EXPECT_FALSE(link.Connected());
     EXPECT_EQ(CountSent(MSGID::proto_client_setting_rpt), 0);
-    TakeErrors();
 }
 
 TEST_F(LoginChain, AKnownGuestLogsInAsItsFirstPlayer) {
@@ -118,15 +122,29 @@ TEST_F(LoginChain, EnteringTheGameAfterALogoutLogsInAgain) {
     EXPECT_THAT(TakeNews(), ElementsAre("free ads", "login 77"));
 }
 
-TEST_F(LoginChain, EnteringTheGameRetriesEarlyOnlyWithoutAConnection) {
-    for (const bool lineIsLost : {false, true}) {
+// A login under way is left alone; one that waits to be retried starts at once, and only once.
+TEST_F(LoginChain, EnteringTheGameStartsOnlyALoginThatIsNotUnderWay) {
+    const auto holdLookup = [&] { world.http.Hold("/logingateservice"); };
+    const std::tuple<std::function<void()>, std::function<void()>, int> cases[] = {
+        {[] {}, [] {}, 0},
+        {holdLookup, [] {}, 0},
+        {[] {}, [&] { RegisterAtLoginGateway(); }, 0},
+        {[] {},
+         [&] { RegisterAtLoginGateway(), Reply(MSGID::proto_login_ack, Failure<message_proto_login_ack>()); },
+         1},
+        {[] {}, [&] { AcceptNextConnection(), Peer().Close(); }, 1},
+    };
+    for (const auto& [prepare, stage, started] : cases) {
+        world.http.Answer("/logingateservice", "ip=10.0.0.5&port=9001");
+        prepare();
         Launch();
-        RegisterAtLoginGateway();
-        Reply(MSGID::proto_login_ack, Failure<message_proto_login_ack>());
-        if (lineIsLost) Peer().Close();
+        RunSeconds(0.5);
+        stage();
         const int before = Lookups();
         PressPlay();
-        EXPECT_EQ(Lookups() - before, lineIsLost ? 1 : 0);
+        EXPECT_EQ(Lookups() - before, started);
+        RunSeconds(40);
+        EXPECT_EQ(Lookups() - before, started);
         TakeErrors();
     }
 }
@@ -159,6 +177,8 @@ TEST_F(LoginChain, ALookupReplyMustNameAHostAndAPort) {
     }
 }
 
+// Whatever stops a chain, the login starts again once, 30 s later; a silent gateway is found out by its
+// missed heartbeat.
 TEST_F(LoginChain, AChainThatStopsStartsAgainOnceAfterThirtySeconds) {
     const auto atGameGateway = [&] {
         LogInAtLoginGateway();
@@ -191,16 +211,20 @@ TEST_F(LoginChain, AChainThatStopsStartsAgainOnceAfterThirtySeconds) {
          },
          "message_proto_login_main_ack:AccountFreeze"},
         {[&] { AcceptNextConnection(), Peer().Fail("reset"); }, "Error: reset"},
-        {[&] { atGameGateway(), Peer().Fail("reset"); }, "Error: reset"},
-        {[] {}, nullptr},  // the gateway never answers
+        {[&] { atGameGateway(), Peer().Close(1006, "gone"); }, nullptr},
+        {[&] { atGameGateway(), RunSeconds(15.1); }, nullptr},
         {[&] { world.http.Answer("/logingateservice", HttpResponse::Reply(503, "")); },
          "result:ProtocolError"},
+        {[&] { world.http.Answer("/logingateservice", "ip=10.0.0.5"); }, "login info is error"},
     };
     for (const auto& [stop, error] : cases) {
-        SCOPED_TRACE(error ? error : "silence");
+        SCOPED_TRACE(error ? error : "no error");
+        world.http.Answer("/logingateservice", "ip=10.0.0.5&port=9001");
         const int before = Lookups();
         Launch();
         stop();
+        RunFrames(1);
+        EXPECT_FALSE(ProtocolManager::Instance().IsUnderWay());
         RunSeconds(29.5);
         EXPECT_EQ(Lookups() - before, 1);
         if (error) {

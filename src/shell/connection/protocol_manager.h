@@ -30,7 +30,9 @@ public:
     void HandleNetMsg(MessageId msgId, std::string_view body);
     void Send(MessageId msgId, const ProtoMessage& message);
     bool Connected() const;
-    // Ends the lookup and the connection, and forbids reconnecting.
+    // A lookup or a connection is on its way.
+    bool IsUnderWay() const;
+    // Drops the connection and forbids reconnecting.
     void Close();
     void Reconnect();
     void SendProtoHeartbeatReq();
@@ -177,8 +179,13 @@ private:
     static void OnProtoItemPackageNotify(std::string_view) {}
     static void OnProtoTestAck(std::string_view) {}
 
+    // A chain that cannot go on starts again later, as after a give-up.
+    static void GiveUp();
+
     std::unordered_map<MessageId, MsgHandleDelegate> keyValuePairs;
     RoutineHandle lookup;
+    std::string LoginGateIp, GateIp;
+    int LoginGatePort = 0, GatePort = 0;
     // The game service that the login reply named.
     std::uint32_t MainType = 0;
     std::uint32_t MainId = 0;
