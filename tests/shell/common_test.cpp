@@ -108,8 +108,14 @@ TEST_F(ShellCommon, TimeHelpersKeepTheirZones) {
     EXPECT_EQ(Utils::Tick(), static_cast<std::uint32_t>(62135596800000 + 1714593600000));
     EXPECT_EQ(Utils::TimestampToYearMonthDay(1714582800), "2024-05-02 01:00:00");
     EXPECT_EQ(Utils::TimestampToDay(1714582800), "02");
-    EXPECT_EQ(Utils::DateStrToTimestamp("2024-05-01 12:00:00"), 1714564800U);
-    EXPECT_THROW(Utils::DateStrToTimestamp("2024-05-01 noon"), std::invalid_argument);
+    for (const char* date : {"2024-05-01 12:00:00", "2024-05-01T12:00:00.75Z", "2024/05/01 12:00:00",
+                             "05/01/2024 12:00:00", "2024-05-01 12:00"}) {
+        EXPECT_EQ(Utils::DateStrToTimestamp(date), 1714564800U) << date;
+    }
+    EXPECT_EQ(Utils::DateStrToTimestamp("2024-05-01"), 1714521600U);
+    for (const char* notADate : {"2024-05-01 noon", "2024-05-01Z1", "", "12:00:00"}) {
+        EXPECT_THROW(Utils::DateStrToTimestamp(notADate), std::invalid_argument) << notADate;
+    }
     EXPECT_EQ(Utils::FormatTimeToHMS(360'065), "100:01:05");
 }
 
@@ -136,10 +142,15 @@ TEST_F(ShellCommon, SceneHelpersWorkOnLiveObjects) {
 
     const Ref<Label> label = Utils::GetOrAddComponent<Label>(parent);
     EXPECT_EQ(Utils::GetOrAddComponent<Label>(parent), label);
-    label->text = "mm";
-    const float twoLetters = Utils::GetTextLen(*label);
-    label->text = "mmmm";
-    EXPECT_GT(Utils::GetTextLen(*label), 1.5f * twoLetters);
+    label->text = "m";
+    const float letter = Utils::GetTextLen(*label);
+    label->text = "草";
+    const float ideogram = Utils::GetTextLen(*label);
+    label->text = "m草m";
+    EXPECT_FLOAT_EQ(Utils::GetTextLen(*label), 2 * letter + ideogram);
+    label->fontSize *= 2;
+    EXPECT_FLOAT_EQ(Utils::GetTextLen(*label), 4 * letter + 2 * ideogram);
+    EXPECT_TRUE(Utils::recycleList.empty());
 }
 
 }  // namespace
