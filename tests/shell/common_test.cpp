@@ -101,6 +101,24 @@ TEST_F(ShellCommon, ASceneSingletonOutlivesLoadsAndDismissesCopies) {
     EXPECT_EQ(Lone::Instance().Name(), "Copy");
 }
 
+class EarlyReader : public Component {
+    void OnCreate() override { Lone::Instance(); }
+};
+
+// The scene's copy is found before it wakes, so it is in the slot when its own set-up runs, and goes.
+TEST_F(ShellCommon, ASceneSingletonFoundBeforeItWakesGivesWayToAHiddenOne) {
+    resources.components.Add<Lone>();
+    resources.components.Add<EarlyReader>();
+    resources.AddFile("Scenes/early.json", R"({"children": [
+        {"name": "Reader", "components": {"EarlyReader": {}}},
+        {"name": "Copy", "components": {"Lone": {}}}]})");
+    engine->LoadScene("early");
+    RunFrames(1);
+    EXPECT_FALSE(Scene::Find("Copy"));
+    EXPECT_EQ(Lone::Instance().Name(), "");
+    EXPECT_THAT(Scene::FindAll<Lone>(Search::IncludeInactive), testing::SizeIs(1));
+}
+
 TEST_F(ShellCommon, TimeHelpersKeepTheirZones) {
     world.clock.localOffset = std::chrono::hours(8);
     EXPECT_EQ(Tools::GetClientUTCSec(), 1714564800U);

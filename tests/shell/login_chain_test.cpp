@@ -52,11 +52,15 @@ TEST_F(LoginChain, TheGameSendsNothingUntilTheRecordsHaveCome) {
     EXPECT_EQ(CountSent(MSGID::proto_client_setting_rpt), 0);
 }
 
+// A register reply that names no account does not cost the guest the only key to its account.
 TEST_F(LoginChain, AKnownGuestLogsInAsItsFirstPlayer) {
     LaunchAndLogIn();
     Launch();
-    RegisterAtLoginGateway();
+    AcceptNextConnection();
     EXPECT_EQ(Sent<message_proto_register_req>(MSGID::proto_register_req).account(), kAccount);
+    Reply(MSGID::proto_register_ack, message_proto_register_ack());
+    EXPECT_EQ(Sent<message_proto_login_req>(MSGID::proto_login_req).account(), kAccount);
+    EXPECT_EQ(Settings().GetString("GuestLoginAccount"), kAccount);
     Reply(MSGID::proto_login_ack, LoginReply());
     AcceptNextConnection();
     Reply(MSGID::proto_register_ack, message_proto_register_ack());

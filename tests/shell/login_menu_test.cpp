@@ -1,6 +1,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/label.h"
+#include "protocol/link/shell_link.h"
 #include "shell/login/download_menu_handler.h"
 #include "shell/shell_test.h"
 #include "support/ui_driver.h"
@@ -101,6 +102,23 @@ TEST_F(LoginMenu, TapTapAndWeChatFetchAMissingManifestFirst) {
     world.http.Answer("version.json", R"({"LoginPoint": 9})");
     Menu().SignInWithWXButton->onClick.Raise();
     EXPECT_TRUE(Menu().LoadingMessageParent->Active());
+    RunFrames(4);
+    EXPECT_EQ(Auth().LoginType, login_type_wx);
+    EXPECT_EQ(Scene::Name(), "game");
+}
+
+// Hiding the menu ends a manifest request with it; the request must not be taken as still under way.
+TEST_F(LoginMenu, AManifestRequestCutShortByEnteringTheGameLeavesTheButtonsWorking) {
+    LaunchWithManifest("{}");
+    world.http.Hold("version.json");
+    Menu().SignInWithTapButton->onClick.Raise();
+    EXPECT_TRUE(Auth().IsQuestVersion);
+    PressPlay();
+    Scene::FindFirst<ShellLink>()->OnLogout();
+    RunFrames(2);
+
+    world.http.Answer("version.json", R"({"LoginPoint": 9})");
+    Menu().SignInWithWXButton->onClick.Raise();
     RunFrames(4);
     EXPECT_EQ(Auth().LoginType, login_type_wx);
     EXPECT_EQ(Scene::Name(), "game");

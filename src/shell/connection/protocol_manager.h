@@ -78,6 +78,9 @@ public:
     void SendProtoGmCommandReq(const std::string& command);
     void SendProtoClientSpeedUpRpt(std::int64_t clientServerTime, std::int64_t clientTick,
                                    std::int64_t tickDiff, std::int64_t newTickDiff);
+    // Neither request has a message id, so nothing goes out.
+    static void SendProtoLevelUpReq() {}
+    static void SendProtoActivityListReq() {}
 
     // --- Mail, chat and rankings
 
@@ -175,6 +178,8 @@ private:
     void OnProtoMailListAck(const message_proto_mail_list_ack&) {}
     void OnProtoRankLookupSelfAck(const message_proto_rank_lookup_self_ack&) {}
     void OnProtoPurchaseNotify(const message_proto_purchase_notify&) {}
+    // Its reply has no id either, so it is in no table and never runs.
+    void OnProtoActivityListAck(const message_proto_activity_list_ack&) {}
     static void OnProtoBindAccountAck(std::string_view) {}
     static void OnProtoItemPackageNotify(std::string_view) {}
     static void OnProtoTestAck(std::string_view) {}
