@@ -57,7 +57,7 @@ SlowFront::~SlowFront() {
     close(listener);
 }
 
-void SlowFront::Relay(int client) const {
+void SlowFront::Relay(int client) {
     const int service = socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in address = Address(serviceAddress, servicePort);
     bool isOpen = connect(service, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
@@ -68,6 +68,7 @@ void SlowFront::Relay(int client) const {
     while (isOpen && !stopping) {
         pollfd ends[] = {{client, POLLIN}, {serviceEnded ? -1 : service, POLLIN}};
         poll(ends, std::size(ends), kPollMs);
+        if (ends[0].revents | ends[1].revents) ++reads;
         if (ends[0].revents) {
             const auto count = read(client, bytes, sizeof bytes);
             isOpen = count > 0 && write(service, bytes, count) == count;

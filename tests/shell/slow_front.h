@@ -16,9 +16,11 @@ public:
     std::atomic<double> now = 0;
     // While set, what the service sends is dropped: the gateways stop answering.
     std::atomic<bool> silent = false;
+    // Counts the reads from either side, so that a test can let an exchange finish before time moves on.
+    std::atomic<int> reads = 0;
 
 private:
-    void Relay(int client) const;
+    void Relay(int client);
 
     int servicePort;
     double delay;

@@ -45,12 +45,17 @@ protected:
         Step(0);
     }
 
-    // Game time moves by frames; the network gets a moment of real time for each.
+    // Game time moves by frames. Before each, the network has a moment of real time, longer while bytes are
+    // still moving, so that a busy machine does not make replies later than the front holds them.
     void Step(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             RunFrames(1);
             front->now = front->now + frameSeconds;
-            std::this_thread::sleep_for(200us);
+            const auto latest = std::chrono::steady_clock::now() + 50ms;
+            for (int seen = -1; seen != front->reads && std::chrono::steady_clock::now() < latest;) {
+                seen = front->reads;
+                std::this_thread::sleep_for(300us);
+            }
         }
     }
 
