@@ -1,4 +1,5 @@
 #include "protocol/link/shell_link.h"
+#include "shell/common/event_manager.h"
 #include "shell/shell_test.h"
 
 namespace qb {
@@ -229,7 +230,10 @@ TEST_F(LoginChain, AChainThatStopsStartsAgainOnceAfterThirtySeconds) {
         stop();
         RunFrames(1);
         EXPECT_FALSE(ProtocolManager::Instance().IsUnderWay());
-        RunSeconds(29.5);
+        // A second give-up meanwhile adds no lookup of its own.
+        RunSeconds(10);
+        EventManager::Broadcast(EventDefine::ConnectServerFail);
+        RunSeconds(19.5);
         EXPECT_EQ(Lookups() - before, 1);
         if (error) {
             EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
