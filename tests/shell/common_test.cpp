@@ -1,3 +1,4 @@
+#include <array>
 #include <atomic>
 #include <thread>
 
@@ -146,6 +147,11 @@ TEST_F(ShellCommon, TextHelpersTakeAnyInput) {
     EXPECT_EQ(Utils::ToUTF8(Utils::RemoveUTF8Bom("\xEF\xBB\xBF莓\xFF")), "莓\uFFFD");
     EXPECT_EQ(Utils::ToUTF8(static_cast<const int*>(nullptr)), "Error");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("object is null ..."));
+    std::array<char, 4> chars = {'a', 'b', 'c', 'd'};
+    Tools::ClearCharArray(chars, 2);
+    EXPECT_EQ(std::string(chars.data(), 4), std::string("\0\0cd", 4));
+    Tools::ClearCharArray(std::span(chars).first(3), 9);
+    EXPECT_EQ(chars[3], 'd');
     EXPECT_TRUE(Tools::CheckName("Pip草莓7"));
     EXPECT_FALSE(Tools::CheckName("Pip_7"));
 }
