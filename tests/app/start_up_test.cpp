@@ -1,3 +1,4 @@
+#include <mutex>
 #include <thread>
 
 #include "app/servers.h"
@@ -117,6 +118,50 @@ TEST(Servers, ANamedHostAlsoServesThePagesThatAreNotNamed) {
     servers.ProvideTo(engine);
     EXPECT_EQ(ShellSettings::Current().manifestUrl, "https://play.example.com/version_match/version.json");
     EXPECT_EQ(Engine::Provided<WorldTimeSource>()->url, "https://clock.example/now");
+}
+
+// Takes lines from any thread.
+class LockedLog final : public LogSink {
+public:
+    void Write(LogLevel, std::string_view text) override {
+        const std::scoped_lock guard(lock);
+        lines.emplace_back(text);
+    }
+    std::vector<std::string> Lines() {
+        const std::scoped_lock guard(lock);
+        return lines;
+    }
+
+private:
+    std::mutex lock;
+    std::vector<std::string> lines;
+};
+
+TEST(Servers, TheLocalServiceReportsToTheGamesLog) {
+    platform::HeadlessServices world;
+    Resources resources({});
+    LockedLog log;
+    Servers servers({}, "", "", &log);
+    Engine engine(world.View(), resources, 1);
+    servers.ProvideTo(engine);
+    const ShellSettings& shell = ShellSettings::Current();
+
+    platform::BeastWebSockets sockets;
+    bool open = false;
+    const auto socket = sockets.Connect(fmt::format("ws://{}:{}", shell.loginAddress, shell.loginPort),
+                                        {.onOpen = [&] { open = true; }});
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    const auto await = [&](const std::function<bool()>& done) {
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            sockets.Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        return done();
+    };
+    ASSERT_TRUE(await([&] { return open; }));
+    socket->Send("\x01");
+    EXPECT_TRUE(await([&] { return !log.Lines().empty(); }));
+    EXPECT_THAT(log.Lines(), testing::ElementsAre("The game service: dropped a frame without an id"));
 }
 
 }  // namespace
