@@ -7,6 +7,7 @@
 #include "platform/network/beast_web_sockets.h"
 #include "platform/network/curl_http.h"
 #include "protocol/link/shell_link.h"
+#include "service/player_store.h"
 #include "support/temp_folder.h"
 #include "support/ui_driver.h"
 
@@ -98,14 +99,42 @@ TEST_F(StartUp, ANewPlayerWinsTheFirstLevelAndFindsEverythingAgainAfterARestart)
     EnterLevel(2);
 }
 
-TEST_F(StartUp, ADamagedServiceDatabaseOnlyMeansPlayingOffline) {
-    const std::string damage(4096, 'x');
-    data.Write("service.db", damage);
+// The service starts afresh beside the damaged file, and the game hands its progress to the new account.
+TEST_F(StartUp, ADamagedServiceDatabaseIsSetAsideAndTheGameStaysOnlineWithItsProgress) {
     LaunchAndPressPlay();
-    EXPECT_EQ(Scene::Name(), "game");
-    EXPECT_FALSE(Scene::FindFirst<ShellLink>()->Connected());
-    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("the game is offline")));
-    EXPECT_EQ(data.Read("service.db"), damage);
+    ASSERT_TRUE(AwaitLogins(1));
+    Press("Consent/Popup/Image/Right");
+    Press("Daily/Image/Ok");
+    ASSERT_TRUE(AwaitReply([] { return !InitScript::Instance->DailyMenu->Active(); }));
+    EnterLevel(1);
+    PlayOut();
+    Press("Reward/Image/Collect");
+    const int stars = Manager().stars;
+    ASSERT_GT(stars, 0);
+    engine.reset();
+    servers.reset();
+
+    const std::string sound = data.Read("service.db");
+    const std::string damages[] = {std::string(4096, 'x'), sound.substr(0, sound.size() / 2)};
+    int launch = 1;
+    for (const std::string& damage : damages) {
+        data.Write("service.db", damage);
+        LaunchAndPressPlay();
+        ASSERT_TRUE(AwaitLogins(++launch));
+        RunSeconds(2);
+        EXPECT_TRUE(Scene::FindFirst<ShellLink>()->Connected());
+        engine.reset();
+        servers.reset();
+
+        EXPECT_EQ(data.Read("service.db.damaged-" + std::to_string(launch - 1)), damage);
+        const service::PlayerStore players(data.Path() / "service.db", [](std::string_view) {});
+        const auto player = players.Load(world.settings.GetString("GuestLoginAccount"));
+        ASSERT_TRUE(player);
+        const auto& levels = player->set_data().levels();
+        const auto first = std::ranges::find(levels, 1, &level_info::level);
+        ASSERT_NE(first, levels.end());
+        EXPECT_EQ(first->star(), stars);
+    }
 }
 
 TEST(Servers, ANamedHostAlsoServesThePagesThatAreNotNamed) {

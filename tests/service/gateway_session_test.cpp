@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 class Client {
 public:
     explicit Client(Backend& backend)
-        : session(backend, {"127.0.0.1", 9001}, [this](std::string frame) { inbox.push_back(frame); }) {}
+        : session(backend, {"127.0.0.1", 9001}, "127.0.0.1",
+                  [this](std::string frame) { inbox.push_back(frame); }) {}
 
     void Tell(MessageId id, const ProtoMessage& message) { session.Receive(WriteFrame(id, message)); }
 

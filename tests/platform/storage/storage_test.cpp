@@ -112,6 +112,7 @@ TEST_F(SqliteStoreTest, EachDamagedFileIsSetAsideUntouchedAndReplaced) {
     for (const std::string& content : damaged) {
         const std::string aside = "settings.db.damaged-" + std::to_string(++number);
         folder.Write("settings.db", content);
+        fs::remove(folder.Path() / "settings.db.last-good");
         {
             SqliteStore store(file);
             EXPECT_THAT(store.All(), IsEmpty());
