@@ -3,11 +3,13 @@
 
 #include <fmt/core.h>
 
+#include <malloc.h>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+
 #include <deque>
 #include <future>
 #include <thread>
@@ -233,10 +235,18 @@ private:
         if (!isAccepting) Accept();
         ForEachConnection(&Connection::CheckNewDay);
         ForEachConnection(&Connection::CheckDeadline);
+        GiveBackMemory();
         timer.expires_after(kTickInterval);
         timer.async_wait([this](beast::error_code error) {
             if (!error) Tick();
         });
+    }
+
+    // The allocator keeps what closed connections freed, unless asked for it once they are gone.
+    void GiveBackMemory() {
+        const std::size_t before = connections.size();
+        std::erase_if(connections, [](const auto& connection) { return connection.expired(); });
+        if (connections.size() < before) malloc_trim(0);
     }
 
     void ForEachConnection(void (Connection::*operation)()) {

@@ -46,7 +46,18 @@ int main(int argc, char** argv) try {
                     "How many guest accounts one address may make an hour")
         ->check(CLI::NonNegativeNumber);
     command.add_option("--max-progress-bytes", options.maxProgressBytes, "The largest progress record kept");
+    double loginSeconds = std::chrono::duration<double>(options.loginDeadline).count();
+    double silenceSeconds = std::chrono::duration<double>(options.silenceDeadline).count();
+    command.add_option("--login-deadline", loginSeconds, "Seconds in which a connection must have logged in")
+        ->check(CLI::PositiveNumber);
+    command.add_option("--silence-deadline", silenceSeconds, "Seconds that a playing client may stay silent")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(command, argc, argv);
+    const auto toDuration = [](double seconds) {
+        return std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
+    };
+    options.loginDeadline = toDuration(loginSeconds);
+    options.silenceDeadline = toDuration(silenceSeconds);
 
     const sigset_t stopSignals = BlockStopSignals();
     const qb::service::LocalService service(options);
