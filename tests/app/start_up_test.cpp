@@ -6,6 +6,7 @@
 #include "game/support/player_test.h"
 #include "platform/network/beast_web_sockets.h"
 #include "platform/network/curl_http.h"
+#include "platform/storage/sqlite_store.h"
 #include "protocol/link/shell_link.h"
 #include "service/player_store.h"
 #include "support/temp_folder.h"
@@ -19,13 +20,16 @@ using namespace std::chrono_literals;
 // The shipped scenes, wired to their servers as the program does it.
 class StartUp : public PlayerTest {
 protected:
-    ~StartUp() override { engine.reset(); }
+    ~StartUp() override { Quit(); }
 
+    // Over the in-memory store, or over `file` when it is set.
     void LaunchAndPressPlay() {
         engine.reset();
         world.settings.DropUnsaved();
         servers.emplace(ServerOptions{}, data.Path() / "service.db", "");
-        engine.emplace(Services{world.settings, http, webSockets, world.clock, world.device, world.audio,
+        SettingsStore* settings = &world.settings;
+        if (file) settings = &store.emplace(*file);
+        engine.emplace(Services{*settings, http, webSockets, world.clock, world.device, world.audio,
                                 world.display, world.input},
                        resources, 1);
         servers->ProvideTo(*engine);
@@ -51,7 +55,16 @@ protected:
         return AwaitReply([&] { return world.log.Count("Got PlayFabID") >= count; });
     }
 
+    // Quits as the program does: the engine, then the servers, then the store.
+    void Quit() {
+        engine.reset();
+        servers.reset();
+        store.reset();
+    }
+
     TempFolder data;
+    std::optional<std::filesystem::path> file;
+    std::optional<platform::SqliteStore> store;
     platform::CurlHttp http;
     platform::BeastWebSockets webSockets;
     std::optional<Servers> servers;
@@ -134,6 +147,43 @@ TEST_F(StartUp, ADamagedServiceDatabaseIsSetAsideAndTheGameStaysOnlineWithItsPro
         const auto first = std::ranges::find(levels, 1, &level_info::level);
         ASSERT_NE(first, levels.end());
         EXPECT_EQ(first->star(), stars);
+    }
+}
+
+// A page of the settings file overwritten after a sound start: the game comes back as the same guest, with
+// its stars.
+TEST_F(StartUp, ADamagedSettingsFileKeepsTheGuestAndItsStars) {
+    file = data.Path() / "settings.db";
+    LaunchAndPressPlay();
+    ASSERT_TRUE(AwaitLogins(1));
+    Press("Consent/Popup/Image/Right");
+    Press("Daily/Image/Ok");
+    ASSERT_TRUE(AwaitReply([] { return !InitScript::Instance->DailyMenu->Active(); }));
+    EnterLevel(1);
+    PlayOut();
+    Press("Reward/Image/Collect");
+    const int stars = Manager().stars;
+    ASSERT_GT(stars, 0);
+    const std::string account = Settings().GetString("GuestLoginAccount");
+    ASSERT_FALSE(account.empty());
+    Quit();
+    LaunchAndPressPlay();
+    ASSERT_TRUE(AwaitLogins(2));
+    Quit();
+
+    const std::string sound = data.Read("settings.db");
+    constexpr std::size_t kPage = 4096;
+    ASSERT_GE(sound.size(), 2 * kPage);
+    for (std::size_t page = 0; page < sound.size() / kPage; ++page) {
+        data.Write("settings.db", std::string(sound).replace(page * kPage + 100, 4, "\xde\xad\xbe\xef"));
+        LaunchAndPressPlay();
+        ASSERT_TRUE(AwaitLogins(3 + static_cast<int>(page)));
+        RunSeconds(2);
+        EXPECT_EQ(Settings().GetString("GuestLoginAccount"), account) << "page " << page;
+        EXPECT_EQ(Settings().GetString("UserID"), "1") << "page " << page;
+        EXPECT_EQ(LevelsMap::_instance->GetLevel(1)->StarsCount, stars) << "page " << page;
+        Quit();
+        EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("is damaged"))) << "page " << page;
     }
 }
 

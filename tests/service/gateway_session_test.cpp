@@ -134,13 +134,18 @@ TEST_F(Gateway, AGuestFindsItsProgressAfterARestart) {
     first.ReportLevel(7);
     EXPECT_THAT(first.inbox, testing::IsEmpty());
 
+    // A file readable to all, as an older version made it, becomes the owner's.
+    fs::permissions(folder.Path() / "players.db", fs::perms::all);
     Restart();
     Client second(*backend);
     second.Play(first.account);
     EXPECT_EQ(second.uid, first.uid);
     EXPECT_EQ(second.UserData().set_data().max_level(), 7);
-    EXPECT_EQ(fs::status(folder.Path() / "players.db").permissions() & fs::perms::others_all,
-              fs::perms::none);
+    for (const char* part : {"players.db", "players.db-wal", "players.db-shm"}) {
+        EXPECT_EQ(fs::status(folder.Path() / part).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << part;
+    }
 }
 
 TEST_F(Gateway, AccountNamesComeOnlyFromTheService) {

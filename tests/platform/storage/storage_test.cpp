@@ -51,7 +51,13 @@ TEST_F(SqliteStoreTest, KeepsValuesTypesAndDeletionsAcrossRestarts) {
     EXPECT_THAT(log.lines, IsEmpty());
 }
 
+// Also those that an older version left readable to all.
 TEST_F(SqliteStoreTest, OnlyTheOwnerCanReadItsFiles) {
+    for (const char* made : {"settings.db", "lock"}) {
+        folder.Write(made, "");
+        fs::permissions(folder.Path() / made, fs::perms::all);
+    }
+    const DataFolder data(folder.Path());
     SqliteStore store(file);
     store.SetString("GuestLoginAccount", "secret");
     store.Save();
