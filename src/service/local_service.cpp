@@ -91,8 +91,7 @@ private:
     void OnRequest() {
         if (!websocket::is_upgrade(request)) return SendPage();
         if (!IsGatewayPath(request.target())) {
-            backend.peerLog.Write(
-                fmt::format("refused a gateway at {}: no such path", std::string(request.target())));
+            backend.peerLog.Write("refused a WebSocket upgrade on a path that is not a gateway's");
             response.result(http::status::not_found);
             return SendResponse();
         }

@@ -55,6 +55,19 @@ protected:
         return AwaitReply([&] { return world.log.Count("Got PlayFabID") >= count; });
     }
 
+    // As a new player, from the start; returns the stars won.
+    int WinTheFirstLevel() {
+        LaunchAndPressPlay();
+        EXPECT_TRUE(AwaitLogins(1));
+        Press("Consent/Popup/Image/Right");
+        Press("Daily/Image/Ok");
+        EXPECT_TRUE(AwaitReply([] { return !InitScript::Instance->DailyMenu->Active(); }));
+        EnterLevel(1);
+        PlayOut();
+        Press("Reward/Image/Collect");
+        return Manager().stars;
+    }
+
     // Quits as the program does: the engine, then the servers, then the store.
     void Quit() {
         engine.reset();
@@ -114,15 +127,7 @@ TEST_F(StartUp, ANewPlayerWinsTheFirstLevelAndFindsEverythingAgainAfterARestart)
 
 // The service starts afresh beside the damaged file, and the game hands its progress to the new account.
 TEST_F(StartUp, ADamagedServiceDatabaseIsSetAsideAndTheGameStaysOnlineWithItsProgress) {
-    LaunchAndPressPlay();
-    ASSERT_TRUE(AwaitLogins(1));
-    Press("Consent/Popup/Image/Right");
-    Press("Daily/Image/Ok");
-    ASSERT_TRUE(AwaitReply([] { return !InitScript::Instance->DailyMenu->Active(); }));
-    EnterLevel(1);
-    PlayOut();
-    Press("Reward/Image/Collect");
-    const int stars = Manager().stars;
+    const int stars = WinTheFirstLevel();
     ASSERT_GT(stars, 0);
     engine.reset();
     servers.reset();
@@ -154,15 +159,7 @@ TEST_F(StartUp, ADamagedServiceDatabaseIsSetAsideAndTheGameStaysOnlineWithItsPro
 // its stars.
 TEST_F(StartUp, ADamagedSettingsFileKeepsTheGuestAndItsStars) {
     file = data.Path() / "settings.db";
-    LaunchAndPressPlay();
-    ASSERT_TRUE(AwaitLogins(1));
-    Press("Consent/Popup/Image/Right");
-    Press("Daily/Image/Ok");
-    ASSERT_TRUE(AwaitReply([] { return !InitScript::Instance->DailyMenu->Active(); }));
-    EnterLevel(1);
-    PlayOut();
-    Press("Reward/Image/Collect");
-    const int stars = Manager().stars;
+    const int stars = WinTheFirstLevel();
     ASSERT_GT(stars, 0);
     const std::string account = Settings().GetString("GuestLoginAccount");
     ASSERT_FALSE(account.empty());

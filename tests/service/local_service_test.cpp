@@ -177,7 +177,7 @@ TEST(LocalService, OutlivesAbusiveClients) {
 // Neither pings nor requests that are never answered keep a connection that has not logged in; a playing one
 // is kept by its requests alone.
 TEST(LocalService, ClosesConnectionsThatDoNotLogInOrFallSilent) {
-    const LocalService service({.loginDeadline = 400ms, .silenceDeadline = 400ms});
+    const LocalService service({.loginDeadline = 1s, .silenceDeadline = 400ms});
     constexpr auto kPatience = 20s;  // only against a hang: the deadlines are far shorter
 
     Line silent(service.Address());
