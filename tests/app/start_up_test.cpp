@@ -7,7 +7,9 @@
 #include "game/support/player_test.h"
 #include "platform/network/beast_web_sockets.h"
 #include "platform/network/curl_http.h"
+#include "platform/storage/sqlite_store.h"
 #include "protocol/link/shell_link.h"
+#include "service/player_store.h"
 #include "support/temp_folder.h"
 #include "support/ui_driver.h"
 
@@ -19,13 +21,16 @@ using namespace std::chrono_literals;
 // The shipped scenes, wired to their servers as the program does it.
 class StartUp : public PlayerTest {
 protected:
-    ~StartUp() override { engine.reset(); }
+    ~StartUp() override { Quit(); }
 
+    // Over the in-memory store, or over `file` when it is set.
     void LaunchAndPressPlay() {
         engine.reset();
         world.settings.DropUnsaved();
         servers.emplace(ServerOptions{}, data.Path() / "service.db", "");
-        engine.emplace(Services{world.settings, http, webSockets, world.clock, world.device, world.audio,
+        SettingsStore* settings = &world.settings;
+        if (file) settings = &store.emplace(*file);
+        engine.emplace(Services{*settings, http, webSockets, world.clock, world.device, world.audio,
                                 world.display, world.input},
                        resources, 1);
         servers->ProvideTo(*engine);
@@ -51,7 +56,29 @@ protected:
         return AwaitReply([&] { return world.log.Count("Got PlayFabID") >= count; });
     }
 
+    // As a new player, from the start; returns the stars won.
+    int WinTheFirstLevel() {
+        LaunchAndPressPlay();
+        EXPECT_TRUE(AwaitLogins(1));
+        Press("Consent/Popup/Image/Right");
+        Press("Daily/Image/Ok");
+        EXPECT_TRUE(AwaitReply([] { return !InitScript::Instance->DailyMenu->Active(); }));
+        EnterLevel(1);
+        PlayOut();
+        Press("Reward/Image/Collect");
+        return Manager().stars;
+    }
+
+    // Quits as the program does: the engine, then the servers, then the store.
+    void Quit() {
+        engine.reset();
+        servers.reset();
+        store.reset();
+    }
+
     TempFolder data;
+    std::optional<std::filesystem::path> file;
+    std::optional<platform::SqliteStore> store;
     platform::CurlHttp http;
     platform::BeastWebSockets webSockets;
     std::optional<Servers> servers;
@@ -99,14 +126,63 @@ TEST_F(StartUp, ANewPlayerWinsTheFirstLevelAndFindsEverythingAgainAfterARestart)
     EnterLevel(2);
 }
 
-TEST_F(StartUp, ADamagedServiceDatabaseOnlyMeansPlayingOffline) {
-    const std::string damage(4096, 'x');
-    data.Write("service.db", damage);
+// The service starts afresh beside the damaged file, and the game hands its progress to the new account.
+TEST_F(StartUp, ADamagedServiceDatabaseIsSetAsideAndTheGameStaysOnlineWithItsProgress) {
+    const int stars = WinTheFirstLevel();
+    ASSERT_GT(stars, 0);
+    engine.reset();
+    servers.reset();
+
+    const std::string sound = data.Read("service.db");
+    const std::string damages[] = {std::string(4096, 'x'), sound.substr(0, sound.size() / 2)};
+    int launch = 1;
+    for (const std::string& damage : damages) {
+        data.Write("service.db", damage);
+        LaunchAndPressPlay();
+        ASSERT_TRUE(AwaitLogins(++launch));
+        RunSeconds(2);
+        EXPECT_TRUE(Scene::FindFirst<ShellLink>()->Connected());
+        engine.reset();
+        servers.reset();
+
+        EXPECT_EQ(data.Read("service.db.damaged-" + std::to_string(launch - 1)), damage);
+        const service::PlayerStore players(data.Path() / "service.db", [](std::string_view) {});
+        const auto player = players.Load(world.settings.GetString("GuestLoginAccount"));
+        ASSERT_TRUE(player);
+        const auto& levels = player->set_data().levels();
+        const auto first = std::ranges::find(levels, 1, &level_info::level);
+        ASSERT_NE(first, levels.end());
+        EXPECT_EQ(first->star(), stars);
+    }
+}
+
+// A page of the settings file overwritten after a sound start: the game comes back as the same guest, with
+// its stars.
+TEST_F(StartUp, ADamagedSettingsFileKeepsTheGuestAndItsStars) {
+    file = data.Path() / "settings.db";
+    const int stars = WinTheFirstLevel();
+    ASSERT_GT(stars, 0);
+    const std::string account = Settings().GetString("GuestLoginAccount");
+    ASSERT_FALSE(account.empty());
+    Quit();
     LaunchAndPressPlay();
-    EXPECT_EQ(Scene::Name(), "game");
-    EXPECT_FALSE(Scene::FindFirst<ShellLink>()->Connected());
-    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("the game is offline")));
-    EXPECT_EQ(data.Read("service.db"), damage);
+    ASSERT_TRUE(AwaitLogins(2));
+    Quit();
+
+    const std::string sound = data.Read("settings.db");
+    constexpr std::size_t kPage = 4096;
+    ASSERT_GE(sound.size(), 2 * kPage);
+    for (std::size_t page = 0; page < sound.size() / kPage; ++page) {
+        data.Write("settings.db", std::string(sound).replace(page * kPage + 100, 4, "\xde\xad\xbe\xef"));
+        LaunchAndPressPlay();
+        ASSERT_TRUE(AwaitLogins(3 + static_cast<int>(page)));
+        RunSeconds(2);
+        EXPECT_EQ(Settings().GetString("GuestLoginAccount"), account) << "page " << page;
+        EXPECT_EQ(Settings().GetString("UserID"), "1") << "page " << page;
+        EXPECT_EQ(LevelsMap::_instance->GetLevel(1)->StarsCount, stars) << "page " << page;
+        Quit();
+        EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("is damaged"))) << "page " << page;
+    }
 }
 
 TEST(Servers, ANamedHostAlsoServesThePagesThatAreNotNamed) {
