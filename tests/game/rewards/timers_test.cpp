@@ -129,7 +129,9 @@ TEST_F(Timers, TheGemVideoComesBackAfterFourHours) {
     Press("TopBar/Purse");
     Await("GemsShop");
     EXPECT_THAT(TextOf("GemsShop/Image/Free/Timer"), testing::StartsWith("01:02:0"));
-    EXPECT_FALSE(Shown("GemsShop/Image/Video"));
+    const int gems = InitScript::Gems;
+    Press("GemsShop/Image/Video");
+    EXPECT_EQ(InitScript::Gems, gems) << "no video before the four hours are up";
     Press("GemsShop/Image/Close");
 
     StayAway(seconds(3730));

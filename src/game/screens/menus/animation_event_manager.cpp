@@ -69,8 +69,8 @@ void AnimationEventManager::Describe(Fields& fields) {
 
 void AnimationEventManager::OnEnable() {
     const std::string& name = Name();
-    LogInfo("Showing {}", name);
     if (name == "PreFailed") {
+        if (const Ref<SceneObject> video = Object().Find("Banner/Buttons/Video")) video->SetActive(false);
         Object().Get("Banner/Buttons/Buy").GetComponent<Button>()->interactable = true;
     } else if (name == "Settings" || name == "MenuPause") {
         ShowAudioSwitches(Object());
@@ -97,6 +97,7 @@ void AnimationEventManager::OnFinished() {
     } else if (name == "PrePlay") {
         BeginLevel();
     } else if (name == "PreFailed") {
+        if (const Ref<SceneObject> video = Object().Find("Banner/Buttons/Video")) video->SetActive(false);
         CloseMenu();
     } else if (name == "MenuPause") {
         PauseLevel();
@@ -154,9 +155,8 @@ void AnimationEventManager::LeaveCompleteMenu() {
 
 void AnimationEventManager::LeaveSettings() {
     if (LevelManager::GetGameStatus() != GameState::Map) {
-        // First, while the level's score and limit are still there to report.
-        EventsListener::ReportGiveUp();
         BackToMap();
+        EventsListener::ReportGiveUp();
     } else if (const Ref<ShellLink> shell = Scene::FindFirst<ShellLink>()) {
         shell->OnLogout();
     }

@@ -98,10 +98,10 @@ void AnimationEventManager::PayGameOverOffer() {
 }
 
 void AnimationEventManager::OfferVideo() {
-    const Ref<SceneObject> video = Object().Find("Image/Video");
+    Ref<SceneObject> video = Object().Find("Image/Video");
+    if (!video) video = Object().Find("Banner/Buttons/Video");
     if (!video) return;
-    const bool waiting = Name() == "GemsShop" && InitScript::CanLookVideoGem() == 0;
-    video->SetActive(!waiting && AdsManager::THIS->GetRewardedZorvaAdsReady());
+    video->SetActive(AdsManager::THIS->GetRewardedZorvaAdsReady());
 }
 
 void AnimationEventManager::ShowAds() {
