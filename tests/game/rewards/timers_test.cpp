@@ -135,9 +135,12 @@ TEST_F(Timers, TheGemVideoComesBackAfterFourHours) {
     Press("GemsShop/Image/Close");
 
     StayAway(seconds(3730));
-    EXPECT_TRUE(Shown("VideoButton/Button"));
     Press("TopBar/Purse");
     EXPECT_TRUE(Shown("GemsShop/Image/Video"));
+    Press("GemsShop/Image/Close");
+    engine->LoadScene("game");
+    RunSeconds(2.5);
+    EXPECT_TRUE(Shown("VideoButton/Button")) << "on the next visit to the map";
 }
 
 }  // namespace
