@@ -126,13 +126,8 @@ void AnimationEventManager::BeginLevel() {
 }
 
 void AnimationEventManager::PauseLevel() {
-    const GameState state = LevelManager::GetGameStatus();
-    if (state == GameState::Playing || state == GameState::Pause) {
+    if (LevelManager::GetGameStatus() == GameState::Playing)
         LevelManager::THIS->SetGameStatus(GameState::Pause);
-    } else {
-        // The level has moved on while the menu opened, and resuming would undo that.
-        Object().SetActive(false);
-    }
 }
 
 void AnimationEventManager::CloseMenu() {
