@@ -1,5 +1,7 @@
 #include "game/screens/rewards/bonus_spin.h"
 
+#include <limits>
+
 #include "engine/engine.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/resources/fields.h"
@@ -76,7 +78,9 @@ void BonusSpin::StartSpin() {
 
 Routine BonusSpin::Spin() {
     closeButton->interactable = false;
-    Settings().SetInt(kSpinsKey, Settings().GetInt(kSpinsKey) + 1);
+    // A damaged count at the top of the range stays there, where it would wrap round to free spins.
+    const int spins = Settings().GetInt(kSpinsKey);
+    Settings().SetInt(kSpinsKey, spins == std::numeric_limits<int>::max() ? spins : spins + 1);
 
     phase = Phase::Driven;
     co_await Seconds(stoptime + RulesRandom().Range(0.f, kMostExtraSeconds));
