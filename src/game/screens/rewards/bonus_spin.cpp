@@ -58,18 +58,19 @@ std::optional<int> BonusSpin::Price() const {
 }
 
 void BonusSpin::BuyStartSpin() {
-    const std::optional<int> price = Price();
-    if (price && InitScript::Gems < *price) {
-        MenuReference::Show(MenuReference::THIS->GemsShop);
-        return;
-    }
     buyButton->interactable = false;
-    if (!price) {
+    if (priceButton->text == LocalizationManager::GetText(kFreeText, "Free")) {
         InitScript::Instance->EarnByVideo(RewardsType::FreeAction);
         return;
     }
-    InitScript::Instance->SpendGems(*price);
-    StartSpin();
+    const int price = std::stoi(priceButton->text);
+    if (InitScript::Gems >= price) {
+        InitScript::Instance->SpendGems(price);
+        StartSpin();
+    } else {
+        buyButton->interactable = true;
+        MenuReference::Show(MenuReference::THIS->GemsShop);
+    }
 }
 
 void BonusSpin::StartSpin() {
@@ -85,6 +86,8 @@ Routine BonusSpin::Spin() {
     phase = Phase::Driven;
     co_await Seconds(stoptime + RulesRandom().Range(0.f, kMostExtraSeconds));
     phase = Phase::RunningOut;
+    for (int check = 0; check < 2; ++check)
+        co_await WaitUntil([this] { return wheel->AngularVelocity() != 0; });
     co_await Seconds(kRunOutSeconds);
     phase = Phase::Idle;
 
