@@ -86,7 +86,6 @@ void AnimationEventManager::OnEnable() {
 }
 
 void AnimationEventManager::OnUpdate() {
-    if (Time::Scale() == 0) return;  // a video or the consent popup covers the menu
     if (Input::GetKeyUp(Key::Escape) && std::ranges::count(kClosedByBackKey, Name()) > 0) CloseMenu();
 }
 
