@@ -90,7 +90,6 @@ void InitScript::CheckFreeAds() {
     if (!FreeAds) return;
     const int days = FreeAdsDays();
     FreeAds->Get("AdTime").GetComponent<Label>()->text = LocalizationManager::Format(kFreeAdsText, "", days);
-    FreeAds->SetActive(days > 0);
 }
 
 }  // namespace qb

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
 #include "game/screens/localization/localization_manager.h"
+#include "game/screens/localization/localize_text.h"
 #include "game/screens/menus/menu_reference.h"
 #include "game/screens/rewards/reward_wheel.h"
 
@@ -28,6 +29,13 @@ void RewardIcon::Describe(Fields& fields) {
     fields("text", text);
     fields("rewardName", rewardName);
     fields("amount", amount);
+}
+
+// The texts set here must stay whatever the language.
+void RewardIcon::OnCreate() {
+    for (const Ref<Label>& label : {text, rewardName}) {
+        if (const Ref<LocalizeText> automatic = label->GetComponent<LocalizeText>()) automatic->Remove();
+    }
 }
 
 // A win's reward comes together with the complete menu, whose stars it must not cover.

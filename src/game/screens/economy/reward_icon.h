@@ -29,6 +29,7 @@ public:
     Ref<Label> text, rewardName, amount;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
 
     void Clear();

@@ -21,10 +21,8 @@ std::string& TextAt(const SceneObject& holder, std::string_view path) {
     return holder.Get(path).GetComponent<Label>()->text;
 }
 
-// What is bought is what the label shows; a count may read "x 500".
 int NumberAt(const SceneObject& holder, std::string_view path) {
-    const std::string& text = TextAt(holder, path);
-    return std::stoi(text.starts_with("x ") ? text.substr(2) : text);
+    return std::stoi(TextAt(holder, path));
 }
 
 // Spends the gems, or offers the gem shop.
@@ -56,7 +54,9 @@ void AnimationEventManager::BuyGems() {
 }
 
 void AnimationEventManager::Buy(Ref<SceneObject> pack) {
-    InitScript::waitedPurchaseGems = NumberAt(*pack, "Count");
+    std::string count = TextAt(*pack, "Count");
+    for (size_t at; (at = count.find("x ")) != std::string::npos;) count.erase(at, 2);
+    InitScript::waitedPurchaseGems = std::stoi(count);
     CloseMenu();
 }
 
@@ -98,10 +98,10 @@ void AnimationEventManager::PayGameOverOffer() {
 }
 
 void AnimationEventManager::OfferVideo() {
-    const Ref<SceneObject> video = Object().Find("Image/Video");
+    Ref<SceneObject> video = Object().Find("Image/Video");
+    if (!video) video = Object().Find("Banner/Buttons/Video");
     if (!video) return;
-    const bool waiting = Name() == "GemsShop" && InitScript::CanLookVideoGem() == 0;
-    video->SetActive(!waiting && AdsManager::THIS->GetRewardedZorvaAdsReady());
+    video->SetActive(AdsManager::THIS->GetRewardedZorvaAdsReady());
 }
 
 void AnimationEventManager::ShowAds() {

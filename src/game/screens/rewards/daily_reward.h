@@ -46,8 +46,6 @@ public:
 
 private:
     void OnEnable() override { CheckDaily(); }
-    // The record can arrive, or a new day begin, while the window is open.
-    void OnUpdate() override { CheckDaily(); }
 
     void CheckDaily();
     void ShowAmount(int gems);

@@ -74,7 +74,8 @@ TEST_F(MapMenus, AdFreeDaysPayTheVideoRewardsAtOnce) {
     Press("Reward/Image/Collect");
     EXPECT_EQ(InitScript::Gems, 25);
     Press("TopBar/Purse");
-    EXPECT_FALSE(Shown("GemsShop/Image/Video")) << "the next one is hours away";
+    Press("GemsShop/Image/Video");
+    EXPECT_EQ(InitScript::Gems, 25) << "the next one is hours away";
     Press("GemsShop/Image/Close");
 
     PressNode(1);
