@@ -85,7 +85,8 @@ TEST_F(MatchTest, ACagedPieceNeverCarriesTheBonus) {
 TEST_F(MatchTest, TheScanMergesRunsThatCrossAndStopsAtWalls) {
     StartPinned({.rows = {"r r r g b", "r y p y b", "r g g:L g b"}, .legend = kWalls});
     std::vector<Combine> runs;
-    const std::vector<Combine> groups = Manager().CombineManager().GetCombines(Field(), runs);
+    const std::vector<Combine> groups =
+        Manager().CombineManager().GetCombines(Field(), runs, ItemsTypes::NONE);
 
     EXPECT_EQ(runs.size(), 3u);
     ASSERT_EQ(groups.size(), 2u);

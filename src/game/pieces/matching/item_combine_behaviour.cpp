@@ -3,18 +3,30 @@
 #include "engine/resources/fields.h"
 
 namespace qb {
+namespace {
+
+constexpr float kSamePlace = 1e-10f;  // squared distance
+
+}  // namespace
+
+bool ElementComparer(const ItemTemplate& a, const ItemTemplate& b) {
+    const Vec2 apart = a.position - b.position;
+    return a.item == b.item && glm::dot(apart, apart) < kSamePlace;
+}
 
 void Read(const Value& value, ItemTemplates& out) {
+    constexpr auto kSide = static_cast<size_t>(ItemTemplates::kSide);
     const auto rows = value.As<std::vector<std::string>>();
-    if (rows.size() > ItemTemplates::kMaxSide) value.Fail("a pattern has at most 5 rows");
+    if (rows.size() > kSide) value.Fail("a pattern has at most 5 rows");
     out.items.clear();
-    for (size_t row = 0; row < rows.size(); ++row) {
-        const std::string& marks = rows[row];
-        if (marks.size() > ItemTemplates::kMaxSide || marks.find_first_not_of("x.") != std::string::npos) {
+    for (size_t row = 0; row < kSide; ++row) {
+        const std::string marks = row < rows.size() ? rows[row] : "";
+        if (marks.size() > kSide || marks.find_first_not_of("x.") != std::string::npos) {
             value.Fail("a pattern's row is at most 5 marks, each \"x\" or \".\"");
         }
-        for (size_t col = 0; col < marks.size(); ++col) {
-            if (marks[col] == 'x') out.items.emplace_back(col, row);
+        for (size_t col = 0; col < kSide; ++col) {
+            out.items.push_back(
+                {.position = Vec2(col, row), .item = col < marks.size() && marks[col] == 'x'});
         }
     }
 }
