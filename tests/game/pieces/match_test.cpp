@@ -1,5 +1,6 @@
 #include "game/pieces/matching/combine_manager.h"
 #include "piece_test.h"
+#include "playtest/swaps.h"
 
 namespace qb {
 namespace {
@@ -93,6 +94,27 @@ TEST_F(MatchTest, TheScanMergesRunsThatCrossAndStopsAtWalls) {
     EXPECT_EQ(groups[0].nextType, ItemsTypes::PACKAGE);
     EXPECT_EQ(groups[1].nextType, ItemsTypes::NONE);
     EXPECT_THAT(groups[1].items, ElementsAre(Piece({4, 0}), Piece({4, 1}), Piece({4, 2})));
+}
+
+TEST_F(MatchTest, TheScanPassesOverAFallingPieceAndPiecesOfNoColour) {
+    StartPinned({.rows = {"r r r r r", "g y b p g", "b p * b b"}});
+    CombineManager& finder = Manager().CombineManager();
+    Piece({2, 0})->falling = true;
+    EXPECT_THAT(finder.GetCombines(Field(), ItemsTypes::NONE), testing::IsEmpty());
+    Piece({2, 0})->falling = false;
+    const std::vector<Combine> groups = finder.GetCombines(Field(), ItemsTypes::NONE);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].nextType, ItemsTypes::MULTICOLOR);
+    EXPECT_EQ(groups[0].items.size(), 5u);
+}
+
+// The block search of the first fill looks at the board being filled, not at the one in play.
+TEST_F(MatchTest, ABoardOfALaterSubLevelStartsWithoutAMatch) {
+    for (int game = 0; game < 20; ++game) {
+        Start({.rows = {"r b r", "g y g"}, .level = R"("colorLimit": 3)", .secondBoard = Rows(4, "? ? ? ?")});
+        for (const Ref<Square>& cell : Manager().fieldBoards.back()->GetSquares())
+            EXPECT_THAT(playtest::MatchAt(cell), testing::IsEmpty()) << game;
+    }
 }
 
 TEST_F(MatchTest, TheBoardSearchGivesItsBonusToThePieceThatWasMoved) {

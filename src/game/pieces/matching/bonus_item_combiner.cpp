@@ -23,6 +23,17 @@ Vec2i Rounded(Vec2 position) {
     return {static_cast<int>(std::nearbyint(position.x)), static_cast<int>(std::nearbyint(position.y))};
 }
 
+// The least or the greatest column and row of the marked cells, taken as whole numbers.
+template <class Pick>
+Vec2i MarkedBound(const Cells& cells, Pick pick) {
+    std::optional<Vec2i> bound;
+    for (const ItemTemplate& cell : cells) {
+        if (cell.item) bound = bound ? pick(*bound, Rounded(cell.position)) : Rounded(cell.position);
+    }
+    if (!bound) throw std::logic_error("a pattern without a marked cell");
+    return *bound;
+}
+
 bool HasMarkedCell(const ItemTemplates& grid) {
     return std::ranges::any_of(grid.items, &ItemTemplate::item);
 }
@@ -141,21 +152,11 @@ BonusItemCombiner::Matrix BonusItemCombiner::SimplifyArray(const Cells& array) {
 }
 
 Vec2i BonusItemCombiner::GetMinPosition(const Cells& cells) {
-    std::optional<Vec2i> min;
-    for (const ItemTemplate& cell : cells) {
-        if (cell.item) min = min ? glm::min(*min, Rounded(cell.position)) : Rounded(cell.position);
-    }
-    if (!min) throw std::logic_error("a pattern without a marked cell");
-    return *min;
+    return MarkedBound(cells, [](Vec2i a, Vec2i b) { return glm::min(a, b); });
 }
 
 Vec2i BonusItemCombiner::GetMaxPosition(const Cells& cells) {
-    std::optional<Vec2i> max;
-    for (const ItemTemplate& cell : cells) {
-        if (cell.item) max = max ? glm::max(*max, Rounded(cell.position)) : Rounded(cell.position);
-    }
-    if (!max) throw std::logic_error("a pattern without a marked cell");
-    return *max;
+    return MarkedBound(cells, [](Vec2i a, Vec2i b) { return glm::max(a, b); });
 }
 
 // Each marked cell scores the lengths of the unbroken lines it lies on; on a tie the first in the lines

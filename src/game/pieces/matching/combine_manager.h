@@ -49,8 +49,6 @@ public:
     // The pieces of that search. With `setNextItemType`, one of them becomes the carrier of the bonus.
     std::vector<Combine::Items> GetCombinedItems(const FieldBoard& field, bool setNextItemType = false);
 
-    BonusItemCombiner& Combiner() { return bonusItemCombiner; }
-
 private:
     Groups foundCombines;  // the runs of three, in the order they reached three
     Dic dic;
