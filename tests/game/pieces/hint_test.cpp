@@ -17,6 +17,7 @@ protected:
 };
 
 constexpr const char* kObstacles = R"("L": { "separatorIndexes": [true, false, false, false] },
+                                      "T": { "separatorIndexes": [false, false, true, false] },
                                       "W": { "blocks": ["EmptySquare", "WireBlock"] })";
 
 TEST_F(HintTest, TheHintPointsTheWayOfAMoveThatIsAccepted) {
@@ -47,9 +48,11 @@ TEST_F(HintTest, TheHintPointsTheWayOfAMoveThatIsAccepted) {
 }
 
 TEST_F(HintTest, ABoardWithoutAMoveIsReshuffled) {
-    for (const char* row : {"r b g r", "r r b r:L", "r r:L b r", "r r b r:W", "r r b:W r", "r- b! g"}) {
-        SCOPED_TRACE(row);
-        StartPinned({.rows = {row}, .legend = kObstacles});
+    const Rows boards[] = {{"r b g r"},   {"r r b r:L"}, {"r r:L b r"},       {"r r b r:W"},
+                           {"r r b:W r"}, {"r- b! g"},   {"b r b", "r g:T r"}};
+    for (const Rows& rows : boards) {
+        SCOPED_TRACE(testing::PrintToString(rows));
+        StartPinned({.rows = rows, .legend = kObstacles});
         EXPECT_TRUE(RunUntilState(GameState::RegenLevel, 2));
     }
 }
@@ -59,7 +62,7 @@ TEST_F(HintTest, ARefusedSwapDoesNotEndTheSearch) {
     RunSeconds(0.8);
     // The searches meet the drag; no turn follows it to start the next one.
     EXPECT_FALSE(Play({0, 0}, {1, 0}));
-    EXPECT_TRUE(RunUntilState(GameState::RegenLevel, 5));
+    EXPECT_TRUE(RunUntilState(GameState::RegenLevel, 2));
 }
 
 TEST_F(HintTest, AutoPlayMakesTheHintedMove) {

@@ -61,11 +61,13 @@ Routine AI::CheckPossibleCombinesCor() {
     LevelManager& level = *LevelManager::THIS;
     maxRow = level.field()->fieldData.maxRows;
     maxCol = level.field()->fieldData.maxCols;
-    // The turn starts the next search when it ends. A swap that is refused starts no turn, so then the search
-    // starts anew as after a search without a hint.
-    if (level.DragBlocked() && level.findMatchesStarted) co_return;
+    // The turn starts the next search when it ends. A swap that is refused starts no turn, so the search
+    // waits for the drag to end and goes on when no turn has followed it.
+    co_await WaitWhile(
+        [] { return LevelManager::THIS->DragBlocked() && !LevelManager::THIS->findMatchesStarted; });
+    if (level.DragBlocked()) co_return;
     // A hint of the patterns ends the search; its hint starts the next one.
-    if (!level.DragBlocked() && SearchBoard()) co_return;
+    if (SearchBoard()) co_return;
     co_await EndOfFrame();
     if (level.DragBlocked()) co_await Seconds(kDragPause);
     CheckPossibleCombines();

@@ -114,12 +114,12 @@ bool AI::CheckMatrix(const Ref<Square>& square, const Grid& array, int COLOR, in
     return true;
 }
 
-int AI::GetCrossCombine(int row, int col, const Ref<Square>& /*square*/, int COLOR, int v, int& h) {
+int AI::GetCrossCombine(int row, int col, const Ref<Square>& square, int COLOR, int v, int& h) {
     h = 0;
-    const LevelManager& level = *LevelManager::THIS;
     const auto collect = [&](int r, int c) {
         if (r < 0 || r >= maxRow || c < 0 || c >= maxCol) return false;
-        const Ref<Square> neighbour = level.GetSquare(c, r);
+        // Across a wall no piece joins the line, so the move that it shows would be refused.
+        const Ref<Square> neighbour = GetSquare(r, c, square);
         if (!neighbour || !neighbour->item || !CheckColorCondition(neighbour, COLOR)) return false;
         currentPreCombine.push_back(neighbour->item);
         return true;
