@@ -81,8 +81,10 @@ Combines CombineManager::GetCombines(const FieldBoard& field, Combines& allFound
     const SquareGetter getSquare = [&](int col, int row) { return field.GetSquare(col, row, false); };
     PerformSearch(getSquare, false);
     PerformSearch(getSquare, true);
+    Combines combines = CheckCombines(dic, foundCombines);
+    // The runs as the check has left them: it cuts some to their pattern or their line.
     allFoundCombines = Copies(foundCombines);
-    return CheckCombines(dic, foundCombines);
+    return combines;
 }
 
 Combines CombineManager::GetCombines(const FieldBoard& field, ItemsTypes prioritiseItem) {
