@@ -77,6 +77,18 @@ TEST(PatternGeometry, ALineTakesTheWholeLongestRunAndAShapeOnlyItsOwnCells) {
     }
 }
 
+TEST(PatternGeometry, AGridMadeForEditingHoldsItsCellsInPlace) {
+    ItemCombineBehaviour patterns;
+    patterns.Init();
+    patterns.Init();
+    ASSERT_EQ(patterns.matrix.size(), 1u);
+    const ItemTemplate cell = patterns.matrix[0].items[ItemCombineBehaviour::GetPositionArray(3, 1)];
+    EXPECT_EQ(cell.position, Vec2(3, 1));
+    EXPECT_FALSE(cell.item);
+    patterns.RemoveItem();
+    EXPECT_TRUE(patterns.matrix.empty());
+}
+
 TEST(PatternGeometry, OfTheKindsThePreferredOneOrElseTheHighest) {
     EXPECT_EQ(BonusItemCombiner::GetCombineType(NONE, {}), NONE);
     EXPECT_EQ(BonusItemCombiner::GetCombineType(NONE, {PACKAGE, MARMALADE}), PACKAGE);

@@ -1,5 +1,6 @@
 #include "game/pieces/matching/item_combine_behaviour.h"
 
+#include "engine/base/log.h"
 #include "engine/resources/fields.h"
 
 namespace qb {
@@ -29,6 +30,33 @@ void Read(const Value& value, ItemTemplates& out) {
                 {.position = Vec2(col, row), .item = col < marks.size() && marks[col] == 'x'});
         }
     }
+}
+
+void ItemCombineBehaviour::Init() {
+    if (!matrix.empty()) return;
+    LogInfo("init");
+    AddItem();
+    ItemTemplates& grid = matrix.back();
+    for (int col = 0; col < ItemTemplates::kSide; ++col) {
+        for (int row = 0; row < ItemTemplates::kSide; ++row) {
+            grid.items[GetPositionArray(col, row)] = GetItemTemplate(col, row, grid);
+        }
+    }
+}
+
+void ItemCombineBehaviour::AddItem() {
+    matrix.push_back({std::vector<ItemTemplate>(ItemTemplates::kSide * ItemTemplates::kSide)});
+}
+
+void ItemCombineBehaviour::RemoveItem() {
+    if (!matrix.empty()) matrix.pop_back();
+}
+
+ItemTemplate ItemCombineBehaviour::GetItemTemplate(int col, int row, const ItemTemplates& currentMatrix) {
+    const auto index = static_cast<size_t>(GetPositionArray(col, row));
+    ItemTemplate cell = index < currentMatrix.items.size() ? currentMatrix.items[index] : ItemTemplate();
+    cell.position = Vec2(col, row);
+    return cell;
 }
 
 void ItemCombineBehaviour::Describe(Fields& fields) {

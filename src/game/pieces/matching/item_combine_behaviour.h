@@ -36,6 +36,13 @@ class ItemCombineBehaviour : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    // Editing the grids. An entry never drawn reads as an unmarked cell.
+    void Init();
+    void AddItem();
+    void RemoveItem();
+    static int GetPositionArray(int col, int row) { return ItemTemplates::kSide * row + col; }
+    static ItemTemplate GetItemTemplate(int col, int row, const ItemTemplates& currentMatrix);
+
     ItemsTypes itemType = ItemsTypes::NONE;
     // Lower values are tried first.
     int priority = 0;
