@@ -37,7 +37,7 @@ void FieldBoard::CreateField(std::shared_ptr<IColorGenerator> generator) {
     DirectionCloudEffect::SetGroupSquares(squaresArray, enterPoints);
 
     GenerateNewItems(false);
-    StartRoutine(DeleteMatches());
+    StartRoutine(DeleteMatches(false));
     if (LevelManager::THIS->enableMarmalade()) CreateMarmalade();
 }
 

@@ -39,11 +39,9 @@ public:
     static void GenSimpleItem(bool falling, Square& square);
     // One new colour for each of their pieces that the level did not place.
     void ChangeFoundCombines(const std::vector<Combine>& combines);
+    void ChangeFoundCombines(const std::vector<Items>& combines);
     // New colours for the plain pieces.
     void RegenItems();
-    // Gives new colours to the pieces that stand in a line of three or a square of four. False when there is
-    // none; the new colours may match again.
-    bool RecolorMatches(bool keepPlacedPieces);
     void CreateMarmalade();
     // A debugging aid: makes a square of four in the middle of the board.
     void CreateTestItems();
@@ -116,7 +114,8 @@ private:
     void SetOrderInSequence();
     void LinkSlides();
     void SetPivot();
-    Routine DeleteMatches();
+    // Recolours the ready-made matches of the fill, then releases the level.
+    Routine DeleteMatches(bool excludeTutorialItems);
 
     Ref<SceneObject> pivot;
 };

@@ -19,10 +19,13 @@ void MarkCarrier(const Combine& combine) {
 }  // namespace
 
 std::vector<Combine> Item::FindCombines() const {
-    Items connected = square->FindMatchesAround();
+    const Items connected = square->FindMatchesAround();
     if (connected.empty()) return {};
-    return LevelManager::THIS->CombineManager().CheckCombines(
-        {Combine::ConvertToCombine(std::move(connected))});
+    const auto group = std::make_shared<Combine>();
+    group->ConvertToCombine(connected);
+    CombineManager::Dic pieces;
+    for (const Ref<Item>& item : connected) pieces[item.Get()] = group;
+    return LevelManager::THIS->CombineManager().CheckCombines(pieces, {group});
 }
 
 std::vector<Combine> Item::GetMatchesAround() {

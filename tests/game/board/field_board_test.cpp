@@ -98,7 +98,7 @@ TEST_F(FieldBoardTest, NewColoursForACombineSpareThePlacedPieces) {
     Draw({.rows = {"r ?"}});
     std::set<int> placed, dealt;
     for (int draw = 0; draw < 20; ++draw) {
-        Field().ChangeFoundCombines({{.items = Field().GetItems()}});
+        Field().ChangeFoundCombines(std::vector<Combine>{{.items = Field().GetItems()}});
         placed.insert(Piece({0, 0})->color());
         dealt.insert(Piece({1, 0})->color());
     }

@@ -70,7 +70,13 @@ void LevelTest::Begin(int number) {
 }
 
 void LevelTest::AwaitPlay() {
-    if (!RunUntil(playtest::PlayerMayMove)) throw std::runtime_error("the level did not start");
+    // The hint search that the level's start began looks at the board as soon as play starts, and reshuffles
+    // a board without a move. Tests draw such boards to watch other rules, so auto-play's setting holds that
+    // search's reshuffle back; the next search, a second later, makes it.
+    const bool autoPlay = std::exchange(Manager().DebugSettings.AI, true);
+    const bool started = RunUntil(playtest::PlayerMayMove);
+    Manager().DebugSettings.AI = autoPlay;
+    if (!started) throw std::runtime_error("the level did not start");
 }
 
 void LevelTest::Drag(Vec2i from, Vec2i to) {

@@ -102,6 +102,8 @@ void TutorialManager::FillTutorial(ItemsTypes kind) {
 
 void TutorialManager::CheckNewTarget(ItemsTypes kind) {
     if (kind == ItemsTypes::NONE) {
+        // The hint of an earlier search is not one of the lesson's pieces.
+        AI::THIS->currentPreCombine.clear();
         AI::THIS->CheckPossibleCombines();
         waitingForHint = StartRoutine(WaitForCombine());
     } else if (LevelManager::THIS->currentLevel < tutorials) {
