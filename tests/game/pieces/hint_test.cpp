@@ -48,8 +48,8 @@ TEST_F(HintTest, TheHintPointsTheWayOfAMoveThatIsAccepted) {
 }
 
 TEST_F(HintTest, ABoardWithoutAMoveIsReshuffled) {
-    const Rows boards[] = {{"r b g r"},   {"r r b r:L"}, {"r r:L b r"},       {"r r b r:W"},
-                           {"r r b:W r"}, {"r- b! g"},   {"b r b", "r g:T r"}};
+    const Rows boards[] = {{"r b g r"}, {"r r b r:L"},        {"r r:L b r"}, {"r r b r:W"}, {"r r b:W r"},
+                           {"r- b! g"}, {"b r b", "r g:T r"}, {"* I"},       {"@ *"}};
     for (const Rows& rows : boards) {
         SCOPED_TRACE(testing::PrintToString(rows));
         StartPinned({.rows = rows, .legend = kObstacles});

@@ -207,6 +207,9 @@ bool AI::TryMulticolor() {
         if (!item->square->CanGoOut()) return false;
         for (const Ref<Square>& neighbour : item->square->GetAllNeghborsCross()) {
             if (!neighbour->item || !neighbour->CanGoOut()) continue;
+            // The swap refuses these pairs; hinting one would keep a board without a move from its reshuffle.
+            const ItemsTypes kind = neighbour->item->currentType;
+            if (kind == ItemsTypes::INGREDIENT || kind == ItemsTypes::SPIRAL) continue;
             currentPreCombine = {item, neighbour->item};
             Hint(item, Toward(*item->square, *neighbour));
             return true;
