@@ -14,7 +14,6 @@ public:
 
 private:
     void OnEnable() override { PrepareAnimateHand(); }
-    void OnDisable() override;
     void PrepareAnimateHand();
     Routine AnimateHand();
 };
