@@ -76,7 +76,8 @@ void OrientationGameCameraHandle::Describe(Fields& fields) {
 }
 
 OrientationGameCameraHandle::CameraParameters OrientationGameCameraHandle::GetCameraParameters() {
-    if (currentOrientation != ScreenOrientation::Portrait && currentOrientation != ScreenOrientation::LandscapeLeft)
+    if (currentOrientation != ScreenOrientation::Portrait &&
+        currentOrientation != ScreenOrientation::LandscapeLeft)
         return {};
     previousOrientation = currentOrientation;
     fittedScreen = Screen::Size();
