@@ -66,7 +66,6 @@ void InitScript::OnCreate() {
 void InitScript::OnEnable() {
     Listen(LevelsMap::LevelSelected, [this](LevelReachedEventArgs args) { OnLevelClicked(args.Number); });
     Listen(LevelsMap::OnLevelReached, &InitScript::OnLevelReached);
-    Listen(LocalizationManager::OnLanguageChanged, &InitScript::CheckFreeAds);
 }
 
 // The menu root wakes after the economy.

@@ -81,7 +81,8 @@ TEST_F(MapScenes, TheStaticMapOffersTheReachedLevelOnItsRegionsPicture) {
     EXPECT_EQ(picture(), "background_riverside");
 
     LocalizationManager::LoadLanguage("Chinese (Simplified)");
-    LocalizationManager::OnLanguageChanged.Raise();
+    play->Object().SetActive(false);
+    play->Object().SetActive(true);
     EXPECT_EQ(play->text->text, "关卡 21");
 
     world.settings.DeleteKey(LevelStarsKey(20));
