@@ -2,6 +2,8 @@
 
 #include "engine/render/sprites/sprite_renderer.h"
 #include "engine/ui/graphics/label.h"
+#include "game/board/level/crossscene_data.h"
+#include "game/screens/localization/localization_manager.h"
 #include "game/screens/tutorials/hand_tutorial.h"
 #include "game/screens/tutorials/tutorial_manager.h"
 #include "game/support/level_test.h"
@@ -118,6 +120,16 @@ TEST_F(TutorialTest, TheTurnThatDecidesTheLevelIsNotTakenIntoALesson) {
         RunFrames(3);
         EXPECT_EQ(State(), decided);
     }
+}
+
+TEST_F(TutorialTest, APlainMatchIsExplainedInThePlayersLanguage) {
+    CrosssceneData::selectedLanguage = "Chinese (Simplified)";
+    StartLesson(1, kFourInALine);
+    ASSERT_TRUE(Hand());
+    EXPECT_EQ(Scene::Find("Message/Text")->GetComponent<Label>()->text,
+              LocalizationManager::GetText(310, ""));
+    EXPECT_THAT(Scene::Find("Message/Text")->GetComponent<Label>()->text,
+                testing::Not(testing::HasSubstr("Swap")));
 }
 
 TEST_F(TutorialTest, ASceneShowsOneTutorialAtMost) {

@@ -24,6 +24,7 @@ constexpr Lesson kLessons[] = {
     {5, ItemsTypes::TimeBomb},
 };
 
+constexpr int kPlainTextId = 310;
 constexpr int kBonusTextId = 311;
 constexpr std::string_view kBonusMessage = "Combine candies this way to get bonus item!";
 constexpr int kTimeBombTextId = 312;
@@ -81,6 +82,8 @@ Routine TutorialManager::CheckTutorial() {
         SetState(GameState::Playing);
         co_return;
     }
+    // The label's own text is in one language only.
+    if (*kind == ItemsTypes::NONE) text->text = LocalizationManager::GetText(kPlainTextId, text->text);
     do {
         // The start's slide ends by entering Playing, as a change of board does.
         if (State() == GameState::ChangeSubLevel || LevelManager::THIS->animStarted)
