@@ -132,6 +132,27 @@ TEST_F(TutorialTest, APlainMatchIsExplainedInThePlayersLanguage) {
                 testing::Not(testing::HasSubstr("Swap")));
 }
 
+TEST_F(TutorialTest, AMoveBegunJustAsTheHandAppearsLeavesEveryPieceFree) {
+    StartLesson(2, {"g p o r", "o b p y", "b o g y", "r r y g", "p g r b"});
+    ASSERT_FALSE(Hand());
+    // The press lands in the frame after the turn, before the lesson shows its move.
+    bool pressed = false;
+    LevelManager::OnTurnEnd.Subscribe(&Manager(), [&] {
+        if (std::exchange(pressed, true)) return;
+        const std::vector<playtest::Swap> swaps = playtest::OfferedSwaps();
+        const auto other = std::ranges::find_if(swaps, [](const playtest::Swap& swap) {
+            return swap.from->item != Piece({2, 4}) && swap.to->item != Piece({2, 4});
+        });
+        ASSERT_NE(other, swaps.end());
+        playtest::DragPiece(world.input, *other->from, *other->to);
+    });
+    ASSERT_TRUE(Play({2, 3}, {3, 3}));
+    RunSeconds(3);
+    ASSERT_TRUE(pressed);
+    EXPECT_FALSE(Hand());
+    EXPECT_FALSE(Manager().tutorialTime);
+}
+
 TEST_F(TutorialTest, ASceneShowsOneTutorialAtMost) {
     StartLesson(2, kFourInALine);
     ASSERT_TRUE(Hand());

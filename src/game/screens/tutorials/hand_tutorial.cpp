@@ -21,6 +21,12 @@ void HandTutorial::PrepareAnimateHand() {
     StartRoutine(AnimateHand());
 }
 
+// A piece picked just before the hand came is moved without a pick to clear this.
+void HandTutorial::OnDisable() {
+    if (tipItem) tipItem->tutorialUsableItem = false;
+    if (LevelManager::THIS) LevelManager::THIS->tutorialTime = false;
+}
+
 Routine HandTutorial::AnimateHand() {
     while (true) {
         Object().SetPosition(tipItem->Object().Position());

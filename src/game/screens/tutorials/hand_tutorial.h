@@ -14,6 +14,7 @@ public:
 
 private:
     void OnEnable() override { PrepareAnimateHand(); }
+    void OnDisable() override;
     void PrepareAnimateHand();
     Routine AnimateHand();
 };
