@@ -134,6 +134,15 @@ TEST_F(ScreenFitTest, OnTheMapTheLevelsFitLeavesTheCameraAlone) {
     EXPECT_EQ(Camera::Main()->orthographicSize, mapSize);
 }
 
+TEST_F(ScreenFitTest, AFitDueAfterTheLevelHasEndedIsDropped) {
+    Start({.rows = RandomPieces({9, 9})});
+    world.display.size = {1280, 720};
+    RunFrames(2);
+    ShowMap();
+    RunSeconds(1);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(ScreenFitTest, ANotchMovesThePanelsAndTheBoard) {
     world.device.kind = DeviceKind::Android;
     Start({.rows = RandomPieces({7, 11})});

@@ -162,6 +162,8 @@ Routine OrientationGameCameraHandle::DelayedFit() {
     co_await Seconds(kFitDelay);
     // A slide that is under way aims at the place for the old screen.
     co_await WaitWhile([] { return LevelManager::THIS->animStarted; });
+    // The level may have ended meanwhile, and its boards with it.
+    if (!LevelManager::THIS->field()) co_return;
     const CameraParameters fit = GetCameraParameters();
     StartRoutine(SmoothZoom(fit.size));
     const GameState state = LevelManager::GetGameStatus();
@@ -183,7 +185,7 @@ Routine OrientationGameCameraHandle::SmoothZoom(float size) {
         if (t >= 1) break;
         co_await NextFrame();
     }
-    mainCamera->Object().SetPosition(GetCameraParameters().position, 0);
+    if (LevelManager::THIS->field()) mainCamera->Object().SetPosition(GetCameraParameters().position, 0);
 }
 
 }  // namespace qb
