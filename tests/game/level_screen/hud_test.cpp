@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+#include <optional>
+
 #include "engine/render/sprites/sprite_renderer.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
@@ -168,6 +171,33 @@ TEST_F(HudTest, GoalsCountDownAndTheContinuePanelShowsTheOpenOnes) {
     const auto panel = Make(R"({ "children": [{ "children": [{ "include": "Hud/Goals" }] }] })",
                             SceneObject::Create("PreFailed"));
     EXPECT_THAT(GoalsIn(*panel), ElementsAre(testing::EndsWith(" 1"), "piece_lemon 9"));
+}
+
+TEST_F(HudTest, ACrowdedRowOfGoalsStaysInItsBoxAndOneWithTooManyIsReported) {
+    const auto goals = [](int count) {
+        std::string list = R"({ "targetType": "Stars", "CountDrawer": 1 })";
+        for (int i = 1; i <= count; ++i) {
+            list += fmt::format(
+                R"(, {{ "targetType": "CollectItems", "sprites": ["piece_strawberry"], "CountDrawer": {} }})",
+                i);
+        }
+        return list;
+    };
+    Start({.rows = kRows, .goals = goals(6)});
+    const SceneObject& row = Scene::Find("GoalsBox")->Get("Goals");
+    const Rect box = row.GetComponent<RectTransform>()->ScreenRect();
+    std::optional<Rect> before;
+    for (const Ref<TargetGUI>& slot : row.GetComponentsInChildren<TargetGUI>()) {
+        const Rect drawn = slot->Object().Get("Tile").GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_TRUE(box.Contains(drawn.min) && box.Contains(drawn.max)) << slot->Object().name;
+        EXPECT_TRUE(!before || before->max.x <= drawn.min.x + 0.5f) << slot->Object().name;
+        before = drawn;
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    Start({.rows = kRows, .goals = goals(7)});
+    EXPECT_EQ(GoalsIn(*Scene::Find("GoalsBox")).size(), 6u);
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("has room for 6")));
 }
 
 TEST_F(HudTest, TheStartMenuShowsTheChosenLevelsGoals) {

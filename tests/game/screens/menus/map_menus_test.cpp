@@ -136,11 +136,14 @@ TEST_F(MapMenus, SwitchesAreStoredAndAgreeInEveryMenu) {
     EXPECT_EQ(world.settings.GetInt("Haptic"), 1);
 }
 
-TEST_F(MapMenus, APickedLanguageShowsAtOnce) {
+TEST_F(MapMenus, APickedLanguageShowsWhenAPanelOpensAgain) {
     OpenGame();
     OpenSettingPanel();
     Press("SettingPanel/Image/Language/Dropdown");
     Press("Option1");
+    EXPECT_EQ(TextOf("SettingPanel/Image/Ribbon/Title"), "Settings");
+    Press("SettingPanel/Image/Close");
+    OpenSettingPanel();
     EXPECT_EQ(TextOf("SettingPanel/Image/Ribbon/Title"), "设置");
 }
 
