@@ -89,8 +89,8 @@ Ref<Square> AI::GetRelativeSquare(const Ref<Square>& sq, Vec2i offset) {
 
 bool AI::CheckMatrix(const Ref<Square>& square, const Grid& array, int COLOR, int findIndex) {
     if (!square) return false;
-    // Written on success only: a failed test would turn the shown hint's direction.
     const Vec2i travel = -GetDirection(findIndex);
+    vDirection = World(travel);
     for (int i = 0; i < kGridSide * kGridSide; ++i) {
         if (array[i] == 0) continue;
         const Vec2i p = CellOf(*square) + GetDirection(i);
@@ -108,7 +108,6 @@ bool AI::CheckMatrix(const Ref<Square>& square, const Grid& array, int COLOR, in
         if (array[i] == 1) count += CheckSquare(GetRelativeSquare(square, GetDirection(i)), COLOR, false);
     }
     if (count != kCollectedForBlock || !mover || !mover->CanGoInto()) return false;
-    vDirection = World(travel);
     showTip(currentPreCombine);
     tipItem = currentPreCombine.front();
     return true;
