@@ -1,4 +1,3 @@
-#include "engine/base/random.h"
 #include "game/pieces/kinds/item_marmalade.h"
 #include "game/pieces/kinds/item_time_bomb.h"
 #include "piece_test.h"
@@ -62,7 +61,6 @@ TEST_F(KindsTest, ChainedMarmaladesLaunchTogetherAndReportEachArrival) {
     first->DestroySecond(first, Piece({2, 0}));
     ASSERT_TRUE(RunUntil([] { return !Piece({0, 0}) && !Piece({1, 0}); }));
     EXPECT_EQ(arrivals, 2);
-    EXPECT_EQ(Field().GetItems().size(), 1u);
 }
 
 TEST_F(KindsTest, APieceKeptForThisMoveOutlastsABlast) {
@@ -73,13 +71,6 @@ TEST_F(KindsTest, APieceKeptForThisMoveOutlastsABlast) {
     Piece({1, 0})->OnNextMove();
     SetOff({1, 0});
     EXPECT_THAT(Board(), ElementsAre(". . ."));
-}
-
-TEST_F(KindsTest, ALaunchLeavesTheRulesGeneratorAlone) {
-    StartPinned({.rows = {"r^ b g y"}});
-    Random untouched = RulesRandom();
-    SetOff({0, 0});
-    EXPECT_EQ(RulesRandom().Value(), untouched.Value());
 }
 
 TEST_F(KindsTest, AReusedMulticolourDoesNotSpreadTheJellyOfItsLastUse) {

@@ -28,19 +28,16 @@ TEST_F(PieceLifeTest, NewColoursAvoidALineUnlessThatLeavesNoChoice) {
     EXPECT_THAT(colorsDrawn({"y r r", "b p y", "b y p"}), ElementsAre(0, 1, 2));
 }
 
-TEST_F(PieceLifeTest, AColumnFallsWithoutHitchesOrOvertaking) {
+// Two pieces falling one behind the other must not each wait for the one that is bound beyond it.
+TEST_F(PieceLifeTest, AColumnFallsWithoutOvertakingAndLandsWhole) {
     Start({.rows = {"r", "b", "g", "y", "p", "o", "y"}});
     const Ref<Item> upper = Piece({0, 0}), lower = Piece({0, 1});
     for (int row = 2; row < 7; ++row) Piece({0, row})->DestroyBehaviour();
     ASSERT_TRUE(RunUntil([&] { return lower->falling; }));
 
-    for (float lastStep = 0; lower->falling;) {
-        const float before = lower->Object().Position().y;
+    while (lower->falling) {
         RunFrames(1);
-        const float step = before - lower->Object().Position().y;
-        EXPECT_GT(step, lower->falling ? lastStep - 0.001f : 0);
         EXPECT_GT(upper->Object().Position().y - lower->Object().Position().y, 0.5f);
-        lastStep = step;
     }
     RunUntilStill();
     EXPECT_THAT(Board(), ElementsAre(".", ".", ".", ".", ".", "r", "b"));

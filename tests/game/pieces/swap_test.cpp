@@ -41,7 +41,8 @@ TEST_F(SwapTest, PiecesThatNeverMatchCanBeSwappedForTheirPartnersMatch) {
     }
 }
 
-TEST_F(SwapTest, ASlowDragAddsUpAndADiagonalOneDoesNothing) {
+// The swap follows the pointer's movement in one frame, not the way from the press.
+TEST_F(SwapTest, OnlyAFrameOfQuickMovementSwapsAndADiagonalOneDoesNothing) {
     StartPinned({.rows = {"r b r r", "g y p g"}});
     InputHandler& input = InputHandler::Instance();
     const Vec2 start = Cell({0, 0})->Object().Position();
@@ -52,9 +53,14 @@ TEST_F(SwapTest, ASlowDragAddsUpAndADiagonalOneDoesNothing) {
 
     input.MouseDown(start);
     for (int step = 1; step <= 10; ++step) {
-        input.MouseMove(start + kRight * 0.03f * float(step));
+        input.MouseMove(start + kRight * 0.09f * float(step));
         RunFrames(1);
     }
+    RunUntilStill();
+    EXPECT_EQ(Manager().moveID, 0);
+    input.MouseMove(start + kRight * 1.1f);
+    RunFrames(1);
+    input.MouseUp(start + kRight * 1.1f);
     RunUntilStill();
     EXPECT_THAT(Board(), ElementsAre("b . . .", "g y p g"));
     EXPECT_EQ(Data().limit, 19);
