@@ -195,9 +195,9 @@ void Item::GenColor(IColorGenerator& colorGenerator) {
 
 void Item::CheckPlusFive() {
     const LevelManager& level = *LevelManager::THIS;
-    if (currentType != ItemsTypes::NONE || level.levelData->limitType != LIMIT::TIME) return;
     const int odds = level.gameStatus() == GameState::PrepareGame ? kPlusFiveOddsAtStart : kPlusFiveOdds;
-    if (RulesRandom().Range(0, odds) != 1) return;
+    const int roll = RulesRandom().Range(0, odds);
+    if (currentType != ItemsTypes::NONE || roll != 1 || level.levelData->limitType != LIMIT::TIME) return;
 
     const auto hasMarker = [](const Ref<Square>& cell) { return cell->item && cell->item->plusTimeObj; };
     if (std::ranges::count_if(square->field->squaresArray, hasMarker) >= SpawnAmount.SpawnAmount) return;

@@ -106,7 +106,7 @@ Routine Item::SmoothDestroyCor() {
     PlayAnimation("destroy");
     if (currentType == ItemsTypes::MULTICOLOR) ShowSplash("FireworkSplashMulticolor", Object().Position());
     co_await Seconds(kFadeSeconds);
-    if (square && square->item == this) square->SetItem({});
+    if (square) square->SetItem({});
     HideSprites(true);
     DestroyBehaviour();
 }

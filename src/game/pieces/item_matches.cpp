@@ -7,13 +7,11 @@
 namespace qb {
 namespace {
 
-// A caged piece survives its match, so it cannot be the one to turn into the bonus.
+// The group's first piece carries its bonus.
 void MarkCarrier(const Combine& combine) {
-    const auto carrier =
-        std::ranges::find_if(combine.items, [](const Ref<Item>& item) { return !item->IsCaged(); });
-    if (carrier != combine.items.end() && (*carrier)->NextType() == ItemsTypes::NONE) {
-        (*carrier)->SetNextType(combine.nextType);
-    }
+    if (combine.nextType == ItemsTypes::NONE || combine.items.empty()) return;
+    const Ref<Item>& carrier = combine.items.front();
+    if (carrier->NextType() == ItemsTypes::NONE) carrier->SetNextType(combine.nextType);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ TEST_F(KindsTest, EachKindGoesOffInItsOwnWay) {
          {"r^ b g", "y p o", "g b y!", "p! g o"},
          {". b g", "y p o", "g b .", ". g o"}},
         {"flies without a target give up", {"r^ I"}, {". I"}},
+        {"flies with nothing at all to hit give up", {"r^"}, {"."}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);

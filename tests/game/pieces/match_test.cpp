@@ -75,11 +75,14 @@ TEST_F(MatchTest, LandingPiecesMatchInTheSameTurn) {
     EXPECT_EQ(turns.count, 1);
 }
 
-TEST_F(MatchTest, ACagedPieceNeverCarriesTheBonus) {
+// The group's first piece carries the bonus even in a cage, which takes the hit: the piece keeps the kind
+// until the next swap changes it.
+TEST_F(MatchTest, ACagedCarrierKeepsTheBonusForTheNextSwap) {
     Start({.rows = {"# # b #", "b:W b r b", "g y p g"},
            .legend = R"("W": { "blocks": ["EmptySquare", "WireBlock"] })"});
     SetOff({2, 1});
-    EXPECT_THAT(Board(), ElementsAre("# # . #", "b b| . .", "g y p g"));
+    EXPECT_THAT(Board(), ElementsAre("# # . #", "b . . .", "g y p g"));
+    EXPECT_TRUE(IsStriped(Piece({0, 1})->NextType()));
 }
 
 TEST_F(MatchTest, TheScanMergesRunsThatCrossAndStopsAtWalls) {

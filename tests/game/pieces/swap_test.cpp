@@ -66,12 +66,23 @@ TEST_F(SwapTest, OnlyAFrameOfQuickMovementSwapsAndADiagonalOneDoesNothing) {
     EXPECT_EQ(Data().limit, 19);
 }
 
+// The dragged piece goes down into a match, and its partner is left over the hole.
 TEST_F(SwapTest, TheSurvivingPartnerFallsWithinTheTurn) {
-    Start({.rows = {"r r b", "g g r", "y p g"}});
+    Start({.rows = {"y b p", "p r g", "r g r"}});
     const EventCount turns(LevelManager::OnTurnEnd);
-    ASSERT_TRUE(Play({2, 1}, {2, 2}));
-    EXPECT_THAT(Board(), ElementsAre(". . .", "r r b", "y p r"));
+    ASSERT_TRUE(Play({1, 1}, {1, 2}));
+    EXPECT_THAT(Board(), ElementsAre(". . .", "y b p", "p g g"));
     EXPECT_EQ(turns.count, 1);
+}
+
+// Two striped pieces go off together before the match of four is looked at; the dragged one is back in its
+// pool by then, and must not take the bonus along to its next use.
+TEST_F(SwapTest, APieceThatACombinationHasSentBackTakesNoBonus) {
+    StartPinned({.rows = {"r r r b| r-", "g y p g y"}});
+    const Ref<Item> dragged = Piece({4, 0});
+    ASSERT_TRUE(Play({4, 0}, {3, 0}));
+    EXPECT_FALSE(dragged->Object().Active() && dragged->square);
+    EXPECT_EQ(dragged->NextType(), ItemsTypes::NONE);
 }
 
 TEST_F(SwapTest, OnATimedLevelASwapIsFreeAndAMarkerAddsFiveSeconds) {

@@ -64,7 +64,7 @@ Routine AnimateItems::StartAnimateIngredient(Vec2 pos, std::function<void()> cal
         Object().SetPosition({curveX.Evaluate(progress), curveY.Evaluate(progress)});
         Object().SetLocalRotation(Time::Since(startTime) * kSpinDegreesPerSecond);
         Object().SetLocalScale(Lerp(startScale, startScale / 2.f, progress / kEnd));
-        co_await NextFrame();
+        co_await FixedStep();
     }
 
     Object().Destroy();
