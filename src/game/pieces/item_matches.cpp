@@ -7,11 +7,14 @@
 namespace qb {
 namespace {
 
-// The group's first piece carries its bonus.
+// The group's first piece carries its bonus, unless it is caged: the cage takes the hit, and the piece would
+// keep the kind until the next swap, hanging over the cells that its match has emptied.
 void MarkCarrier(const Combine& combine) {
-    if (combine.nextType == ItemsTypes::NONE || combine.items.empty()) return;
-    const Ref<Item>& carrier = combine.items.front();
-    if (carrier->NextType() == ItemsTypes::NONE) carrier->SetNextType(combine.nextType);
+    const auto carrier =
+        std::ranges::find_if(combine.items, [](const Ref<Item>& item) { return !item->IsCaged(); });
+    if (carrier != combine.items.end() && (*carrier)->NextType() == ItemsTypes::NONE) {
+        (*carrier)->SetNextType(combine.nextType);
+    }
 }
 
 }  // namespace

@@ -29,9 +29,12 @@ void Item::CheckNearEmptySquares() {
     }
 }
 
+// A piece that is being destroyed does not slide: StartFallingSides would refuse it, and it would be left on
+// a new cell without setting off, drawn on the old one, and refusing every later request for its needFall.
 bool Item::CheckNearSquare(bool detected, Ref<Square> cell) {
-    if (cell->IsNone() || !cell->CanGoInto() || cell->item || falling || cell->GetItemAbove())
+    if (cell->IsNone() || !cell->CanGoInto() || cell->item || falling || cell->GetItemAbove() || destroying) {
         return detected;
+    }
     if (square->item != this) return false;
     square->SetItem({});
     previousSquare = square;

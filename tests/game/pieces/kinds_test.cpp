@@ -179,6 +179,20 @@ TEST_F(KindsTest, ABombThatBurstsLeavesTheBoardAtOnce) {
     for (const Ref<itemTimeBomb>& bomb : bombs) EXPECT_FALSE(bomb->destroying);
 }
 
+// A new bonus caught by a blast goes off and, shielded, stays. While it goes off, the cell beside and below
+// it comes free: it must not slide there, for it could not set off, and would stay behind on the cell it
+// left.
+TEST_F(KindsTest, ABonusThatIsGoingOffDoesNotSlide) {
+    Start({.rows = {"r- X g", "g y b", "b p g"}});
+    const Ref<Item> striped = Piece({0, 0});
+    striped->dontDestroyForThisCombine = true;
+    striped->DestroyItem({.explodedItem = Piece({2, 2})});
+    Piece({1, 1})->DestroyItem();
+    RunUntilStill();
+    EXPECT_TRUE(striped->Object().Active());
+    EXPECT_EQ(striped->square, Cell({1, 1}));
+}
+
 TEST_F(KindsTest, NothingFallsWhileAPackageGoesOff) {
     Start({.rows = {"y", "b", "r+"}});
     const Ref<Item> top = Piece({0, 0});

@@ -75,14 +75,11 @@ TEST_F(MatchTest, LandingPiecesMatchInTheSameTurn) {
     EXPECT_EQ(turns.count, 1);
 }
 
-// The group's first piece carries the bonus even in a cage, which takes the hit: the piece keeps the kind
-// until the next swap changes it.
-TEST_F(MatchTest, ACagedCarrierKeepsTheBonusForTheNextSwap) {
+TEST_F(MatchTest, ACagedPieceNeverCarriesTheBonus) {
     Start({.rows = {"# # b #", "b:W b r b", "g y p g"},
            .legend = R"("W": { "blocks": ["EmptySquare", "WireBlock"] })"});
     SetOff({2, 1});
-    EXPECT_THAT(Board(), ElementsAre("# # . #", "b . . .", "g y p g"));
-    EXPECT_TRUE(IsStriped(Piece({0, 1})->NextType()));
+    EXPECT_THAT(Board(), ElementsAre("# # . #", "b b| . .", "g y p g"));
 }
 
 TEST_F(MatchTest, TheScanMergesRunsThatCrossAndStopsAtWalls) {
