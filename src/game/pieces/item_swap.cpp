@@ -147,7 +147,7 @@ Routine Item::Switching() {
     const bool freeMove = LevelManager::THIS->ActivatedBoostType() == BoostType::FreeMove;
     if (IsSwitchAccepted(*partner, !combines.empty(), freeMove)) {
         co_await AcceptSwap(partner, std::move(combines));
-        neighborSquare = nullptr;
+        if (dragged.Get()) neighborSquare = nullptr;
         // No swap runs now: a partner left over a hole by the match falls within this turn, and does not
         // wait for the turn's end and start another.
         usedItem = usedItemSecond = nullptr;
