@@ -7,7 +7,8 @@
 namespace qb {
 namespace {
 
-// A caged piece survives its match, so it cannot be the one to turn into the bonus.
+// The group's first piece carries its bonus, unless it is caged: the cage takes the hit, and the piece would
+// keep the kind until the next swap, hanging over the cells that its match has emptied.
 void MarkCarrier(const Combine& combine) {
     const auto carrier =
         std::ranges::find_if(combine.items, [](const Ref<Item>& item) { return !item->IsCaged(); });

@@ -29,6 +29,7 @@ private:
         std::vector<ItemInPlay> items;
         std::function<void()> callback;
         Delays delays;
+        int identity;  // given to its pieces as their combinationID
     };
 
     void OnCreate() override;
@@ -37,6 +38,7 @@ private:
 
     std::deque<DestroyBunch> pipeline;
     RoutineHandle running;
+    int bunchesMade = 0;
 };
 
 }  // namespace qb
