@@ -30,7 +30,8 @@ rm -f "$out"/*.jsonl
     "$0" "$@" >"'"$out"'/$number.jsonl" 2>&1 || true' "$playtest"
 
 cat "$out"/[0-9]*.jsonl >"$out/all.jsonl"
-grep -v '"outcome":"\(won\|lost\)","[^f]*"faults":\[\]' "$out/all.jsonl" >"$out/faulty.jsonl" || true
+# Anything but a clean game's line: a stall, a fault, or a message of the program's.
+grep -v -e '"outcome":"won".*"faults":\[\]}$' -e '"outcome":"lost".*"faults":\[\]}$' "$out/all.jsonl" >"$out/faulty.jsonl" || true
 games=$(grep -c '"outcome"' "$out/all.jsonl" || true)
 won=$(grep -c '"outcome":"won"' "$out/all.jsonl" || true)
 lost=$(grep -c '"outcome":"lost"' "$out/all.jsonl" || true)
