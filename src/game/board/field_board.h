@@ -26,7 +26,7 @@ public:
 
     // In world space. The board's position is that of its pivot, the centre of the grid.
     Vec2 GetPosition() const;
-    // Takes the pieces along.
+    // Takes the pieces along, for the screen fit moves a filled board.
     void SetPosition(Vec2 position);
     void SetPosY(int y);
     Vec2 GetCenter() const;
@@ -40,7 +40,7 @@ public:
     // One new colour for each of their pieces that the level did not place.
     void ChangeFoundCombines(const std::vector<Combine>& combines);
     // New colours for the plain pieces.
-    void RegenItems();
+    void RegenItems(bool falling = true);
     // Gives new colours to the pieces that stand in a line of three or a square of four. False when there is
     // none; the new colours may match again.
     bool RecolorMatches(bool keepPlacedPieces);
@@ -104,6 +104,8 @@ public:
     FieldData fieldData;
     Squares squaresArray;  // row by row
     int enterPoints = 0;
+    // The pieces that GetMatches has put in a group, or found too few to make one.
+    mutable Items countedSquares;
     // Random ingredients come with the refills; otherwise with the first fill.
     bool IngredientsByEditor = false;
     std::shared_ptr<IColorGenerator> colorGenerator;
@@ -111,7 +113,7 @@ public:
     Squares blocksBeingCleared;
 
 private:
-    void CreateSquare(const SquareBlocks& record, bool chessColor);
+    void CreateSquare(int col, int row, bool chessColor);
     void LinkSquares();
     void SetOrderInSequence();
     void LinkSlides();

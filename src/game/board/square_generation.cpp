@@ -97,8 +97,13 @@ Ref<SceneObject> Square::GetIngredientItem() {
     return TakeFromPool(goal->targetTemplate.Name());
 }
 
+// The layers are built before the board is centred, so the spiral is put back on its cell once the level
+// is loaded.
 void Square::GenSpiral() {
-    GenItem(false, ItemsTypes::SPIRAL);
+    Listen(LevelManager::OnLevelLoaded, [this] {
+        if (item) item->Object().SetPosition(Object().Position());
+    });
+    GenItem(false, ItemsTypes::SPIRAL, kRandomColor, nullptr, false);
 }
 
 Routine Square::CheckNullItem() {
