@@ -197,7 +197,6 @@ private:
     void OrderItemAndLayers();
     bool FallsAlongGrid() const;
 
-    Ref<SceneObject> TakePiece(bool falling, ItemsTypes itemType, const ItemForEditor* placed);
     Ref<SceneObject> GetIngredientItem();
     void GenSpiral();
     Routine CheckNullItem();
