@@ -109,8 +109,6 @@ public:
     // Random ingredients come with the refills; otherwise with the first fill.
     bool IngredientsByEditor = false;
     std::shared_ptr<IColorGenerator> colorGenerator;
-    // The uncovered blocks that are about to be collected.
-    Squares blocksBeingCleared;
 
 private:
     void CreateSquare(int col, int row, bool chessColor);

@@ -212,7 +212,7 @@ private:
     bool TakeTopLayer(bool destroyTarget);
     bool DropPictureOf(Square& layer);
     void RemoveLayer(Ref<Square> layer);
-    Routine CheckClearTarget(Ref<Square> layer);
+    Routine CheckClearTarget();
 
     void AddWall(Sprite sprite, Vec2 side, int sortingOrder);
     void CreateTeleports();
