@@ -113,5 +113,13 @@ TEST_F(FieldBoardTest, CellsSwayInLinesAcrossTheirFlow) {
     EXPECT_EQ(Cell({0, 0})->squaresGroup, Cell({1, 0})->squaresGroup);
 }
 
+// The screen fit moves a board that is already filled.
+TEST_F(FieldBoardTest, AMovedBoardTakesItsPiecesAlong) {
+    Draw({.rows = {"r b", "g y"}});
+    Field().SetPosition(Field().GetPosition() + Vec2(3, 1));
+    for (const Ref<Square>& square : Field().GetSquares())
+        EXPECT_LT(Distance(square->item->Object().Position(), square->Object().Position()), 1e-4f);
+}
+
 }  // namespace
 }  // namespace qb

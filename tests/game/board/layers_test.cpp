@@ -128,5 +128,16 @@ TEST_F(LayersTest, ChocolateSpawnersTakeTurnsAndCloseTheEntryTheyCover) {
     EXPECT_FALSE(Piece({1, 0}) || Piece({18, 0}));
 }
 
+// The second in which chocolate rests after growing outlasts the block that grew.
+TEST_F(LayersTest, ChocolateGrowsOnAfterTheBlockThatGrewIsEaten) {
+    Draw({.rows = {"?:choc r b g", "# y p y", "# g y b"}});
+    PassTurn();
+    ASSERT_THAT(Board(), ElementsAre("X X b g", "# y p y", "# g y b"));
+    Cell({0, 0})->DestroyBlock();
+    RunSeconds(1.1);
+    PassTurn();
+    EXPECT_THAT(Board(), ElementsAre(". X b g", "# X p y", "# g y b"));
+}
+
 }  // namespace
 }  // namespace qb
