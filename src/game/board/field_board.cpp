@@ -109,10 +109,11 @@ void FieldBoard::LinkSquares() {
 
 void FieldBoard::Clear() {
     for (const Ref<Square>& square : std::exchange(squaresArray, {})) {
+        if (square->item) square->item->Object().Destroy();
         square->Object().SetActive(false);
         square->Object().Destroy();
-        if (square->item) ObjectPooler::Instance->PutBack(&square->item->Object());
     }
+    squaresArray.assign(static_cast<size_t>(fieldData.maxRows) * fieldData.maxCols, nullptr);
 }
 
 void FieldBoard::SetPivot() {
