@@ -20,7 +20,6 @@ void Square::Describe(Fields& fields) {
     fields("sizeInSquares", sizeInSquares);
     fields("borderSprite", borderSprite);
     fields("separatorSprite", separatorSprite);
-    fields("hitEffect", hitEffect);
     fields("mask", mask);
     fields("teleportEffect", teleportEffect);
 }

@@ -147,7 +147,6 @@ public:
     Vec2i sizeInSquares{1, 1};
     Sprite borderSprite, separatorSprite;
     Template mask, teleportEffect;
-    Template hitEffect;  // shown when the layer goes
 
     // --- A cell
 

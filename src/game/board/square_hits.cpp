@@ -62,7 +62,6 @@ bool Square::TakeTopLayer(bool destroyTarget) {
     // block of the last move would earn no star.
     LevelManager::THIS->AddScore(score);
     Target::CheckSquare({layer});
-    if (layer->hitEffect) layer->hitEffect.Instantiate(layer->Object().Position());
     RemoveLayer(layer);
     return true;
 }
