@@ -21,7 +21,7 @@ public:
 
     // Builds and fills the board from `fieldData`. Some frames later the state becomes WaitForPopup.
     void CreateField(std::shared_ptr<IColorGenerator> generator);
-    // Takes the pieces off the board and destroys its cells.
+    // Destroys the pieces and the cells, and leaves an empty grid.
     void Clear();
 
     // In world space. The board's position is that of its pivot, the centre of the grid.
@@ -54,6 +54,8 @@ public:
     Ref<Square> GetSquare(int col, int row, bool safe = false) const;
     Ref<Square> GetSquare(Vec2 position) const;
     const Squares& GetSquares() const { return squaresArray; }
+    // Holes included, whatever the flag.
+    Squares GetSquares([[maybe_unused]] bool withUndestroyble) const { return squaresArray; }
     Squares GetBottomRow() const;
     Squares GetTopRow() const;
     Ref<Square> GetTopSquareInCol(int col) const;

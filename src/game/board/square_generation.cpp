@@ -104,7 +104,9 @@ Ref<SceneObject> Square::GetIngredientItem() {
     const int mostAtOnce = goal->targetTemplate.GetComponent<Item>()->SpawnAmount.SpawnAmount;
     if (goal->CountUnderWay() >= std::min(mostAtOnce, goal->count) || IsBottom()) return {};
     if (RulesRandom().Range(0, level.limit / kIngredientUrgency) != 0) return {};
-    return TakeFromPool(goal->targetTemplate.Name());
+    const Ref<SceneObject> ingredient = TakeFromPool(goal->targetTemplate.Name());
+    if (ingredient) ingredient->GetComponent<Item>()->GetSpriteRenderer()->sprite = goal->extraObject;
+    return ingredient;
 }
 
 // The layers are built before the board is centred, so the spiral is put back on its cell once the level
