@@ -70,13 +70,12 @@ void Square::SetOutline() {
 }
 
 void Square::SetTeleports() {
-    if (teleportDestinationCoord == kNoCell || IsNone()) return;
+    if (teleportDestinationCoord == kNoCell) return;
     teleportDestination = field->GetSquare(Vec2(teleportDestinationCoord));
-    teleportDestination->teleportOrigin = this;
+    if (teleportDestination) teleportDestination->teleportOrigin = this;
 }
 
 void Square::SetDirection() {
-    if (IsNone()) return;
     nextSquare = teleportDestination;
     if (!nextSquare && FallsAlongGrid()) nextSquare = GetNeighbor(direction);
     CreateTeleports();

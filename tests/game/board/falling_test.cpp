@@ -77,10 +77,10 @@ TEST_F(FallingPathTest, SequencesRunFromTheirLastCellToTheirEntry) {
     EXPECT_EQ(Cell({1, 1})->orderInSequence, 2);
     EXPECT_EQ(Cell({0, 1})->GetPreviousSquare(), Cell({1, 1}));
     // The cell under a teleport's entrance counts that entrance as its previous cell, so it is left out of
-    // every sequence; a hole is a sequence of its own.
+    // every sequence; a hole starts a sequence of its own, down through what lies below it.
     EXPECT_EQ(Cell({1, 2})->GetPreviousSquare(), Cell({1, 1}));
     EXPECT_THAT(Cell({1, 2})->sequence, ElementsAre());
-    EXPECT_THAT(Cell({0, 0})->sequence, ElementsAre(Cell({0, 0})));
+    EXPECT_THAT(Cell({0, 0})->sequence, ElementsAre(Cell({0, 2}), Cell({0, 1}), Cell({0, 0})));
     EXPECT_TRUE(Cell({0, 2})->linkedEnterSquare);
     EXPECT_FALSE(Cell({2, 1})->linkedEnterSquare);
 }

@@ -90,7 +90,9 @@ TEST_F(FieldBoardTest, FindsCellsAndPiecesByWhatSurroundsThem) {
     EXPECT_THAT(Field().GetSimpleItemsInRow(9), ElementsAre(Cell({1, 1})));
     EXPECT_THAT(Field().GetLonelyItemsOrCage(), ElementsAre(Piece({2, 1})));
     EXPECT_THAT(Field().GetMatches(), ElementsAre(ElementsAre(Piece({0, 1}), Piece({0, 2}), Piece({1, 2}))));
-    EXPECT_THAT(Field().GetCurrentSequence(Cell({0, 1})), ElementsAre(Cell({0, 2}), Cell({0, 1})));
+    // The entry's own sequence, and the one that starts in the hole above it.
+    EXPECT_THAT(Field().GetCurrentSequence(Cell({0, 1})),
+                ElementsAre(Cell({0, 2}), Cell({0, 1}), Cell({0, 2}), Cell({0, 1}), Cell({0, 0})));
     EXPECT_EQ(Field().GetItemsFromBottomOrder().front(), Piece({1, 2}));
 }
 
