@@ -26,16 +26,8 @@ Sprite IconOf(const SpriteList& sprites) {
     return sprites.empty() ? Sprite() : sprites.front().icon;
 }
 
-// Each ingredient has a template, and so a pool, of its own.
-Template TemplateOf(const TargetContainer& definition, Sprite icon) {
-    if (definition.templates.empty()) return {};
-    if (definition.collectAction == CollectingTypes::ReachBottom) {
-        for (const Template& candidate : definition.templates) {
-            if (candidate.Prototype().GetComponentInChildren<SpriteRenderer>()->sprite == icon)
-                return candidate;
-        }
-    }
-    return definition.templates.front();
+Template TemplateOf(const TargetContainer& definition) {
+    return definition.templates.empty() ? Template() : definition.templates.front();
 }
 
 void PulseForEver(Ref<SceneObject> star, Ref<TargetGUI> gui, Ref<TargetCounter> goal) {
@@ -51,7 +43,7 @@ void PulseForEver(Ref<SceneObject> star, Ref<TargetGUI> gui, Ref<TargetCounter> 
 TargetCounter::TargetCounter(const TargetObject& targetObject, const LevelData& level)
     : targetLevel(targetObject.targetType),
       collectingAction(targetLevel->collectAction),
-      targetTemplate(TemplateOf(*targetLevel, IconOf(targetObject.sprites))),
+      targetTemplate(TemplateOf(*targetLevel)),
       extraObject(IconOf(targetObject.sprites)),
       count(targetObject.CountDrawer),
       NotFinishUntilMoveOut(targetObject.NotFinishUntilMoveOut),
