@@ -139,5 +139,18 @@ TEST_F(LayersTest, ChocolateGrowsOnAfterTheBlockThatGrewIsEaten) {
     EXPECT_THAT(Board(), ElementsAre(". X b g", "# X p y", "# g y b"));
 }
 
+// Once a spawner has gone, the spawners left must not find eaten chocolate in their lists.
+TEST_F(LayersTest, ASpawnerPassesOverEatenChocolateOnceAnotherHasGone) {
+    Draw({.rows = {"?:pot ? ? ? ? ? ?:pot"}, .refill = true});
+    for (int move = 0; move < 20 && !Cell({1, 0})->IsTypeExist(SquareTypes::ThrivingBlock); ++move)
+        PassTurn();
+    ASSERT_TRUE(Cell({1, 0})->IsTypeExist(SquareTypes::ThrivingBlock));
+    Cell({6, 0})->GetSubSquare()->Object().SetActive(false);
+    Cell({1, 0})->DestroyBlock();
+    RunUntilStill();
+    PassTurn();
+    EXPECT_TRUE(Cell({1, 0})->IsTypeExist(SquareTypes::ThrivingBlock));
+}
+
 }  // namespace
 }  // namespace qb

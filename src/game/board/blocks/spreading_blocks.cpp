@@ -52,11 +52,13 @@ void ThrivingBlock::OnEnable() {
 void ThrivingBlock::OnDisable() {
     if (!LevelManager::THIS) return;
     LevelManager::THIS->thrivingBlockDestroyed = true;
+    // Also once a spawner has gone: a spawner still at work would look at this block through its list.
     if (Squares* grown = GrownBy(Th)) std::erase(*grown, this);
 }
 
 void ThrivingBlock::RegisterToChocoSpawner(std::string key) {
     Th = std::move(key);
+    if (!LevelManager::THIS->thrivingBlockMachine) return;
     if (Squares* grown = GrownBy(Th)) grown->emplace_back(this);
 }
 
