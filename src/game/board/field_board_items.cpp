@@ -72,10 +72,12 @@ FieldBoard::Items FieldBoard::GetJustCreatedItems() const {
 FieldBoard::Items FieldBoard::GetItemsFromBottomOrder() const {
     Items items;
     for (const Squares& sequence : GetSquareSequence()) {
-        for (const Ref<Square>& square : sequence) {
-            if (!square->item) continue;
-            square->item->orderInSequence = square->orderInSequence;
-            items.push_back(square->item);
+        for (int order = 0; const Ref<Square>& square : sequence) {
+            if (square->item) {
+                square->item->orderInSequence = order;
+                items.push_back(square->item);
+            }
+            ++order;
         }
     }
     std::ranges::copy(GetItems(false, items), std::back_inserter(items));
