@@ -36,9 +36,8 @@ Ref<Square> SpreadingBlock::GrowFrom(const Square& from) {
         if (!cell->CanGoInto() || cell->type != SquareTypes::EmptySquare || !HoldsPlainPiece(cell)) continue;
         cell->CreateObstacle(SquareTypes::ThrivingBlock);
         // The reference goes without a write to the cell's slot, which would refill an entry under the
-        // chocolate; the piece goes back to its pool, where a destroyed one would be a dead entry.
-        const Ref<Item> eaten = std::exchange(cell->item, nullptr);
-        eaten->DestroyBehaviour();
+        // chocolate.
+        std::exchange(cell->item, nullptr)->Object().Destroy();
         return cell;
     }
     return {};
