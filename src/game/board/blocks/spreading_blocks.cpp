@@ -36,8 +36,10 @@ Ref<Square> SpreadingBlock::GrowFrom(const Square& from) {
         if (!cell->CanGoInto() || cell->type != SquareTypes::EmptySquare || !HoldsPlainPiece(cell)) continue;
         cell->CreateObstacle(SquareTypes::ThrivingBlock);
         // The reference goes without a write to the cell's slot, which would refill an entry under the
-        // chocolate.
-        std::exchange(cell->item, nullptr)->Object().Destroy();
+        // chocolate. Destruction waits for the end of the frame, so the piece goes out of play at once.
+        SceneObject& eaten = std::exchange(cell->item, nullptr)->Object();
+        eaten.SetActive(false);
+        eaten.Destroy();
         return cell;
     }
     return {};
