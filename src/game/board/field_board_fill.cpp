@@ -10,8 +10,6 @@
 namespace qb {
 namespace {
 
-constexpr int kStartingMarmalades = 2;
-
 bool PlacesIngredients(const SquareBlocks& record) {
     return record.item && record.item->ItemType == ItemsTypes::INGREDIENT;
 }
@@ -47,25 +45,35 @@ bool OnlyPlaced(const Combine& combine) {
 
 void FieldBoard::GenerateNewItems(bool falling) {
     const LevelData& level = LevelInPlay();
-    IngredientsByEditor = !level.SpawnerExits || level.target->name == "Ingredients" ||
-                          std::ranges::any_of(fieldData.levelSquares, PlacesIngredients);
+    if (std::ranges::any_of(fieldData.levelSquares, PlacesIngredients) ||
+        level.target->name.find("Ingredients") != std::string::npos || !level.SpawnerExits) {
+        IngredientsByEditor = true;
+    }
 
-    for (const SquareBlocks& record : fieldData.levelSquares) {
-        const Ref<Square> square = GetSquare(Vec2(record.position));
-        if (square->IsNone() || !square->CanGoInto() || square->item) continue;
-        if (falling && square->IsHaveSolidAbove()) continue;
-        if (falling || !record.item) {
-            GenSimpleItem(falling, *square);
-        } else if (const Ref<Item> piece =
-                       square->GenItem(false, record.item->ItemType, record.item->Color, &*record.item)) {
-            piece->tutorialItem = true;
-            piece->itemForEditor = &*record.item;
+    for (int row = 0; row < fieldData.maxRows; ++row) {
+        for (int col = 0; col < fieldData.maxCols; ++col) {
+            const Ref<Square> square = GetSquare(col, row);
+            if (square->IsNone() || !square->CanGoInto() || (falling && square->IsHaveSolidAbove()) ||
+                square->item) {
+                continue;
+            }
+            // A level file writes a placed piece only with its kind or colour, so it always has a picture.
+            const std::optional<ItemForEditor>& placed = fieldData.At({col, row}).item;
+            if (!falling && placed) {
+                if (const Ref<Item> piece =
+                        square->GenItem(false, placed->ItemType, placed->Color, &*placed)) {
+                    piece->tutorialItem = true;
+                    piece->itemForEditor = &*placed;
+                    square->SetItem(piece);
+                }
+            }
+            if (!square->item) GenSimpleItem(falling, *square);
         }
     }
 }
 
 void FieldBoard::GenSimpleItem(bool falling, Square& square) {
-    square.GenItem(falling);
+    square.GenItem(falling, ItemsTypes::NONE, Square::kRandomColor, nullptr, false);
 }
 
 void FieldBoard::ChangeFoundCombines(const std::vector<Combine>& combines) {
@@ -80,10 +88,11 @@ void FieldBoard::ChangeFoundCombines(const std::vector<Items>& combines) {
     }
 }
 
-void FieldBoard::RegenItems() {
+void FieldBoard::RegenItems([[maybe_unused]] bool falling) {
     for (const Ref<Square>& square : squaresArray) {
-        if (!square->item || square->item->currentType != ItemsTypes::NONE) continue;
-        if (square->CanGoInto() && !square->IsHaveSolidAbove()) Recolor(*square->item, *colorGenerator);
+        if (square->IsNone() || !square->CanGoInto() || square->IsHaveSolidAbove()) continue;
+        if (square->item && square->item->currentType == ItemsTypes::NONE)
+            Recolor(*square->item, *colorGenerator);
     }
 }
 
@@ -125,13 +134,18 @@ void FieldBoard::CreateTestItems() {
 }
 
 void FieldBoard::CreateMarmalade() {
-    Items candidates = GetItems(true);
+    Items candidates = GetItems(true, {}, true);
     std::erase_if(candidates, [](const Ref<Item>& piece) { return piece->tutorialItem; });
-    for (int made = 0; made < kStartingMarmalades && !candidates.empty(); ++made) {
-        const Ref<Item> piece = RulesRandom().Pick(candidates);
-        std::erase(candidates, piece);
-        piece->SetType(ItemsTypes::MARMALADE);
-    }
+    if (candidates.empty()) return;
+    const ChangeOptions options{.callback = nullptr, .destroyBlock = true};
+    const Ref<Item> first = RulesRandom().Pick(candidates);
+    first->SetType(ItemsTypes::MARMALADE, options);
+
+    std::erase_if(candidates, [&first](const Ref<Item>& piece) {
+        return piece == first || piece->currentType == ItemsTypes::MARMALADE;
+    });
+    if (candidates.empty()) return;
+    RulesRandom().Pick(candidates)->SetType(ItemsTypes::MARMALADE, options);
 }
 
 }  // namespace qb

@@ -38,10 +38,12 @@ Routine LevelManager::FallingDown() {
     destLoopIterations = 1;
     AI::THIS->allowShowTip = false;
 
+    // Once a turn: every check holds the turn for a while, whether its block turns out clear or not.
+    bool blocksChecked = false;
     do {
         co_await Settle();
         for (const auto& counter : levelData->TargetCounters) counter->GetCount(false);
-        CheckBigBlocksCleared();
+        if (!std::exchange(blocksChecked, true)) CheckBigBlocksCleared();
     } while (IsBoardMoving() || DestroyStandingMatches());
 
     // A turn that comes to rest behind the pause menu ends when play goes on.
