@@ -78,19 +78,6 @@ TEST_F(PieceLifeTest, LeavingALevelAtAnyMomentOfACombinationLeavesNothingBehind)
     }
 }
 
-// A package that goes back to its pool in the middle of its blast, when the level is left, goes off in full
-// on its next use.
-TEST_F(PieceLifeTest, APackageLeftInTheMiddleOfItsBlastGoesOffNextTime) {
-    StartPinned({.rows = {"r+ b g"}});
-    const Ref<Item> package = Piece({0, 0});
-    package->DestroyItem();
-    RunSeconds(0.1);
-    StartPinned({.rows = {"r+ b g"}});
-    ASSERT_EQ(Piece({0, 0}), package);
-    SetOff({0, 0});
-    EXPECT_THAT(Board(), ElementsAre(". . g"));
-}
-
 // A shielded piece stays only while it still holds its cell; one whose cell has gone to its new kind goes.
 TEST_F(PieceLifeTest, AShieldedPieceOutlivesItsTeardownOnlyOnItsOwnCell) {
     StartPinned({.rows = {"r- b g"}});

@@ -32,12 +32,6 @@ void ItemDestroyAnimation::DestroyPackage(Ref<Item> item1) {
     StartRoutine(OnPackageAnimationFinished(item1));
 }
 
-// A package sent back to its pool in the middle of a blast, when the level is left, must go off again on its
-// next use.
-void ItemDestroyAnimation::OnDisable() {
-    started = false;
-}
-
 Routine ItemDestroyAnimation::OnPackageAnimationFinished(Ref<Item> item1) {
     const TurnHold hold;
     const Ref<Square> square = item1->square;

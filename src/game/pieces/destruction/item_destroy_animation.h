@@ -18,7 +18,6 @@ public:
 
 private:
     void OnFirstFrame() override;
-    void OnDisable() override;
     Routine OnPackageAnimationFinished(Ref<Item> item1);
     void DestroyItems(Ref<Item> item1, Ref<Square> square);
 };

@@ -76,7 +76,8 @@ Routine AI::CheckPossibleCombinesCor() {
 bool AI::SearchBoard() {
     LevelManager& level = *LevelManager::THIS;
     currentPreCombine.clear();
-
+    // The sample is a pooled piece; chocolate may have covered and destroyed it while the search waited.
+    if (!itemSprites) InitSprites();
     if (itemSprites) {
         const int colors = static_cast<int>(itemSprites->GetSprites(level.currentLevel).size());
         for (int color = 0; color < colors; ++color) {
