@@ -137,6 +137,8 @@ TEST_F(Timers, TheGemVideoComesBackAfterFourHours) {
     StayAway(seconds(3730));
     Press("TopBar/Purse");
     EXPECT_TRUE(Shown("GemsShop/Image/Video"));
+    EXPECT_TRUE(Shown("GemsShop/Image/Free/Timer"));
+    EXPECT_EQ(TextOf("GemsShop/Image/Free/Timer"), "Free") << "the timer's word for a video on offer";
     Press("GemsShop/Image/Close");
     engine->LoadScene("game");
     RunSeconds(2.5);

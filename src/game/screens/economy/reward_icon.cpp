@@ -28,7 +28,6 @@ void RewardIcon::Describe(Fields& fields) {
     fields("iconHolder", iconHolder);
     fields("text", text);
     fields("rewardName", rewardName);
-    fields("amount", amount);
 }
 
 // The texts set here must stay whatever the language.
@@ -49,7 +48,6 @@ void RewardIcon::Clear() {
         copy->Destroy();
     }
     icon->Object().SetActive(false);
-    amount->text.clear();
 }
 
 void RewardIcon::SetIconSprite(int index) {
@@ -75,10 +73,6 @@ void RewardIcon::SetWheelReward(const RewardWheel& sector) {
                      ? LocalizationManager::GetText(kGotGemsText, "You got coins")
                      : LocalizationManager::GetText(kGotBoostText, "You got the boost");
     rewardName->text = sector.GetDescription();
-}
-
-void RewardIcon::SetAmount(int count) {
-    amount->text = "+" + std::to_string(count);
 }
 
 }  // namespace qb

@@ -44,8 +44,6 @@ void AnimationEventManager::ShowProducts() {
         TextAt(slot, "Count") = std::to_string(products[i].count);
         TextAt(slot, "Buy/Price") = fmt::to_string(products[i].price);
     }
-    TextAt(Object(), "Image/Free/Count") = std::to_string(InitScript::Instance->rewardedGems);
-    Object().Get("Image/Free/Timer").SetActive(InitScript::CanLookVideoGem() == 0);
 }
 
 void AnimationEventManager::BuyGems() {

@@ -34,7 +34,6 @@ void BonusSpin::Describe(Fields& fields) {
     fields("closeButton", closeButton);
     fields("priceButton", priceButton);
     fields("coins", coins);
-    fields("video", video);
     fields("rewardWindow", rewardWindow);
     fields("OnSpin", OnSpin);
     fields.Operation("BuyStartSpin", this, &BonusSpin::BuyStartSpin);
@@ -48,7 +47,6 @@ void BonusSpin::OnEnable() {
     const std::optional<int> price = Price();
     priceButton->text = price ? std::to_string(*price) : LocalizationManager::GetText(kFreeText, "Free");
     coins->SetActive(price.has_value());
-    video->SetActive(!price);
 }
 
 std::optional<int> BonusSpin::Price() const {

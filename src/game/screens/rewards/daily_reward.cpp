@@ -73,7 +73,6 @@ void DailyReward::Describe(Fields& fields) {
     fields("description", description);
     fields("ok", ok);
     fields("videoOk", videoOk);
-    fields("comeBack", comeBack);
     fields.Operation("Ok", this, &DailyReward::Ok);
     fields.Operation("VideoOk", this, &DailyReward::VideoOk);
     fields.Operation("Show", this, &DailyReward::Show);
@@ -97,7 +96,6 @@ void DailyReward::CheckDaily() {
     ok->SetActive(!taken);
     videoOk->SetActive(!taken);
     description->Object().SetActive(!taken);
-    comeBack->SetActive(taken && c < std::ssize(days));
     ShowAmount(days[currentDay]->Amount());
 }
 

@@ -53,8 +53,7 @@ private:
     std::vector<Ref<DayReward>> days;
     Ref<Label> description;
     Ref<SceneObject> ok, videoOk;
-    Ref<SceneObject> comeBack;  // takes the buttons' place once today's gems are taken
-    int currentDay = 0;         // an index into `days`
+    int currentDay = 0;  // an index into `days`
 };
 
 }  // namespace qb

@@ -70,7 +70,6 @@ TEST_F(MapMenus, AdFreeDaysPayTheVideoRewardsAtOnce) {
 
     Press("TopBar/Purse");
     Press("GemsShop/Image/Video");
-    EXPECT_EQ(TextOf("Reward/Image/Amount"), "+25");
     Press("Reward/Image/Collect");
     EXPECT_EQ(InitScript::Gems, 25);
     Press("TopBar/Purse");
