@@ -42,6 +42,13 @@ TEST_F(PlaytestTest, GeneratedBoardsPlayToTheirEnd) {
     for (int seed = 1; seed <= 24; ++seed) ExpectCleanGame(AddLevel(GenerateLevel(seed)), seed);
 }
 
+// In this game a thought ends in the frame in which a reshuffle hands the board back, while its pieces are
+// still too small for a press to find.
+TEST_F(PlaytestTest, APlayerThinksAgainWhenTheBoardWasReshuffledMeanwhile) {
+    const GameReport report = PlayAlone({.level = 39, .seed = 10, .fps = 60, .player = Player::greedy});
+    EXPECT_TRUE(report.IsClean()) << report.ToJson();
+}
+
 TEST_F(PlaytestTest, ASeedGivesTheSameGameDrawnOrNotWhateverWasPlayedBefore) {
     const int level = AddLevel(GenerateLevel(7));
     const GameReport first = PlayAlone({.level = level, .seed = 5});

@@ -47,6 +47,8 @@ private:
     void PackBoosts();
     // False when there will be no further move.
     bool AwaitMove();
+    // False when the board was out of the player's hands at some moment meanwhile.
+    bool Think(float seconds);
     bool FindSwaps();
     void MakeMove();
     void PlaySwap(const Swap& swap, bool free);

@@ -53,9 +53,10 @@ bool Game::AwaitMove() {
     while (RunUntil([] { return PlayerMayMove() || IsDecided(); }) && !IsDecided()) {
         CheckTurnCount();
         CheckBoards();
-        Idle(Lerp(kShortestThought, kLongestThought, std::pow(random.Value(), 4.f)));
-        if (Level().gameStatus() == GameState::Tutorial) Idle(kTutorialSeconds);
-        if (!PlayerMayMove()) continue;
+        bool undisturbed = Think(Lerp(kShortestThought, kLongestThought, std::pow(random.Value(), 4.f)));
+        if (Level().gameStatus() == GameState::Tutorial) undisturbed = Think(kTutorialSeconds) && undisturbed;
+        // A reshuffle that ends as the thought does leaves pieces still too small to press.
+        if (!undisturbed || !PlayerMayMove()) continue;
         if (FindSwaps()) return true;
         if (!RunUntil([] { return !PlayerMayMove(); })) break;
     }
@@ -67,6 +68,15 @@ bool Game::FindSwaps() {
     if (swaps.empty() && Scene::FindFirst<HandTutorial>())
         Fault("the tutorial shows a move that cannot be made");
     return !swaps.empty();
+}
+
+bool Game::Think(float seconds) {
+    bool undisturbed = true;
+    for (int frame = RoundToInt(seconds * static_cast<float>(options.fps)); frame > 0; --frame) {
+        Step();
+        undisturbed = undisturbed && PlayerMayMove();
+    }
+    return undisturbed;
 }
 
 void Game::MakeMove() {

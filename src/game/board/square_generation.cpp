@@ -123,6 +123,10 @@ Routine Square::CheckNullItem() {
     while (!item) {
         if (IsHaveSolidAbove() || IsHaveItemsAbove() || !isEnterPoint) {
             if (IsHaveDestroybleObstacle()) co_return;
+        } else if (!CanGoInto()) {
+            // A block can be left without a piece by a boost's unseen aim; the hit that opens it writes none
+            // again, and that watch fills it.
+            co_return;
         } else if (!isSpawnerPoint || LevelInPlay().IsTotalTargetReached()) {
             GenItem(true, ItemsTypes::NONE, kRandomColor, nullptr, false);
         } else {

@@ -32,6 +32,11 @@ Ref<Item> PieceOn(Ref<Square> cell) {
     return cell ? cell->item : nullptr;
 }
 
+bool TakesMoves() {
+    const GameState state = LevelManager::GetGameStatus();
+    return state == GameState::Playing || state == GameState::Tutorial;
+}
+
 }  // namespace
 
 void SpawnAmountObj::Describe(Fields& fields) {
@@ -165,6 +170,8 @@ void Item::OnUpdate() {
     }
 
     const LevelManager& level = *LevelManager::THIS;
+    // The clock can end the level under the player's finger; the drag makes no move after that.
+    if (dragThis && !TakesMoves()) EndDrag();
     if (dragThis && !level.findMatchesStarted) {
         deltaPos = InputHandler::Instance().GetMouseDelta();
         if (switchDirection == kZero) {

@@ -83,6 +83,21 @@ TEST_F(BoostsTest, ABoostCanBeAimedAtABlockButAPlainPressLeavesNothingInIt) {
     EXPECT_THAT(Layers(), ElementsAre("1 0 0 0 0"));
 }
 
+// The piece that the aim leaves inside the block goes with the blast, and a block at the top must not take a
+// new piece in its place.
+TEST_F(BoostsTest, ABlockWhereNewPiecesEnterStaysEmptyAfterABoostAimedAtIt) {
+    for (const BoostType type : {Bomb, ExplodeArea}) {
+        Start({.rows = {"r b ?:S g", "g y b r", "b r p g"},
+               .legend = R"("S": { "obstacle": "SolidBlock", "obstacleLayer": 2 })",
+               .refill = true});
+        Select(type);
+        Tap({2, 0});
+        RunUntilStill();
+        EXPECT_FALSE(Piece({2, 0})) << EnumName(type);
+        EXPECT_EQ(Layers().front(), "0 0 1 0") << EnumName(type);
+    }
+}
+
 TEST_F(BoostsTest, AFreeMoveKeepsAnySwap) {
     Start({.rows = kBoard});
     Select(FreeMove);

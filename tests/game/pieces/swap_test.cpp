@@ -98,5 +98,22 @@ TEST_F(SwapTest, OnATimedLevelASwapIsFreeAndAMarkerAddsFiveSeconds) {
     EXPECT_EQ(Manager().moveID, 1);
 }
 
+// The clock can run out under the player's finger: the drag that follows makes no move behind the offer.
+TEST_F(SwapTest, ADragHeldWhileTheTimeRunsOutSwapsNothing) {
+    StartPinned({.rows = {"r b r r", "g y p g"}, .level = R"("limitType": "TIME", "limit": 1)"});
+    InputHandler& input = InputHandler::Instance();
+    const Vec2 start = Cell({0, 0})->Object().Position();
+    const Rows before = Board();
+
+    input.MouseDown(start);
+    ASSERT_TRUE(RunUntilState(GameState::PreFailed, 5));
+    input.MouseMove(start + kRight * 1.1f);
+    RunSeconds(1);
+    EXPECT_EQ(Manager().moveID, 0);
+    EXPECT_EQ(Board(), before);
+    EXPECT_FALSE(Manager().DragBlocked());
+    input.MouseUp(start + kRight * 1.1f);
+}
+
 }  // namespace
 }  // namespace qb
