@@ -140,6 +140,8 @@ public:
 
     void MouseDown(Vec2 pos);
     void MouseUp(Vec2 pos);
+    // Hands the piece under the pointer to the debug piece changer on the camera.
+    void MouseDownRight(Vec2 pos);
     // The selected in-level boost button; empty, and of type None, when there is none.
     Ref<BoostIcon> ActivatedBoost() const { return activatedBoost; }
     BoostType ActivatedBoostType() const;
@@ -220,8 +222,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
     void OnFirstFrame() override;
+    void OnDisable() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
 

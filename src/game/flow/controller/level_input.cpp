@@ -1,9 +1,11 @@
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "game/board/square.h"
 #include "game/flow/level_manager.h"
 #include "game/pieces/item.h"
+#include "game/pieces/item_changer_test.h"
 
 namespace qb {
 namespace {
@@ -51,6 +53,15 @@ void LevelManager::MouseDown(Vec2 pos) {
     tutorialTime = false;
     if (FireBoostAt(*item) || !item->square->CanGoOut()) return;
     item->BeginDrag(pos);
+}
+
+void LevelManager::MouseDownRight(Vec2 pos) {
+    if (!TakesPointer()) return;
+    const Ref<Item> item = FindAt<Item>(pos, Item::kLayer);
+    if (!item) return;
+    if (const Ref<ItemChangerTest> changer = Camera::Main()->GetComponent<ItemChangerTest>()) {
+        changer->item = item;
+    }
 }
 
 // A release ends the drag wherever it falls; otherwise the piece would follow the next drag as well.

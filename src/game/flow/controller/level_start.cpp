@@ -22,6 +22,8 @@ namespace {
 constexpr float kBoardSpacing = 15;
 constexpr float kFirstBoardX = -0.9f;
 constexpr float kSlideRunUp = 10;
+// The controller's object moves this far down while the level is prepared.
+constexpr float kPrepareDrop = 1000;
 
 }  // namespace
 
@@ -43,10 +45,15 @@ bool LevelManager::LoadLevel(int number) {
 }
 
 void LevelManager::PrepareGame() {
+    SetActivatedBoost(nullptr);
     Score = 0;
     stars = 0;
     moveID = 0;
+    fieldBoards.clear();
+    Object().SetPosition(Object().Position() + kDown * kPrepareDrop);
+    thrivingBlockDestroyed = false;
     EnableMap(false);
+    // The record is loaded already, before anything was reset, so that a refused level changes nothing.
     CreateBoards();
     SetCurrentSubLevel(1);
     if (ProgressBarScript::Instance) ProgressBarScript::Instance->InitBar();
@@ -71,9 +78,11 @@ void LevelManager::CreateBoards() {
 void LevelManager::GenerateLevel(const std::shared_ptr<ColorGenerator>& colorGenerator) {
     for (const Ref<FieldBoard>& board : fieldBoards) board->CreateField(colorGenerator);
     levelData->DropEmptyCounters();
-    orientationGameCameraHandle->SpreadBoards();
-    Object().SetPosition(fieldBoards.back()->GetPosition() + kRight * kSlideRunUp -
-                         orientationGameCameraHandle->offsetFieldPosition);
+    if (orientationGameCameraHandle) {
+        orientationGameCameraHandle->SpreadBoards();
+        Object().SetPosition(fieldBoards.back()->GetPosition() + kRight * kSlideRunUp -
+                             orientationGameCameraHandle->offsetFieldPosition);
+    }
     SetPreBoosts();
 }
 
