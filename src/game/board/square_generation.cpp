@@ -5,7 +5,6 @@
 #include "game/board/level_in_play.h"
 #include "game/board/targets/target_component.h"
 #include "game/flow/object_pooler.h"
-#include "game/flow/turn_hold.h"
 #include "game/pieces/item.h"
 
 namespace qb {
@@ -102,7 +101,6 @@ void Square::GenSpiral() {
 }
 
 Routine Square::CheckNullItem() {
-    const TurnHold hold;
     while (!item && CanGoInto() && !IsNone()) {
         if (isSpawnerPoint && !LevelInPlay().IsTotalTargetReached()) {
             DropFromSpawner();

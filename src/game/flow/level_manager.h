@@ -249,8 +249,8 @@ private:
     Routine AnimateField(Vec2 destPos, float cameraParametersSize);
 
     Routine FallingDown();
-    Routine Settle();
-    bool IsBoardMoving() const;
+    bool IsBoardStill();
+    bool SetsOffAPiece();
     bool DestroyStandingMatches();
     void PraiseCombo();
     Routine NoMatchesCor();

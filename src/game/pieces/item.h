@@ -70,6 +70,8 @@ public:
     int TimesPooled() const { return timesPooled; }
     // Not falling, about to fall or on its way out.
     bool IsAtRest() const { return !falling && !needFall && !destroying; }
+    // Its fall has not ended yet: the piece is under way, or has landed and has yet to look for matches.
+    bool Landing() const { return fallRoutine.Running() || settling.Running(); }
     bool IsCaged() const;
     bool IsOnJelly() const;
 

@@ -4,7 +4,6 @@
 #include "game/board/square.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/object_pooler.h"
-#include "game/flow/turn_hold.h"
 #include "game/pieces/destruction/splash.h"
 #include "game/pieces/item.h"
 #include "game/pieces/plus_five_bonus.h"
@@ -57,7 +56,6 @@ void Item::StopDestroy() {
 }
 
 Routine Item::DestroyCor(DestroyOptions options) {
-    const TurnHold hold;
     SoundBase::PlayRandom(&SoundBase::destroy);
     PulseHaptics();
     ShowBurst(options);
@@ -87,7 +85,6 @@ void Item::SmoothDestroy() {
 }
 
 Routine Item::SmoothDestroyCor() {
-    const TurnHold hold;
     MarkDestroying();
     PlayAnimation("destroy");
     if (currentType == ItemsTypes::MULTICOLOR) ShowSplash("FireworkSplashMulticolor", Object().Position());
@@ -100,7 +97,6 @@ void Item::DestroyBehaviour() {
 }
 
 Routine Item::DestroyDelay() {
-    const TurnHold hold;
     if (nextType != ItemsTypes::NONE) {
         // A package holds all falling, its own included.
         if (currentType != ItemsTypes::PACKAGE) co_await WaitWhile([&] { return falling; });

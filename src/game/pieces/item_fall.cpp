@@ -1,7 +1,6 @@
 #include "engine/animation/curve.h"
 #include "game/board/field_board.h"
 #include "game/flow/level_manager.h"
-#include "game/flow/turn_hold.h"
 #include "game/pieces/fall.h"
 #include "game/screens/sound/sound_base.h"
 
@@ -66,7 +65,6 @@ void Item::LeaveBoard() {
 }
 
 Routine Item::FallingCor(std::vector<Waypoint> waypoints) {
-    const TurnHold hold;
     LevelManager::THIS->FindMatches();
 
     Fall fall(*this, std::move(waypoints));
@@ -93,7 +91,6 @@ void Item::StopFallFinished() {
 
 // The next fall ends this routine.
 Routine Item::Settle() {
-    const TurnHold hold;
     co_await Seconds(LevelManager::THIS->waitAfterFall);
     CheckSquareBelow();
     if (falling) co_return;

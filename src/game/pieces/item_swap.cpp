@@ -4,7 +4,6 @@
 #include "game/board/level/level_data.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/level_waits.h"
-#include "game/flow/turn_hold.h"
 #include "game/pieces/destruction/destroying_pipeline.h"
 #include "game/pieces/game_blocker.h"
 #include "game/pieces/item.h"
@@ -108,7 +107,6 @@ void Item::SwitchDirection(Vec2 delta) {
 
 // Runs on the level controller, since it outlasts the piece.
 Routine Item::Switching(Ref<Item> partner) {
-    const TurnHold hold;
     const ItemInPlay dragged(this);
     const Vec2 home = square->Object().Position(), away = partner->square->Object().Position();
 

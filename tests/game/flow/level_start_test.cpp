@@ -1,5 +1,4 @@
 #include "game/board/targets/target_component.h"
-#include "game/flow/turn_hold.h"
 #include "game/pieces/destruction/animate_items.h"
 #include "game/screens/economy/init_script.h"
 #include "game/screens/menus/menu_reference.h"
@@ -49,7 +48,6 @@ TEST_F(LevelStartTest, ALevelLeftAtAnyMomentLeavesNothingForTheNext) {
         EXPECT_THAT(Scene::FindAll<Square>(), IsEmpty());
         EXPECT_THAT(Scene::FindAll<AnimateItems>(), IsEmpty());
         EXPECT_THAT(Scene::FindAll<TargetComponent>(), IsEmpty());
-        EXPECT_FALSE(TurnHold::Any());
 
         Start({.rows = kBoard});
         EXPECT_EQ(Board(), kBoard);

@@ -4,7 +4,6 @@
 #include "game/board/field_board.h"
 #include "game/flow/input_handler.h"
 #include "game/flow/level_manager.h"
-#include "game/flow/turn_hold.h"
 #include "game/pieces/colors/colorable_component.h"
 #include "game/pieces/hints/tip_finder.h"
 #include "game/pieces/item.h"
@@ -39,7 +38,7 @@ bool AI::PlayerMayMove() {
     LevelManager& level = *LevelManager::THIS;
     const bool playing =
         level.gameStatus() == GameState::Playing || level.gameStatus() == GameState::Tutorial;
-    return playing && !level.DragBlocked() && !level.findMatchesStarted && !TurnHold::Any();
+    return playing && !level.DragBlocked() && !level.findMatchesStarted;
 }
 
 void AI::OnCreate() {

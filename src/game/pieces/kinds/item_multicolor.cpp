@@ -7,7 +7,6 @@
 #include "game/board/level/level_data.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/level_waits.h"
-#include "game/flow/turn_hold.h"
 #include "game/pieces/kinds/item_marmalade.h"
 #include "game/screens/effects/lightning.h"
 #include "game/screens/sound/sound_base.h"
@@ -72,7 +71,6 @@ void ItemMulticolor::Activate() {
 }
 
 Routine ItemMulticolor::DestroyColor(int swept) {
-    const TurnHold hold;
     SoundBase::Play(&SoundBase::colorBombExpl);
     const std::function<void(Item&)> destroy = [this](Item& item) {
         item.DestroyItem({.showScore = true, .explodedItem = this, .explEffect = true});
@@ -83,7 +81,6 @@ Routine ItemMulticolor::DestroyColor(int swept) {
 }
 
 Routine ItemMulticolor::SetTypeByColor(Ref<Item> partner) {
-    const TurnHold hold;
     const int swept = partner->color();
     const ItemsTypes kind = partner->currentType;
     Items plain = field->GetItemsByColor(swept);
@@ -113,7 +110,6 @@ Routine ItemMulticolor::IterateItems(Items items, std::function<void(Item&)> act
 }
 
 Routine ItemMulticolor::DestroyDoubleMulticolor(Ref<Item> partner) {
-    const TurnHold hold;
     partner->SmoothDestroy();
     for (int col = 0; col < field->fieldData.maxCols; ++col) {
         const Items swept = SweepColumn(col);

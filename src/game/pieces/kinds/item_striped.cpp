@@ -3,7 +3,6 @@
 #include "game/board/square.h"
 #include "game/board/targets/target.h"
 #include "game/flow/level_manager.h"
-#include "game/flow/turn_hold.h"
 #include "game/screens/sound/sound_base.h"
 
 namespace qb {
@@ -52,7 +51,6 @@ void ItemStriped::Destroy(Ref<Item> /*item1*/, Ref<Item> /*item2*/) {
 }
 
 Routine ItemStriped::DestroyCor() {
-    const TurnHold hold;
     const Ref<Square> origin = square;
     origin->DestroyBlock();
     if (IsCaged()) co_return StopDestroy();
@@ -106,7 +104,6 @@ void ItemStriped::CheckStripes(Ref<Item> partner) {
 }
 
 Routine ItemStriped::CheckStripePackage(Ref<Item> package) {
-    const TurnHold hold;
     Squares centers = LevelManager::THIS->GetSquaresAroundSquare(package->square);
     centers.push_back(square);
 
