@@ -274,6 +274,7 @@ private:
     RoutineHandle resetBlockCourotine, idleRoutine;
     Ref<SceneObject> tapToSkip;
     int reshufflesInARow = 0;
+    int matchSearchesDue = 0;  // boosts that will ask for a turn
     float appliedTimeScale = 1;
     bool menuOpenBeforeBack = false;
 };

@@ -163,6 +163,20 @@ TEST_F(OutcomeTest, EachBoardIsPlayedInTurn) {
     EXPECT_EQ(State(), PreWinAnimations);
 }
 
+// Moving on to the next board would bring play back under the bomb's continue offer.
+TEST_F(OutcomeTest, ABombThatGoesOffAsABoardIsClearedEndsThePlay) {
+    const Rows sugared{"r b r r:S", "g y p o!"};
+    Start({.rows = sugared,
+           .legend = R"("S": { "block": "SugarSquare" })",
+           .goals = R"({ "targetType": "SugarSquare" })",
+           .secondBoard = {"r b r r:S", "g y p g"}});
+    Piece({3, 1}).As<itemTimeBomb>()->timer = 1;
+    ASSERT_TRUE(Play({0, 0}, {1, 0}));
+    RunSeconds(5);
+    EXPECT_EQ(State(), BombFailed);
+    EXPECT_EQ(Manager().currentSubLevel, 1);
+}
+
 TEST_F(OutcomeTest, PlayGoesOnOnTheLastBoardWhileAGoalIsOpen) {
     Start({.rows = kOneMove,
            .goals = R"({ "targetType": "Stars", "CountDrawer": 3 })",

@@ -45,7 +45,7 @@ void LevelManager::MouseDown(Vec2 pos) {
     const bool blasting = IsAimed(ActivatedBoostType()) && !tutorialTime && !DragBlocked();
     if (!item && blasting && AdditionalSettings.SelectableSolidBlock) item = StandInForBlock(pos);
     // A wide screen can show the edge of the next board.
-    if (!item || !item->square || item->square->field != field()) return;
+    if (!item || !item->square) return;
 
     lastTouchedItem = item;
     if ((tutorialTime && !item->tutorialUsableItem) || DragBlocked()) return;
@@ -64,9 +64,8 @@ void LevelManager::MouseDownRight(Vec2 pos) {
     }
 }
 
-// A release ends the drag wherever it falls; otherwise the piece would follow the next drag as well.
 void LevelManager::MouseUp(Vec2) {
-    if (lastTouchedItem) lastTouchedItem->EndDrag();
+    if (TakesPointer() && lastTouchedItem) lastTouchedItem->EndDrag();
 }
 
 }  // namespace qb

@@ -18,7 +18,7 @@ constexpr float kGrowBackSeconds = 0.3f;
 }  // namespace
 
 void LevelManager::NoMatches() {
-    if (status != GameState::Playing || findMatchesStarted) return;
+    if (status != GameState::Playing) return;
     if (field()->fieldData.noRegenLevel) {
         noTip = true;
         CheckWinLose();

@@ -111,7 +111,7 @@ void LevelManager::ClearLevel() {
     lastTouchedItem = lastDraggedItem = lastSwitchedItem = nullptr;
     levelLoaded = tutorialTime = animStarted = noTip = skipWin = false;
     findMatchesStarted = onlyFalling = checkTarget = thrivingBlockDestroyed = thrivingBlockMachine = false;
-    combo = destLoopIterations = reshufflesInARow = Res = 0;
+    combo = destLoopIterations = reshufflesInARow = matchSearchesDue = Res = 0;
     _stopFall.clear();
     IfanythrivingBlock.clear();
     if (tapToSkip) tapToSkip->Destroy();
@@ -132,7 +132,7 @@ void LevelManager::ChangeSubLevel() {
 }
 
 void LevelManager::RestartLevel() {
-    if (!RestartLevel::Pending()) SceneObject::Create("RestartLevel")->AddComponent<qb::RestartLevel>();
+    SceneObject::Create("RestartLevel")->AddComponent<qb::RestartLevel>();
     Scene::Load(Scene::Name());
 }
 

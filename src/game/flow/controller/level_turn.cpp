@@ -21,11 +21,13 @@ bool IsSetForTheTurn(const Item& item) {
 }  // namespace
 
 void LevelManager::FindMatches() {
-    if (!findMatchesStarted && field()) StartRoutine(FallingDown());
+    if (!findMatchesStarted) StartRoutine(FallingDown());
 }
 
 Routine LevelManager::FindMatchDelay() {
+    ++matchSearchesDue;
     co_await Seconds(kMatchDelay);
+    --matchSearchesDue;
     FindMatches();
 }
 
@@ -74,12 +76,13 @@ Routine LevelManager::FallingDown() {
     CheckWinLose();
 }
 
-// Still: none of the turn's waits would wait again (the pipeline has no bunch left), no fall has yet to end
+// Still: no swap or boost has more to do, none of the turn's waits would wait again (the pipeline has no
+// bunch left), no fall has yet to end
 // with its look for matches, no resting piece has room to fall, and no match stands.
 bool LevelManager::IsBoardStill() {
     if (DestroyingPipeline::THIS->Busy() || StopFall() || checkTarget || !animateItems.empty()) return false;
-    // The swap has yet to make its bonuses and let its ingredients out.
-    if (Item::usedItem || Item::usedItemSecond) return false;
+    // The swap has yet to make its bonuses and let its ingredients out; a boost has yet to ask for its turn.
+    if (Item::usedItem || Item::usedItemSecond || matchSearchesDue > 0) return false;
     const FieldBoard& board = *field();
     bool still = true;
     Scene::ForEach<Item>([&](const Item& item) {

@@ -91,7 +91,7 @@ Routine LevelManager::PreWinLoop(int limit) {
     } while (!field()->GetAllExtaItems().empty());
 
     FindMatches();
-    while (dragBlocked && !skipWin) co_await FixedStep();
+    while (dragBlocked) co_await FixedStep();
     if (!skipWin) co_await Seconds(kRestAfterShow);
 }
 
@@ -112,7 +112,7 @@ Routine LevelManager::SendWinTrails(int count) {
 }
 
 Routine LevelManager::FireBonuses() {
-    for (Items left; !(left = field()->GetAllExtaItems()).empty();) {
+    for (Items left; status != GameState::Win && !(left = field()->GetAllExtaItems()).empty();) {
         Fire(*left.front(), *field());
         dragBlocked = true;
         if (skipWin) co_return;
