@@ -57,6 +57,18 @@ TEST_F(OutcomeTest, TheRulesDecideAtTheEndOfTheTurn) {
     }
 }
 
+// A goal met while pieces still fall would start the win's show on a moving board.
+TEST_F(OutcomeTest, AGoalMetDuringATurnIsDecidedAtItsEnd) {
+    Start({.rows = {"? ? ? ?", "r b r r", "g y p g", "y p g y"}, .refill = true, .goals = Strawberries(3)});
+    Drag({0, 1}, {1, 1});
+    ASSERT_TRUE(RunUntil([] { return Data().IsTotalTargetReached(); }));
+    ASSERT_TRUE(Manager().findMatchesStarted);
+    Manager().CheckWinLose();
+    EXPECT_EQ(State(), Playing);
+    RunUntilStill();
+    EXPECT_EQ(State(), PreWinAnimations);
+}
+
 TEST_F(OutcomeTest, ADecidedLevelStaysDecided) {
     resources.AddFile("Scriptable/WinReward.json", R"({ "winRewardAmount": 7 })");
     const EventCount preWins(LevelManager::OnPreWin), wins(LevelManager::OnWin);

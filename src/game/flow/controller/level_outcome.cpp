@@ -16,7 +16,7 @@ bool AnyBombWentOff() {
 }  // namespace
 
 void LevelManager::CheckWinLose() {
-    if (status != GameState::Playing) return;
+    if (status != GameState::Playing || findMatchesStarted) return;
     LevelData& level = *levelData;
     const bool reached = level.IsTotalTargetReached();
     const bool noMoveLeft = std::exchange(noTip, false);
