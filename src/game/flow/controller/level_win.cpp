@@ -37,7 +37,7 @@ void StoreResult(const LevelManager& level) {
 void OnTrailLanded(Ref<Item> item) {
     LevelData& level = *LevelManager::THIS->levelData;
     if (level.limitType == LIMIT::MOVES) --level.limit;
-    if (!item || !item->IsAtRest()) return;
+    if (!item || !item->Object().Active()) return;
     item->SetNextType(RandomStriped());
     item->ChangeType({.dontDestroyForThisCombine = true});
 }
