@@ -110,6 +110,19 @@ TEST_F(LevelStartTest, TheBackKeyQuitsFromTheMapOnlyWhenItClosedNoMenu) {
     EXPECT_TRUE(world.device.IsQuitRequested());
 }
 
+// Without a level in play they would act on no board.
+TEST_F(LevelStartTest, TheDebugKeysOfALevelDoNothingOnTheMap) {
+    resources.AddFile("Scriptable/DebugSettings.json",
+                      R"({ "Win": "Home", "Lose": "End", "Regen": "Tab", "SubSwitch": "Delete" })");
+    ShowMap();
+    for (const Key key : {Key::Home, Key::End, Key::Tab, Key::Delete}) {
+        world.input.Tap(key);
+        RunFrames(2);
+    }
+    EXPECT_EQ(State(), Map);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(LevelStartTest, TheTimeScaleFollowsTheStateButAStoppedClockStaysStopped) {
     resources.AddFile("Scriptable/DebugSettings.json", R"({ "TimeScaleItems": 2 })");
     Start({.rows = kBoard});
