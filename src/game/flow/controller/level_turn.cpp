@@ -77,8 +77,8 @@ Routine LevelManager::FallingDown() {
 }
 
 // Still: no swap or boost has more to do, none of the turn's waits would wait again (the pipeline has no
-// bunch left), no fall has yet to end
-// with its look for matches, no resting piece has room to fall, and no match stands.
+// bunch left), no fall has yet to end with its look for matches, every entry cell holds a piece, no resting
+// piece has room to fall, and no match stands.
 bool LevelManager::IsBoardStill() {
     if (DestroyingPipeline::THIS->Busy() || StopFall() || checkTarget || !animateItems.empty()) return false;
     // The swap has yet to make its bonuses and let its ingredients out; a boost has yet to ask for its turn.
@@ -97,11 +97,10 @@ bool LevelManager::IsBoardStill() {
 
 // A resting piece looks for room to fall once a frame, as its own update does; asked now, it sets off now.
 bool LevelManager::SetsOffAPiece() {
+    if (status == GameState::RegenLevel) return false;
     bool setOff = false;
     for (const Ref<Item>& item : field()->GetItems()) {
-        if (item == Item::usedItem || item == Item::usedItemSecond || item->NextType() != ItemsTypes::NONE) {
-            continue;
-        }
+        if (item->NextType() != ItemsTypes::NONE) continue;
         item->CheckSquareBelow();
         setOff = setOff || !item->IsAtRest();
     }
