@@ -77,8 +77,8 @@ Routine LevelManager::FallingDown() {
 }
 
 // Still: no swap or boost has more to do, none of the turn's waits would wait again (the pipeline has no
-// bunch left), no fall has yet to end with its look for matches, every entry cell holds a piece, no resting
-// piece has room to fall, and no match stands.
+// bunch left), no fall has yet to end with its look for matches, no resting piece has room to fall, and no
+// match stands.
 bool LevelManager::IsBoardStill() {
     if (DestroyingPipeline::THIS->Busy() || StopFall() || checkTarget || !animateItems.empty()) return false;
     // The swap has yet to make its bonuses and let its ingredients out; a boost has yet to ask for its turn.
@@ -89,9 +89,6 @@ bool LevelManager::IsBoardStill() {
         if (item.field.Get() == &board && IsSetForTheTurn(item)) still = false;
     });
     if (!still) return false;
-    for (const Ref<Square>& square : board.squaresArray) {
-        if (square->isEnterPoint && !square->item && square->CanGoInto() && !square->IsNone()) return false;
-    }
     return !SetsOffAPiece() && !DestroyStandingMatches();
 }
 
