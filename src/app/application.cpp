@@ -22,8 +22,8 @@ namespace qb {
 void RunApplication(const Options& options) {
     const AssetRoots roots = AssetRoots::Find();
     const platform::DataFolder data(options.dataDir);
-    const platform::DesktopLog log(data.Path() / "quillberry.log",
-                                   options.verbose ? LogLevel::Info : LogLevel::Error);
+    platform::DesktopLog log(data.Path() / "quillberry.log",
+                             options.verbose ? LogLevel::Info : LogLevel::Error);
     platform::SdlWindow window(options.window, roots.baked);
     platform::SqliteStore settings(data.Path() / "settings.db");
     platform::CurlHttp http(options.caFile);
@@ -32,7 +32,8 @@ void RunApplication(const Options& options) {
     platform::DesktopDevice device(/*serversAreLocal=*/options.servers.shell.loginAddress.empty());
     platform::SdlAudio audio(roots.baked);
     platform::DesktopAppleSignIn appleSignIn;
-    Servers servers(options.servers, data.Path() / "service.db", roots.written / "Service/RedeemCodes.json");
+    Servers servers(options.servers, data.Path() / "service.db", roots.written / "Service/RedeemCodes.json",
+                    &log);
 
     Resources resources(roots.SearchOrder(options.assets));
     AddAllComponents(resources.components);

@@ -8,9 +8,9 @@
 namespace qb {
 
 Servers::Servers(ServerOptions options, const std::filesystem::path& database,
-                 const std::filesystem::path& redeemCodes)
+                 const std::filesystem::path& redeemCodes, LogSink* log)
     : shell(std::move(options.shell)), worldTime{std::move(options.timeUrl)} {
-    if (shell.loginAddress.empty()) StartLocalService(database, redeemCodes);
+    if (shell.loginAddress.empty()) StartLocalService(database, redeemCodes, log);
 
     const std::string site = LoginSiteUrl(shell.loginAddress, shell.loginPort);
     if (shell.manifestUrl.empty()) shell.manifestUrl = site + kManifestPath;
@@ -20,9 +20,17 @@ Servers::Servers(ServerOptions options, const std::filesystem::path& database,
 Servers::~Servers() = default;
 
 void Servers::StartLocalService(const std::filesystem::path& database,
-                                const std::filesystem::path& redeemCodes) {
+                                const std::filesystem::path& redeemCodes, LogSink* log) {
     const service::ServiceOptions options{
-        .checkCode = shell.checkCode, .database = database, .redeemCodes = redeemCodes};
+        .checkCode = shell.checkCode,
+        .database = database,
+        .redeemCodes = redeemCodes,
+        // Called on the service's thread, where the game's own log calls may not be made.
+        .log = [log](std::string_view line) {
+            const std::string text = fmt::format("The game service: {}", line);
+            if (log) return log->Write(LogLevel::Error, text);
+            fmt::print(stderr, "{}\n", text);
+        }};
     shell.loginAddress = options.listenAddress;
     try {
         localService = std::make_unique<service::LocalService>(options);

@@ -10,6 +10,7 @@
 namespace qb {
 
 class Engine;
+class LogSink;
 
 namespace service {
 class LocalService;
@@ -24,16 +25,18 @@ struct ServerOptions {
 // The servers of this run: those that the options name, or else a local service inside this process.
 class Servers {
 public:
-    // A local service that cannot start is logged, and the game goes on offline.
+    // A local service that cannot start is logged, and the game goes on offline. What the service reports
+    // goes to `log`, which must take lines from another thread, or else to standard error.
     Servers(ServerOptions options, const std::filesystem::path& database,
-            const std::filesystem::path& redeemCodes);
+            const std::filesystem::path& redeemCodes, LogSink* log = nullptr);
     ~Servers();
 
     // Tells the shell and the game where the servers are. This object must outlive the engine.
     void ProvideTo(Engine& engine);
 
 private:
-    void StartLocalService(const std::filesystem::path& database, const std::filesystem::path& redeemCodes);
+    void StartLocalService(const std::filesystem::path& database, const std::filesystem::path& redeemCodes,
+                           LogSink* log);
 
     ShellSettings shell;
     WorldTimeSource worldTime;

@@ -72,13 +72,20 @@ RedeemCodes::RedeemCodes(const std::filesystem::path& file) {
 }
 
 ERROR RedeemCodes::Redeem(const std::string& code, user_binary_data& player, Day today) const {
+    user_scatter_data& stored = *player.mutable_scatter_data();
+    const int triesToday = stored.cdk_try_date() == static_cast<int>(today) ? stored.cdk_try_count() : 0;
+    if (triesToday >= global_define_cdk_try_count_limit) return error_cdk_try_limit;
+
     const auto found = freeAdsDays.find(ToUpper(code));
-    if (found == freeAdsDays.end()) return error_cdkey_invalid;
+    if (found == freeAdsDays.end()) {
+        stored.set_cdk_try_date(static_cast<int>(today));
+        stored.set_cdk_try_count(triesToday + 1);
+        return error_cdkey_invalid;
+    }
     const auto& [name, days] = *found;
     if (std::ranges::find(player.cdkeys(), name) != player.cdkeys().end()) return error_cdkey_type_used;
 
     player.add_cdkeys(name);
-    user_scatter_data& stored = *player.mutable_scatter_data();
     stored.set_free_ads_expire(std::max(stored.free_ads_expire(), today) + days);
     return error_success;
 }

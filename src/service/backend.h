@@ -1,6 +1,8 @@
 #pragma once
 
 #include "service/awards.h"
+#include "service/guest_quota.h"
+#include "service/log_budget.h"
 #include "service/player_store.h"
 #include "service/service_options.h"
 
@@ -14,7 +16,10 @@ struct Backend {
 
     const ServiceOptions options;
     const RedeemCodes redeemCodes{options.redeemCodes};
-    PlayerStore players{options.database};
+    PlayerStore players{options.database, options.log};
+    GuestQuota newGuests{options.newGuestsPerAddress, options.newGuestWindow};
+    // For every line that a peer can cause.
+    LogBudget peerLog{options.log};
 };
 
 }  // namespace qb::service

@@ -8,21 +8,58 @@
 namespace qb::service {
 namespace {
 
-bool ParseRequest(const Frame& frame, ProtoMessage& request, const ServiceOptions& options) {
+// Far above what the client sends in any request but the progress report.
+constexpr std::size_t kMaxRequestBytes = 8 << 10;
+constexpr std::size_t kIdBytes = 2;
+
+bool ParseRequest(const Frame& frame, ProtoMessage& request, LogBudget& log) {
     if (ParseMessage(frame.body, request)) return true;
-    options.log(fmt::format("dropped {}: its body does not parse", LogName(frame.id)));
+    log.Write(fmt::format("dropped {}: its body does not parse", LogName(frame.id)));
     return false;
+}
+
+bool IsInLoginChain(MessageId id) {
+    switch (id) {
+        case MSGID::proto_heartbeat_req:
+        case MSGID::proto_register_req:
+        case MSGID::proto_login_req:
+        case MSGID::proto_query_userinfo_req:
+        case MSGID::proto_login_main_req: return true;
+        default: return false;
+    }
 }
 
 }  // namespace
 
-GatewaySession::GatewaySession(Backend& backend, Endpoint gameGateway, SendFrame send)
-    : backend(backend), gameGateway(std::move(gameGateway)), send(std::move(send)) {}
+GatewaySession::GatewaySession(Backend& backend, Endpoint gameGateway, std::string peer, SendFrame send)
+    : backend(backend), gameGateway(std::move(gameGateway)), peer(std::move(peer)), send(std::move(send)) {}
 
 void GatewaySession::Receive(std::string_view bytes) {
     const std::optional<Frame> frame = ReadFrame(bytes);
-    if (!frame) return backend.options.log("dropped a frame without an id");
-    Guarded([&] { Dispatch(*frame); });
+    if (!frame) return backend.peerLog.Write("dropped a frame without an id");
+    if (IsHeard(*frame)) Guarded([&] { Dispatch(*frame); });
+}
+
+std::size_t GatewaySession::MaxFrameBytes() const {
+    return kIdBytes +
+           (IsPlaying() ? std::max(kMaxRequestBytes, backend.options.maxProgressBytes) : kMaxRequestBytes);
+}
+
+// Parsing costs time in proportion to the fields, so a peer that has not logged in gets nothing parsed but
+// the few small requests of logging in.
+bool GatewaySession::IsHeard(const Frame& frame) {
+    const bool isProgress = frame.id == MSGID::proto_client_setting_rpt;
+    if (!IsPlaying() && !IsInLoginChain(frame.id)) {
+        backend.peerLog.Write(fmt::format("dropped {}: the client has not logged in", LogName(frame.id)));
+        if (frame.id != MSGID::proto_guide_id_rpt) PushError(error_gate_user_invalid);
+        return false;
+    }
+    if (frame.body.size() <= (isProgress ? backend.options.maxProgressBytes : kMaxRequestBytes)) return true;
+
+    backend.peerLog.Write(
+        fmt::format("dropped {}: its {} bytes are too many", LogName(frame.id), frame.body.size()));
+    if (isProgress) PushError(error_data_abnormal);
+    return false;
 }
 
 void GatewaySession::CheckNewDay() {
@@ -47,14 +84,14 @@ void GatewaySession::Dispatch(const Frame& frame) {
         case MSGID::proto_cdkey_exchange_req: return HandleForPlayer(frame, &Self::OnRedeem);
         case MSGID::proto_delete_account_req: return HandleForPlayer(frame, &Self::OnDeleteAccount);
         case MSGID::proto_guide_id_rpt: return;  // analytics, which this service does not keep
-        default: return backend.options.log(fmt::format("dropped {}: not served", LogName(frame.id)));
+        default: return backend.peerLog.Write(fmt::format("dropped {}: not served", LogName(frame.id)));
     }
 }
 
 template <class Request>
 void GatewaySession::Handle(const Frame& frame, void (GatewaySession::*handler)(const Request&)) {
     Request request;
-    if (ParseRequest(frame, request, backend.options)) (this->*handler)(request);
+    if (ParseRequest(frame, request, backend.peerLog)) (this->*handler)(request);
 }
 
 // The player is loaded afresh each time, because another connection may have changed or deleted it.
@@ -62,8 +99,7 @@ template <class Request>
 void GatewaySession::HandleForPlayer(const Frame& frame,
                                      void (GatewaySession::*handler)(const Request&, user_binary_data&)) {
     Request request;
-    if (!ParseRequest(frame, request, backend.options)) return;
-    if (stage != Stage::Playing) return PushError(error_gate_user_invalid);
+    if (!ParseRequest(frame, request, backend.peerLog)) return;
 
     std::optional<user_binary_data> player = backend.players.Load(account);
     if (!player) return PushError(error_cannot_find_user);
@@ -75,7 +111,7 @@ void GatewaySession::Guarded(const std::function<void()>& work) {
     try {
         work();
     } catch (const std::runtime_error& error) {
-        backend.options.log(error.what());
+        backend.peerLog.Write(error.what());
         PushError(error_service_invalid);
     }
 }

@@ -31,16 +31,22 @@ class GatewaySession {
 public:
     using SendFrame = std::function<void(std::string)>;
 
-    GatewaySession(Backend& backend, Endpoint gameGateway, SendFrame send);
+    // `peer` is the client's address, which new guest accounts are counted by.
+    GatewaySession(Backend& backend, Endpoint gameGateway, std::string peer, SendFrame send);
 
-    // Bytes that make no sense are dropped, and the session goes on.
+    // Bytes that make no sense are dropped, and the session goes on. Before the client plays, only the login
+    // chain's requests are heard; each kind of request has a size that is judged before its body is parsed.
     void Receive(std::string_view bytes);
+    // The largest message that the session may hear now.
+    std::size_t MaxFrameBytes() const;
+    bool IsPlaying() const { return stage == Stage::Playing; }
     // Pushes a playing client's flags when the day has turned since it last got them.
     void CheckNewDay();
 
 private:
     enum class Stage { Unregistered, AtLoginGateway, AtGameGateway, Playing };
 
+    bool IsHeard(const Frame& frame);
     void Dispatch(const Frame& frame);
     template <class Request>
     void Handle(const Frame& frame, void (GatewaySession::*handler)(const Request&));
@@ -69,6 +75,7 @@ private:
 
     Backend& backend;
     Endpoint gameGateway;
+    std::string peer;
     SendFrame send;
     Stage stage = Stage::Unregistered;
     std::string account;

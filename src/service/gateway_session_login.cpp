@@ -54,6 +54,9 @@ void GatewaySession::OnLogin(const message_proto_login_req& request) {
         reply.set_error_code(error_is_not_open);
     } else if (request.account() != account) {
         reply.set_error_code(error_account_illegality);
+    } else if (!backend.players.Load(account) && !backend.newGuests.Take(peer, backend.options.calendar())) {
+        backend.peerLog.Write(fmt::format("refused a new guest account to {}: it has made its share", peer));
+        reply.set_error_code(error_create_account_invalid);
     } else {
         backend.players.Add(account);
         reply.set_account(account);

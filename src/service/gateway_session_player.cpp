@@ -3,12 +3,6 @@
 #include "service/gateway_session.h"
 
 namespace qb::service {
-namespace {
-
-// A stored record must fit into the reply that hands it back, with room to spare.
-constexpr std::size_t kMaxProgressBytes = kMaxFrameBytes / 4;
-
-}  // namespace
 
 void GatewaySession::OnUserData(const message_null_param&, user_binary_data& player) {
     flagsDay = backend.Today();
@@ -21,9 +15,8 @@ void GatewaySession::OnUserData(const message_null_param&, user_binary_data& pla
 }
 
 void GatewaySession::OnProgress(const message_proto_client_setting_rpt& report, user_binary_data& player) {
-    if (!report.has_set_data() || report.ByteSizeLong() > kMaxProgressBytes) {
-        return PushError(error_data_abnormal);
-    }
+    // Its size was judged before it was parsed.
+    if (!report.has_set_data()) return PushError(error_data_abnormal);
     *player.mutable_set_data() = report.set_data();
     backend.players.Save(account, player);
 }
@@ -41,11 +34,12 @@ void GatewaySession::OnDailyAward(const message_proto_seven_daily_award_req& req
 void GatewaySession::OnRedeem(const message_proto_cdkey_exchange_req& request, user_binary_data& player) {
     message_proto_cdkey_exchange_ack reply;
     reply.set_error_code(backend.redeemCodes.Redeem(request.cdkey(), player, backend.Today()));
-    if (reply.error_code() == error_success) {
+    // A wrong code counts against the day's tries.
+    if (reply.error_code() == error_success || reply.error_code() == error_cdkey_invalid) {
         backend.players.Save(account, player);
-        // The reply carries no flags, and the player should not have to wait a day for the gift.
-        PushFlags(player);
     }
+    // The reply carries no flags, and the player should not have to wait a day for the gift.
+    if (reply.error_code() == error_success) PushFlags(player);
     Send(MSGID::proto_cdkey_exchange_ack, reply);
 }
 

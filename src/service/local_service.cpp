@@ -3,11 +3,13 @@
 
 #include <fmt/core.h>
 
+#include <malloc.h>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+
 #include <deque>
 #include <future>
 #include <thread>
@@ -25,9 +27,14 @@ namespace http = beast::http;
 namespace websocket = beast::websocket;
 using asio::ip::tcp;
 
-constexpr std::chrono::seconds kHttpTimeout{30};
+using Clock = std::chrono::steady_clock;
+
 constexpr std::chrono::milliseconds kTickInterval{500};
 constexpr std::size_t kMaxConnections = 512;
+// A client that has this many replies unread is not reading them.
+constexpr std::size_t kMaxUnsentFrames = 64;
+// A buffer that a large message grew is given back, so that idle connections hold little memory.
+constexpr std::size_t kKeptBufferBytes = 16 << 10;
 
 Endpoint PublicEndpoint(const ServiceOptions& options, const tcp::endpoint& local) {
     if (!options.publicAddress.empty()) return {options.publicAddress, local.port()};
@@ -35,20 +42,34 @@ Endpoint PublicEndpoint(const ServiceOptions& options, const tcp::endpoint& loca
     return {local.address().is_v6() ? "[" + address + "]" : address, local.port()};
 }
 
+// The paths that clients open the gateways on: the address mode's, and the domain mode's two.
+bool IsGatewayPath(std::string_view target) {
+    return target == "/" || target == "/logingate" || target == "/gate";
+}
+
 // One HTTP request, which either gets a page or turns the connection into a gateway session.
-// It lives as long as one of its operations is pending.
+// It lives as long as one of its operations is pending; a read always is, until it ends.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Backend& backend, tcp::socket socket, Endpoint self)
-        : backend(backend), stream(std::move(socket)), self(std::move(self)) {}
+    Connection(Backend& backend, tcp::socket socket, Endpoint self, std::string peer)
+        : backend(backend),
+          stream(std::move(socket)),
+          self(std::move(self)),
+          peer(std::move(peer)),
+          deadline(Clock::now() + backend.options.loginDeadline) {}
 
     void Start() {
-        stream.next_layer().expires_after(kHttpTimeout);
+        stream.next_layer().expires_after(backend.options.loginDeadline);
         http::async_read(stream.next_layer(), buffer, request, Then(&Connection::OnRequest));
     }
 
     void CheckNewDay() {
         if (session) session->CheckNewDay();
+    }
+
+    // Pings, or replies that are never read, do not put the deadline off: only requests do.
+    void CheckDeadline() {
+        if (Clock::now() >= deadline) Drop();
     }
 
     void Drop() { stream.next_layer().close(); }
@@ -69,11 +90,17 @@ private:
 
     void OnRequest() {
         if (!websocket::is_upgrade(request)) return SendPage();
+        if (!IsGatewayPath(request.target())) {
+            backend.peerLog.Write("refused a WebSocket upgrade on a path that is not a gateway's");
+            response.result(http::status::not_found);
+            return SendResponse();
+        }
 
         stream.next_layer().expires_never();
         stream.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
-        stream.read_message_max(kMaxFrameBytes);
         stream.binary(true);
+        session.emplace(backend, self, peer, [this](std::string frame) { Send(std::move(frame)); });
+        stream.read_message_max(session->MaxFrameBytes());
         stream.async_accept(request, Then(&Connection::OnAccepted));
     }
 
@@ -87,32 +114,37 @@ private:
             response.set(http::field::content_type, page->contentType);
             response.body() = page->body;
         }
+        SendResponse();
+    }
+
+    void SendResponse() {
         response.keep_alive(false);
         response.prepare_payload();
         http::async_write(stream.next_layer(), response, Then(&Connection::Drop));
     }
 
     void OnAccepted() {
-        session.emplace(backend, self, [this](std::string frame) { Send(std::move(frame)); });
-        ReadWhenSent();
+        buffer = beast::flat_buffer();
+        Read();
     }
 
-    // A client that does not take its replies is not listened to, so the outbox stays small.
-    void ReadWhenSent() {
-        if (isReading || !outbox.empty()) return;
-        isReading = true;
-        buffer.clear();
-        stream.async_read(buffer, Then(&Connection::OnMessage));
-    }
+    void Read() { stream.async_read(buffer, Then(&Connection::OnMessage)); }
 
     void OnMessage() {
-        isReading = false;
         if (stream.got_binary())
             session->Receive({static_cast<const char*>(buffer.data().data()), buffer.size()});
-        ReadWhenSent();
+        if (session->IsPlaying()) deadline = Clock::now() + backend.options.silenceDeadline;
+        stream.read_message_max(session->MaxFrameBytes());
+        buffer.clear();
+        if (buffer.capacity() > kKeptBufferBytes) buffer = beast::flat_buffer();
+        Read();
     }
 
     void Send(std::string frame) {
+        if (outbox.size() >= kMaxUnsentFrames) {
+            backend.peerLog.Write(fmt::format("closed the connection of {}: it reads no replies", peer));
+            return Drop();
+        }
         outbox.push_back(std::move(frame));
         if (outbox.size() == 1) WriteOldest();
     }
@@ -122,18 +154,18 @@ private:
     void OnWritten() {
         outbox.pop_front();
         if (!outbox.empty()) WriteOldest();
-        ReadWhenSent();
     }
 
     Backend& backend;
     websocket::stream<beast::tcp_stream, /*deflateSupported=*/false> stream;
     Endpoint self;
+    std::string peer;
+    Clock::time_point deadline;
     beast::flat_buffer buffer;
     http::request<http::empty_body> request;
     http::response<http::string_body> response;
     std::optional<GatewaySession> session;
     std::deque<std::string> outbox;
-    bool isReading = false;
 };
 
 }  // namespace
@@ -178,7 +210,7 @@ private:
         isAccepting = true;
         acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
             isAccepting = false;
-            if (error) return backend.options.log(fmt::format("cannot accept: {}", error.message()));
+            if (error) return backend.peerLog.Write(fmt::format("cannot accept: {}", error.message()));
             Open(std::move(socket));
             Accept();
         });
@@ -188,11 +220,12 @@ private:
         std::erase_if(connections, [](const auto& connection) { return connection.expired(); });
         beast::error_code error;
         const tcp::endpoint local = socket.local_endpoint(error);
+        const tcp::endpoint remote = socket.remote_endpoint(error);
         if (error || connections.size() >= kMaxConnections) return;
 
         socket.set_option(tcp::no_delay(true), error);
-        const auto connection =
-            std::make_shared<Connection>(backend, std::move(socket), PublicEndpoint(backend.options, local));
+        const auto connection = std::make_shared<Connection>(
+            backend, std::move(socket), PublicEndpoint(backend.options, local), remote.address().to_string());
         connections.push_back(connection);
         connection->Start();
     }
@@ -200,10 +233,19 @@ private:
     void Tick() {
         if (!isAccepting) Accept();
         ForEachConnection(&Connection::CheckNewDay);
+        ForEachConnection(&Connection::CheckDeadline);
+        GiveBackMemory();
         timer.expires_after(kTickInterval);
         timer.async_wait([this](beast::error_code error) {
             if (!error) Tick();
         });
+    }
+
+    // The allocator keeps what closed connections freed, unless asked for it once they are gone.
+    void GiveBackMemory() {
+        const std::size_t before = connections.size();
+        std::erase_if(connections, [](const auto& connection) { return connection.expired(); });
+        if (connections.size() < before) malloc_trim(0);
     }
 
     void ForEachConnection(void (Connection::*operation)()) {

@@ -1,9 +1,12 @@
 #include <fmt/core.h>
 
+#include <sys/stat.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
 
+#include "platform/storage/data_folder.h"
 #include "service/local_service.h"
 
 namespace {
@@ -21,9 +24,11 @@ sigset_t BlockStopSignals() {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // Account names are credentials: whatever the service writes is for its owner alone.
+    umask(S_IRWXG | S_IRWXO);
     qb::service::ServiceOptions options{
         .port = qb::kDefaultLoginPort,
-        .database = "quillberry-service.db",
+        .database = qb::platform::DataFolder::DefaultPath() / "service.db",
         .redeemCodes = QUILLBERRY_REDEEM_CODES,
         .log = [](std::string_view line) { fmt::print(stderr, "{}\n", line); },
     };
@@ -36,7 +41,23 @@ int main(int argc, char** argv) try {
     command.add_option("--check-code", options.checkCode, "The code that clients must register with");
     command.add_option("--database", options.database, "The file that keeps the players");
     command.add_option("--redeem-codes", options.redeemCodes, "The JSON file of redeem codes");
+    command
+        .add_option("--new-guests-per-address", options.newGuestsPerAddress,
+                    "How many guest accounts one address may make an hour")
+        ->check(CLI::NonNegativeNumber);
+    command.add_option("--max-progress-bytes", options.maxProgressBytes, "The largest progress record kept");
+    double loginSeconds = std::chrono::duration<double>(options.loginDeadline).count();
+    double silenceSeconds = std::chrono::duration<double>(options.silenceDeadline).count();
+    command.add_option("--login-deadline", loginSeconds, "Seconds in which a connection must have logged in")
+        ->check(CLI::PositiveNumber);
+    command.add_option("--silence-deadline", silenceSeconds, "Seconds that a playing client may stay silent")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(command, argc, argv);
+    const auto toDuration = [](double seconds) {
+        return std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
+    };
+    options.loginDeadline = toDuration(loginSeconds);
+    options.silenceDeadline = toDuration(silenceSeconds);
 
     const sigset_t stopSignals = BlockStopSignals();
     const qb::service::LocalService service(options);

@@ -3,8 +3,12 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <stdexcept>
+#include <system_error>
 
 #include "protocol/messages.h"
 
@@ -24,9 +28,16 @@ constexpr const char* kSchema = R"(
         data BLOB NOT NULL DEFAULT x''
     );)";
 
+struct DamagedFile : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 void Check(sqlite3* database, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-    throw std::runtime_error(fmt::format("player database: {}", sqlite3_errmsg(database)));
+    const std::string message = fmt::format("player database: {}", sqlite3_errmsg(database));
+    const int kind = result & 0xFF;
+    if (kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB) throw DamagedFile(message);
+    throw std::runtime_error(message);
 }
 
 // A statement about one account, which is its parameter ?1. What is bound must outlive it.
@@ -64,25 +75,82 @@ private:
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement{nullptr, sqlite3_finalize};
 };
 
-// An account's name is all it takes to log in, so other users must not read the file.
-void CreatePrivately(const std::filesystem::path& file) {
-    namespace fs = std::filesystem;
-    if (fs::exists(file)) return;
+namespace fs = std::filesystem;
+
+// The database and its journals, which are set aside together.
+constexpr const char* kPartSuffixes[] = {"-wal", "-shm", ""};
+
+// An account's name is all it takes to log in, so other users must not read the file, nor one made before.
+// SQLite gives the journals the file's own mode.
+void MakePrivate(const fs::path& file) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::app).close();
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0)
+        throw std::system_error(errno, std::generic_category(), "Cannot open " + file.string());
+    close(descriptor);
+    for (const char* suffix : kPartSuffixes) {
+        std::error_code missing;
+        fs::permissions(file.string() + suffix, fs::perms::owner_read | fs::perms::owner_write, missing);
+    }
+}
+
+// Never the name of any part of a file set aside before, so that no rename replaces one.
+fs::path UnusedNameBeside(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        const std::string name = fmt::format("{}.damaged-{}", file.string(), number);
+        const auto taken = [&name](const char* suffix) { return fs::exists(name + suffix); };
+        if (std::ranges::none_of(kPartSuffixes, taken)) return name;
+    }
+}
+
+void CheckIntegrity(sqlite3* database) {
+    sqlite3_stmt* prepared = nullptr;
+    Check(database, sqlite3_prepare_v2(database, "PRAGMA integrity_check(1)", -1, &prepared, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> check(prepared, sqlite3_finalize);
+    Check(database, sqlite3_step(prepared));
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+    if (!verdict || std::string_view(verdict) != "ok")
+        throw DamagedFile("player database: it fails its check");
 }
 
 }  // namespace
 
-PlayerStore::PlayerStore(const std::filesystem::path& file) : database(nullptr, sqlite3_close) {
-    if (!file.empty()) CreatePrivately(file);
+PlayerStore::PlayerStore(const fs::path& file, const std::function<void(std::string_view)>& log)
+    : database(nullptr, sqlite3_close) {
+    try {
+        Open(file);
+    } catch (const DamagedFile& damage) {
+        if (file.empty()) throw;
+        log(fmt::format("{} ({})", damage.what(), file.string()));
+        SetAside(file, log);
+        Open(file);
+    }
+}
+
+void PlayerStore::Open(const fs::path& file) {
+    if (!file.empty()) MakePrivate(file);
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &opened);
     database.reset(opened);
     Check(opened, result);
     sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+
+    CheckIntegrity(opened);
     Check(opened, sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr));
+}
+
+// Closing must not fold the journal into the damaged file: both are kept as found.
+void PlayerStore::SetAside(const fs::path& file, const std::function<void(std::string_view)>& log) {
+    if (database) sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database.reset();
+
+    const fs::path aside = UnusedNameBeside(file);
+    for (const char* suffix : kPartSuffixes) {
+        const fs::path part = file.string() + suffix;
+        if (fs::exists(part)) fs::rename(part, aside.string() + suffix);
+    }
+    log(fmt::format("The damaged player database is kept as {}, and a fresh one takes its place.",
+                    aside.string()));
 }
 
 void PlayerStore::Add(const std::string& account) {
@@ -114,6 +182,9 @@ void PlayerStore::Save(const std::string& account, const user_binary_data& playe
 
 void PlayerStore::Remove(const std::string& account) {
     AccountStatement(database.get(), "DELETE FROM players WHERE account = ?1", account).Step();
+    // secure_delete has cleared the file's pages; the journal still holds copies until it is emptied.
+    Check(database.get(),
+          sqlite3_exec(database.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr));
 }
 
 }  // namespace qb::service

@@ -21,6 +21,14 @@ struct ServiceOptions {
     std::uint32_t checkCode = kDefaultCheckCode;
     std::filesystem::path database;     // empty keeps the players in memory
     std::filesystem::path redeemCodes;  // empty for none
+    // A connection must be playing this soon after it opened, and a playing one must not be silent longer.
+    std::chrono::milliseconds loginDeadline = std::chrono::seconds(10);
+    std::chrono::milliseconds silenceDeadline = std::chrono::seconds(90);  // three of the client's heartbeats
+    // New guest accounts that one peer address may make in a window of time.
+    int newGuestsPerAddress = 10;
+    std::chrono::seconds newGuestWindow = std::chrono::hours(1);
+    // A player's progress record; the game's own stays far below it.
+    std::size_t maxProgressBytes = 64 << 10;
     std::function<TimePoint()> calendar = std::chrono::system_clock::now;
     std::function<void(std::string_view)> log = [](std::string_view) {};
 };

@@ -16,8 +16,9 @@ namespace fs = std::filesystem;
 
 class Client {
 public:
-    explicit Client(Backend& backend)
-        : session(backend, {"127.0.0.1", 9001}, [this](std::string frame) { inbox.push_back(frame); }) {}
+    explicit Client(Backend& backend, const std::string& peer = "127.0.0.1")
+        : session(backend, {"127.0.0.1", 9001}, peer, [this](std::string frame) { inbox.push_back(frame); }) {
+    }
 
     void Tell(MessageId id, const ProtoMessage& message) { session.Receive(WriteFrame(id, message)); }
 
@@ -110,9 +111,10 @@ protected:
         Restart();
     }
 
-    void Restart() {
+    void Restart(int newGuestsPerAddress = 100) {
         backend.emplace(ServiceOptions{.database = folder.Path() / "players.db",
                                        .redeemCodes = folder.Path() / "codes.json",
+                                       .newGuestsPerAddress = newGuestsPerAddress,
                                        .calendar = [this] { return now; },
                                        .log = [this](std::string_view line) { log.emplace_back(line); }});
     }
@@ -132,13 +134,18 @@ TEST_F(Gateway, AGuestFindsItsProgressAfterARestart) {
     first.ReportLevel(7);
     EXPECT_THAT(first.inbox, testing::IsEmpty());
 
+    // A file readable to all, as an older version made it, becomes the owner's.
+    fs::permissions(folder.Path() / "players.db", fs::perms::all);
     Restart();
     Client second(*backend);
     second.Play(first.account);
     EXPECT_EQ(second.uid, first.uid);
     EXPECT_EQ(second.UserData().set_data().max_level(), 7);
-    EXPECT_EQ(fs::status(folder.Path() / "players.db").permissions() & fs::perms::others_all,
-              fs::perms::none);
+    for (const char* part : {"players.db", "players.db-wal", "players.db-shm"}) {
+        EXPECT_EQ(fs::status(folder.Path() / part).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << part;
+    }
 }
 
 TEST_F(Gateway, AccountNamesComeOnlyFromTheService) {
@@ -242,6 +249,96 @@ TEST_F(Gateway, ADeletedAccountIsGoneForEveryConnection) {
     twin.Play(client.account);
     EXPECT_NE(twin.account, client.account);
     EXPECT_NE(twin.uid, client.uid);
+    // The name is the account's credential, and no copy of it is left in the files.
+    for (const char* part : {"players.db", "players.db-wal"}) {
+        EXPECT_THAT(folder.Read(part), testing::Not(testing::HasSubstr(client.account))) << part;
+    }
+}
+
+TEST_F(Gateway, WrongCodesAreLimitedToTheSchemasTriesADay) {
+    Client client(*backend);
+    client.Play();
+    for (int tries = 0; tries < global_define_cdk_try_count_limit; ++tries) {
+        ASSERT_EQ(client.Redeem("wrong" + std::to_string(tries)), error_cdkey_invalid);
+    }
+    Restart();
+    Client again(*backend);
+    again.Play(client.account);
+    EXPECT_EQ(again.Redeem("another"), error_cdk_try_limit);
+    EXPECT_EQ(again.Redeem("gift"), error_cdk_try_limit);
+    EXPECT_EQ(again.UserData().cli_scatter_data().free_ads_days(), 0);
+
+    now += 24h;
+    EXPECT_EQ(again.Redeem("gift"), error_success);
+    EXPECT_EQ(again.PushedFlags().free_ads_days(), 3);
+    EXPECT_EQ(again.Redeem("gift"), error_cdkey_type_used);
+}
+
+TEST_F(Gateway, EachAddressMakesFewNewAccountsAnHour) {
+    Restart(2);
+    const auto newAccount = [&](const std::string& peer) {
+        Client client(*backend, peer);
+        return client.Login(client.Register("").account()).error_code();
+    };
+    EXPECT_EQ(newAccount("192.0.2.1"), error_success);
+    EXPECT_EQ(newAccount("192.0.2.1"), error_success);
+    EXPECT_EQ(newAccount("192.0.2.1"), error_create_account_invalid);
+    EXPECT_EQ(newAccount("192.0.2.2"), error_success);
+
+    Client known(*backend, "192.0.2.1");
+    known.account = known.Register("").account();
+    now += 1h;
+    EXPECT_EQ(known.Login(known.account).error_code(), error_success);
+    EXPECT_EQ(known.Login(known.account).error_code(), error_success) << "a known account takes no new share";
+    EXPECT_EQ(newAccount("192.0.2.1"), error_success);
+    EXPECT_EQ(newAccount("192.0.2.1"), error_create_account_invalid);
+}
+
+// Before login, no body is parsed but the small requests of logging in; a flood of them is logged in few
+// lines.
+TEST_F(Gateway, BeforeLoginOnlyTheLoginChainIsHeard) {
+    Client client(*backend);
+    const std::size_t before = client.session.MaxFrameBytes();
+    message_proto_client_setting_rpt report;
+    report.mutable_set_data()->set_max_level(9);
+    client.Tell(MSGID::proto_client_setting_rpt, report);
+    EXPECT_EQ(client.PushedError(), error_gate_user_invalid);
+
+    message_proto_register_req huge;
+    huge.set_check_code(kDefaultCheckCode);
+    huge.set_account(std::string(before, 'a'));
+    for (int i = 0; i < 10'000; ++i) client.Tell(MSGID::proto_register_req, huge);
+    EXPECT_THAT(client.inbox, testing::IsEmpty());
+    EXPECT_THAT(log, testing::SizeIs(testing::Lt(30)));
+
+    client.Play();
+    EXPECT_GT(client.session.MaxFrameBytes(), before);
+    EXPECT_EQ(client.UserData().set_data().max_level(), 0);
+}
+
+TEST_F(Gateway, ADamagedPlayerFileIsSetAsideAndAFreshOneServes) {
+    {
+        Client client(*backend);
+        client.Play();
+    }
+    backend.reset();
+    const std::string sound = folder.Read("players.db");
+    const std::string damages[] = {std::string(4096, 'x'), sound.substr(0, sound.size() / 2)};
+    int number = 0;
+    for (const std::string& damage : damages) {
+        folder.Write("players.db", damage);
+        fs::permissions(folder.Path() / "players.db", fs::perms::all);
+        Restart();
+        EXPECT_EQ(folder.Read("players.db.damaged-" + std::to_string(++number)), damage);
+        EXPECT_THAT(log,
+                    testing::Contains(testing::HasSubstr("players.db.damaged-" + std::to_string(number))));
+        EXPECT_EQ(fs::status(folder.Path() / "players.db").permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
+        Client client(*backend);
+        client.Play();
+        EXPECT_EQ(client.uid, 1U);
+        backend.reset();
+    }
 }
 
 TEST_F(Gateway, NonsenseIsDroppedAndLosesNothing) {

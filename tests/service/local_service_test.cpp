@@ -2,8 +2,14 @@
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <thread>
+
+#include "protoclient.pb.h"
+#include "protocol/frame.h"
 
 namespace qb::service {
 namespace {
@@ -34,11 +40,13 @@ public:
         return bytes;
     }
 
-    void Upgrade() {
-        Write(
-            "GET / HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
-            "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-        EXPECT_THAT(ReadUntil("\r\n\r\n"), HasSubstr("101"));
+    // The status line of the reply.
+    std::string Upgrade(const std::string& path = "/") {
+        Write("GET " + path +
+              " HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+              "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        const std::string reply = ReadUntil("\r\n\r\n");
+        return reply.substr(0, reply.find("\r\n"));
     }
 
     // A short binary message, masked with zeros.
@@ -46,7 +54,78 @@ public:
         Write("\x82"s + static_cast<char>(0x80 | bytes.size()) + std::string(4, '\0') + bytes);
     }
 
+    void WritePing() { Write("\x89\x80"s + std::string(4, '\0')); }
+
+    // The body of the next binary message, whose reply id is `id`; empty at the end of the connection.
+    template <class Reply>
+    Reply Ask(MessageId id, const ProtoMessage& request) {
+        WriteMessage(WriteFrame(id, request));
+        Reply reply;
+        for (std::string body;; body.clear()) {
+            // A message may come in fragments, up to the one marked final.
+            for (bool isFinal = false; !isFinal;) {
+                const std::string header = ReadUntilCount(2);
+                if (header.size() < 2) return reply;
+                isFinal = header[0] & 0x80;
+                std::size_t size = header[1] & 0x7F;
+                if (size == 126) {
+                    const std::string extended = ReadUntilCount(2);
+                    size = static_cast<unsigned char>(extended[0]) << 8 |
+                           static_cast<unsigned char>(extended[1]);
+                }
+                body += ReadUntilCount(size);
+            }
+            const auto frame = ReadFrame(body);
+            if (frame && frame->id == id + 1) {
+                EXPECT_TRUE(ParseMessage(frame->body, reply));
+                return reply;
+            }
+        }
+    }
+
+    // Goes through the login chain as a new guest.
+    void LogIn() {
+        message_proto_register_req registration;
+        registration.set_check_code(kDefaultCheckCode);
+        const std::string account =
+            Ask<message_proto_register_ack>(MSGID::proto_register_req, registration).account();
+        message_proto_login_req login;
+        login.set_login_type(login_type_guest);
+        login.set_account(account);
+        ASSERT_EQ(Ask<message_proto_login_ack>(MSGID::proto_login_req, login).error_code(), error_success);
+        registration.set_account(account);
+        registration.set_main_type(1);
+        registration.set_main_id(1);
+        ASSERT_EQ(Ask<message_proto_register_ack>(MSGID::proto_register_req, registration).error_code(),
+                  error_success);
+        message_proto_login_main_req main;
+        main.set_account(account);
+        ASSERT_GT(Ask<message_proto_login_main_ack>(MSGID::proto_login_main_req, main).uid(), 0U);
+    }
+
+    // Whether the service closes the connection before `patience` runs out, while `meanwhile` runs every
+    // tenth of a second. What arrives is read and dropped.
+    bool IsClosedWithin(
+        std::chrono::milliseconds patience, const std::function<void()>& meanwhile = [] {}) {
+        const auto end = std::chrono::steady_clock::now() + patience;
+        while (std::chrono::steady_clock::now() < end) {
+            meanwhile();
+            pollfd waiting{.fd = handle, .events = POLLIN};
+            if (poll(&waiting, 1, 100) == 1) {
+                char bytes[4096];
+                if (recv(handle, bytes, sizeof bytes, 0) <= 0) return true;
+            }
+        }
+        return false;
+    }
+
 private:
+    std::string ReadUntilCount(std::size_t count) {
+        std::string bytes;
+        for (char byte = 0; bytes.size() < count && recv(handle, &byte, 1, 0) == 1;) bytes += byte;
+        return bytes;
+    }
+
     int handle = socket(AF_INET, SOCK_STREAM, 0);
 };
 
@@ -65,6 +144,12 @@ TEST(LocalService, ServesItsPagesOnLoopback) {
     EXPECT_THAT(Get(service, kManifestPath), HasSubstr(R"("LoginAddress":"127.0.0.1","LoginPoint":)" + port));
     EXPECT_THAT(Get(service, kWorldTimePath), EndsWith(R"({"datetime":"2024-05-02T01:00:00.003456+08:00"})"));
     EXPECT_THAT(Get(service, "/../etc/passwd"), HasSubstr("404"));
+    for (const char* gateway : {"/", "/logingate", "/gate"}) {
+        EXPECT_THAT(Line(service.Address()).Upgrade(gateway), HasSubstr("101")) << gateway;
+    }
+    for (const char* elsewhere : {"/manager", "/gate/", "/x"}) {
+        EXPECT_THAT(Line(service.Address()).Upgrade(elsewhere), HasSubstr("404")) << elsewhere;
+    }
     EXPECT_THROW(LocalService({.port = service.Address().port}), std::exception);
 }
 
@@ -76,7 +161,7 @@ TEST(LocalService, OutlivesAbusiveClients) {
     EXPECT_EQ(garbage.ReadUntil(), "");
 
     Line client(service.Address());
-    client.Upgrade();
+    EXPECT_THAT(client.Upgrade(), HasSubstr("101"));
     for (const char* nonsense : {"", "\x19", "\xFF\xFF", "\x19\x27\x08"}) client.WriteMessage(nonsense);
     client.WriteMessage("\x19\x27\x08\x01");
     const std::string heartbeatReply = "\x1A\x27\x08\x01";
@@ -87,6 +172,64 @@ TEST(LocalService, OutlivesAbusiveClients) {
     client.Write(headerOfFiveMebibytes);
     EXPECT_THAT(client.ReadUntil(closedAsTooBig), EndsWith(closedAsTooBig));
     EXPECT_THAT(Get(service, "/manager"), HasSubstr("200"));
+}
+
+// Neither pings nor requests that are never answered keep a connection that has not logged in; a playing one
+// is kept by its requests alone.
+TEST(LocalService, ClosesConnectionsThatDoNotLogInOrFallSilent) {
+    const LocalService service({.loginDeadline = 1s, .silenceDeadline = 400ms});
+    constexpr auto kPatience = 20s;  // only against a hang: the deadlines are far shorter
+
+    Line silent(service.Address());
+    EXPECT_TRUE(silent.IsClosedWithin(kPatience));
+
+    Line pinging(service.Address());
+    EXPECT_THAT(pinging.Upgrade(), HasSubstr("101"));
+    EXPECT_TRUE(pinging.IsClosedWithin(kPatience, [&] { pinging.WritePing(); }));
+
+    Line unread(service.Address());
+    EXPECT_THAT(unread.Upgrade(), HasSubstr("101"));
+    for (int beat = 0; beat < 100; ++beat) {
+        unread.WriteMessage("\x19\x27\x08\x01");
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(unread.IsClosedWithin(kPatience));
+
+    Line player(service.Address());
+    EXPECT_THAT(player.Upgrade(), HasSubstr("101"));
+    player.LogIn();
+    EXPECT_FALSE(player.IsClosedWithin(1500ms, [&] { player.WriteMessage("\x19\x27\x08\x01"); }));
+    EXPECT_TRUE(player.IsClosedWithin(kPatience, [&] { player.WritePing(); }));
+}
+
+TEST(LocalService, HearsNoLargeMessageBeforeLogin) {
+    const LocalService service;
+    const std::string headerOf20000Bytes = "\x82\xFE\x4E\x20\0\0\0\0"s;
+    const std::string closedAsTooBig = "\x88\x02\x03\xF1";
+    Line stranger(service.Address());
+    EXPECT_THAT(stranger.Upgrade(), HasSubstr("101"));
+    stranger.Write(headerOf20000Bytes);
+    EXPECT_THAT(stranger.ReadUntil(closedAsTooBig), EndsWith(closedAsTooBig));
+
+    Line player(service.Address());
+    EXPECT_THAT(player.Upgrade(), HasSubstr("101"));
+    player.LogIn();
+    message_proto_client_setting_rpt report;
+    report.mutable_set_data()->set_balance(3);
+    for (int level = 1; level <= 2000; ++level) {
+        level_info& entry = *report.mutable_set_data()->add_levels();
+        entry.set_level(level);
+        entry.set_star(3);
+        entry.set_score(100'000 + level);
+    }
+    const std::string frame = WriteFrame(MSGID::proto_client_setting_rpt, report);
+    ASSERT_GT(frame.size(), 20000U);
+    ASSERT_LT(frame.size(), 65536U);
+    player.Write("\x82\xFE"s + static_cast<char>(frame.size() >> 8) + static_cast<char>(frame.size() & 0xFF) +
+                 std::string(4, '\0') + frame);
+    const auto reply =
+        player.Ask<message_proto_user_data_ack>(MSGID::proto_user_data_req, message_null_param());
+    EXPECT_EQ(reply.set_data().levels_size(), 2000);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <array>
 #include <atomic>
 #include <thread>
 
@@ -101,6 +102,24 @@ TEST_F(ShellCommon, ASceneSingletonOutlivesLoadsAndDismissesCopies) {
     EXPECT_EQ(Lone::Instance().Name(), "Copy");
 }
 
+class EarlyReader : public Component {
+    void OnCreate() override { Lone::Instance(); }
+};
+
+// The scene's copy is found before it wakes, so it is in the slot when its own set-up runs, and goes.
+TEST_F(ShellCommon, ASceneSingletonFoundBeforeItWakesGivesWayToAHiddenOne) {
+    resources.components.Add<Lone>();
+    resources.components.Add<EarlyReader>();
+    resources.AddFile("Scenes/early.json", R"({"children": [
+        {"name": "Reader", "components": {"EarlyReader": {}}},
+        {"name": "Copy", "components": {"Lone": {}}}]})");
+    engine->LoadScene("early");
+    RunFrames(1);
+    EXPECT_FALSE(Scene::Find("Copy"));
+    EXPECT_EQ(Lone::Instance().Name(), "");
+    EXPECT_THAT(Scene::FindAll<Lone>(Search::IncludeInactive), testing::SizeIs(1));
+}
+
 TEST_F(ShellCommon, TimeHelpersKeepTheirZones) {
     world.clock.localOffset = std::chrono::hours(8);
     EXPECT_EQ(Tools::GetClientUTCSec(), 1714564800U);
@@ -108,8 +127,14 @@ TEST_F(ShellCommon, TimeHelpersKeepTheirZones) {
     EXPECT_EQ(Utils::Tick(), static_cast<std::uint32_t>(62135596800000 + 1714593600000));
     EXPECT_EQ(Utils::TimestampToYearMonthDay(1714582800), "2024-05-02 01:00:00");
     EXPECT_EQ(Utils::TimestampToDay(1714582800), "02");
-    EXPECT_EQ(Utils::DateStrToTimestamp("2024-05-01 12:00:00"), 1714564800U);
-    EXPECT_THROW(Utils::DateStrToTimestamp("2024-05-01 noon"), std::invalid_argument);
+    for (const char* date : {"2024-05-01 12:00:00", "2024-05-01T12:00:00.75Z", "2024/05/01 12:00:00",
+                             "05/01/2024 12:00:00", "2024-05-01 12:00"}) {
+        EXPECT_EQ(Utils::DateStrToTimestamp(date), 1714564800U) << date;
+    }
+    EXPECT_EQ(Utils::DateStrToTimestamp("2024-05-01"), 1714521600U);
+    for (const char* notADate : {"2024-05-01 noon", "2024-05-01Z1", "", "12:00:00"}) {
+        EXPECT_THROW(Utils::DateStrToTimestamp(notADate), std::invalid_argument) << notADate;
+    }
     EXPECT_EQ(Utils::FormatTimeToHMS(360'065), "100:01:05");
 }
 
@@ -122,6 +147,11 @@ TEST_F(ShellCommon, TextHelpersTakeAnyInput) {
     EXPECT_EQ(Utils::ToUTF8(Utils::RemoveUTF8Bom("\xEF\xBB\xBF莓\xFF")), "莓\uFFFD");
     EXPECT_EQ(Utils::ToUTF8(static_cast<const int*>(nullptr)), "Error");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("object is null ..."));
+    std::array<char, 4> chars = {'a', 'b', 'c', 'd'};
+    Tools::ClearCharArray(chars, 2);
+    EXPECT_EQ(std::string(chars.data(), 4), std::string("\0\0cd", 4));
+    Tools::ClearCharArray(std::span(chars).first(3), 9);
+    EXPECT_EQ(chars[3], 'd');
     EXPECT_TRUE(Tools::CheckName("Pip草莓7"));
     EXPECT_FALSE(Tools::CheckName("Pip_7"));
 }
@@ -136,10 +166,15 @@ TEST_F(ShellCommon, SceneHelpersWorkOnLiveObjects) {
 
     const Ref<Label> label = Utils::GetOrAddComponent<Label>(parent);
     EXPECT_EQ(Utils::GetOrAddComponent<Label>(parent), label);
-    label->text = "mm";
-    const float twoLetters = Utils::GetTextLen(*label);
-    label->text = "mmmm";
-    EXPECT_GT(Utils::GetTextLen(*label), 1.5f * twoLetters);
+    label->text = "m";
+    const float letter = Utils::GetTextLen(*label);
+    label->text = "草";
+    const float ideogram = Utils::GetTextLen(*label);
+    label->text = "m草m";
+    EXPECT_FLOAT_EQ(Utils::GetTextLen(*label), 2 * letter + ideogram);
+    label->fontSize *= 2;
+    EXPECT_FLOAT_EQ(Utils::GetTextLen(*label), 4 * letter + 2 * ideogram);
+    EXPECT_TRUE(Utils::recycleList.empty());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "protocol/link/shell_link.h"
+#include "shell/common/event_manager.h"
 #include "shell/shell_test.h"
 
 namespace qb {
@@ -36,23 +37,31 @@ TEST_F(LoginChain, LeadsANewGuestThroughBothGateways) {
     EXPECT_FALSE(world.log.Contains(kAccount));
 }
 
+// The player is logged in on the game gateway then, but the record in hand is still empty.
 TEST_F(LoginChain, TheGameSendsNothingUntilTheRecordsHaveCome) {
-    LaunchAndLogIn();
-    Peer().Fail("cut");
+    Launch();
+    LogInAtLoginGateway();
     AcceptNextConnection();
+    Reply(MSGID::proto_register_ack, message_proto_register_ack());
+    Reply(MSGID::proto_query_userinfo_ack, message_proto_query_userinfo_ack());
+    Reply(MSGID::proto_login_main_ack, message_proto_login_main_ack());
+    ASSERT_EQ(CountSent(MSGID::proto_user_data_req), 1);
 
     ShellLink& link = *Scene::FindFirst<ShellLink>();
     link.SendProtoClientSettingRpt();
     EXPECT_FALSE(link.Connected());
     EXPECT_EQ(CountSent(MSGID::proto_client_setting_rpt), 0);
-    TakeErrors();
 }
 
+// A register reply that names no account does not cost the guest the only key to its account.
 TEST_F(LoginChain, AKnownGuestLogsInAsItsFirstPlayer) {
     LaunchAndLogIn();
     Launch();
-    RegisterAtLoginGateway();
+    AcceptNextConnection();
     EXPECT_EQ(Sent<message_proto_register_req>(MSGID::proto_register_req).account(), kAccount);
+    Reply(MSGID::proto_register_ack, message_proto_register_ack());
+    EXPECT_EQ(Sent<message_proto_login_req>(MSGID::proto_login_req).account(), kAccount);
+    EXPECT_EQ(Settings().GetString("GuestLoginAccount"), kAccount);
     Reply(MSGID::proto_login_ack, LoginReply());
     AcceptNextConnection();
     Reply(MSGID::proto_register_ack, message_proto_register_ack());
@@ -118,15 +127,29 @@ TEST_F(LoginChain, EnteringTheGameAfterALogoutLogsInAgain) {
     EXPECT_THAT(TakeNews(), ElementsAre("free ads", "login 77"));
 }
 
-TEST_F(LoginChain, EnteringTheGameRetriesEarlyOnlyWithoutAConnection) {
-    for (const bool lineIsLost : {false, true}) {
+// A login under way is left alone; one that waits to be retried starts at once, and only once.
+TEST_F(LoginChain, EnteringTheGameStartsOnlyALoginThatIsNotUnderWay) {
+    const auto holdLookup = [&] { world.http.Hold("/logingateservice"); };
+    const std::tuple<std::function<void()>, std::function<void()>, int> cases[] = {
+        {[] {}, [] {}, 0},
+        {holdLookup, [] {}, 0},
+        {[] {}, [&] { RegisterAtLoginGateway(); }, 0},
+        {[] {},
+         [&] { RegisterAtLoginGateway(), Reply(MSGID::proto_login_ack, Failure<message_proto_login_ack>()); },
+         1},
+        {[] {}, [&] { AcceptNextConnection(), Peer().Close(); }, 1},
+    };
+    for (const auto& [prepare, stage, started] : cases) {
+        world.http.Answer("/logingateservice", "ip=10.0.0.5&port=9001");
+        prepare();
         Launch();
-        RegisterAtLoginGateway();
-        Reply(MSGID::proto_login_ack, Failure<message_proto_login_ack>());
-        if (lineIsLost) Peer().Close();
+        RunSeconds(0.5);
+        stage();
         const int before = Lookups();
         PressPlay();
-        EXPECT_EQ(Lookups() - before, lineIsLost ? 1 : 0);
+        EXPECT_EQ(Lookups() - before, started);
+        RunSeconds(40);
+        EXPECT_EQ(Lookups() - before, started);
         TakeErrors();
     }
 }
@@ -159,6 +182,8 @@ TEST_F(LoginChain, ALookupReplyMustNameAHostAndAPort) {
     }
 }
 
+// Whatever stops a chain, the login starts again once, 30 s later; a silent gateway is found out by its
+// missed heartbeat.
 TEST_F(LoginChain, AChainThatStopsStartsAgainOnceAfterThirtySeconds) {
     const auto atGameGateway = [&] {
         LogInAtLoginGateway();
@@ -191,17 +216,24 @@ TEST_F(LoginChain, AChainThatStopsStartsAgainOnceAfterThirtySeconds) {
          },
          "message_proto_login_main_ack:AccountFreeze"},
         {[&] { AcceptNextConnection(), Peer().Fail("reset"); }, "Error: reset"},
-        {[&] { atGameGateway(), Peer().Fail("reset"); }, "Error: reset"},
-        {[] {}, nullptr},  // the gateway never answers
+        {[&] { atGameGateway(), Peer().Close(1006, "gone"); }, nullptr},
+        {[&] { atGameGateway(), RunSeconds(15.1); }, nullptr},
         {[&] { world.http.Answer("/logingateservice", HttpResponse::Reply(503, "")); },
          "result:ProtocolError"},
+        {[&] { world.http.Answer("/logingateservice", "ip=10.0.0.5"); }, "login info is error"},
     };
     for (const auto& [stop, error] : cases) {
-        SCOPED_TRACE(error ? error : "silence");
+        SCOPED_TRACE(error ? error : "no error");
+        world.http.Answer("/logingateservice", "ip=10.0.0.5&port=9001");
         const int before = Lookups();
         Launch();
         stop();
-        RunSeconds(29.5);
+        RunFrames(1);
+        EXPECT_FALSE(ProtocolManager::Instance().IsUnderWay());
+        // A second give-up meanwhile adds no lookup of its own.
+        RunSeconds(10);
+        EventManager::Broadcast(EventDefine::ConnectServerFail);
+        RunSeconds(19.5);
         EXPECT_EQ(Lookups() - before, 1);
         if (error) {
             EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));

@@ -1,6 +1,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/label.h"
+#include "protocol/link/shell_link.h"
 #include "shell/login/download_menu_handler.h"
 #include "shell/shell_test.h"
 #include "support/ui_driver.h"
@@ -27,6 +28,12 @@ protected:
 };
 
 TEST_F(LoginMenu, AnEarlyManifestRedirectsTheLookup) {
+    world.http.Hold("version.json");
+    Launch();
+    RunSeconds(0.5);
+    EXPECT_EQ(Auth().LoginPoint, 0);
+    EXPECT_EQ(world.http.queries.back().url, "http://10.0.0.1:8686/logingateservice");
+
     LaunchWithManifest(
         "\xEF\xBB\xBF"
         R"({"LoginAddress": "10.9.9.9", "LoginPoint": "77", "ResVersion": 2, "X": [1]})");
@@ -71,19 +78,58 @@ TEST_F(LoginMenu, MaintenanceShowsItsNoticeAndLetsOnlyGuestsIn) {
     EXPECT_EQ(Scene::Name(), "game");
 }
 
-TEST_F(LoginMenu, WeChatFetchesAMissingManifestBeforeItEnters) {
-    shellSettings.loginPort = 0;
+TEST_F(LoginMenu, TapTapAndWeChatFetchAMissingManifestFirst) {
     Launch();
     RunSeconds(0.5);
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(testing::MatchesRegex("version.json: HTTP Error: .* result:ConnectionError")));
 
     world.http.Answer("version.json", R"({"LoginPoint": 9})");
+    Menu().SignInWithTapButton->onClick.Raise();
+    RunFrames(4);
+    EXPECT_EQ(Auth().LoginType, login_type_taptap);
+    EXPECT_EQ(Auth().LoginPoint, 9);
+    EXPECT_TRUE(Auth().agreeProtocol);
+    EXPECT_EQ(Scene::Name(), "login");
+
+    world.http.Answer("version.json", HttpResponse::Reply(404, ""));
+    Launch();
+    RunSeconds(0.5);
+    Menu().SignInWithWXButton->onClick.Raise();
+    RunFrames(4);
+    EXPECT_EQ(Scene::Name(), "login");
+    TakeErrors();
+    world.http.Answer("version.json", R"({"LoginPoint": 9})");
     Menu().SignInWithWXButton->onClick.Raise();
     EXPECT_TRUE(Menu().LoadingMessageParent->Active());
     RunFrames(4);
     EXPECT_EQ(Auth().LoginType, login_type_wx);
     EXPECT_EQ(Scene::Name(), "game");
+}
+
+// Hiding the menu ends a manifest request with it; the request must not be taken as still under way.
+TEST_F(LoginMenu, AManifestRequestCutShortByEnteringTheGameLeavesTheButtonsWorking) {
+    LaunchWithManifest("{}");
+    world.http.Hold("version.json");
+    Menu().SignInWithTapButton->onClick.Raise();
+    EXPECT_TRUE(Auth().IsQuestVersion);
+    PressPlay();
+    Scene::FindFirst<ShellLink>()->OnLogout();
+    RunFrames(2);
+
+    world.http.Answer("version.json", R"({"LoginPoint": 9})");
+    Menu().SignInWithWXButton->onClick.Raise();
+    RunFrames(4);
+    EXPECT_EQ(Auth().LoginType, login_type_wx);
+    EXPECT_EQ(Scene::Name(), "game");
+}
+
+TEST_F(LoginMenu, AgreeingHidesTheAgreementAndNotesIt) {
+    LaunchWithManifest("{}");
+    Menu().protocolParent->SetActive(true);
+    Menu().agreeButton->onClick.Raise();
+    EXPECT_FALSE(Menu().protocolParent->Active());
+    EXPECT_TRUE(Auth().agreeProtocol);
 }
 
 TEST_F(LoginMenu, TheMenuLeavesEvenWhenTheGameOpensWithTimeStopped) {

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const google::protobuf::LogSilencer quiet;
     service::Backend backend({});
     backend.players.Add("player");
-    service::GatewaySession session(backend, {"gateway", 1}, [](const std::string& reply) {
+    service::GatewaySession session(backend, {"gateway", 1}, "192.0.2.1", [](const std::string& reply) {
         if (reply.size() > kMaxFrameBytes) std::abort();
     });
     LogIn(session, "player");

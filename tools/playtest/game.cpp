@@ -44,7 +44,11 @@ LevelManager& Game::Level() {
 
 GameReport Game::Play() {
     Start();
-    while (report.faults.size() < kMostFaults && AwaitMove()) MakeMove();
+    if (options.moves.empty()) {
+        while (report.faults.size() < kMostFaults && AwaitMove()) MakeMove();
+    } else if (PlayScript() && !IsDecided()) {
+        report.outcome = Outcome::unfinished;
+    }
     if (IsDecided()) Finish();
     Moment("end");
 
@@ -116,9 +120,12 @@ void Game::OnTurnEnd() {
     ++turnsEnded;
     playedBoard = Level().field();
     limitAtTurnEnd = Level().levelData->limit;
-    for (const std::string& row : BoardText(*Level().field())) Mix(report.digest, row);
-    for (const std::string& row : LayersText(*Level().field())) Mix(report.digest, row);
-    Mix(report.digest, std::to_string(LevelManager::Score));
+    boardAtTurnEnd = BoardText(*Level().field());
+    layersAtTurnEnd = LayersText(*Level().field());
+    scoreAtTurnEnd = LevelManager::Score;
+    for (const std::string& row : boardAtTurnEnd) Mix(report.digest, row);
+    for (const std::string& row : layersAtTurnEnd) Mix(report.digest, row);
+    Mix(report.digest, std::to_string(scoreAtTurnEnd));
 }
 
 void Game::CheckTurnCount() {

@@ -54,6 +54,13 @@ private:
     bool PlayBoost();
     bool AwaitTurnEnd();
 
+    // --- A replay: game_replay.cpp
+
+    // False when the game stalls.
+    bool PlayScript();
+    void PlayScripted(const ScriptedSwap& move, ReplayStep& step);
+    void Describe(ReplayStep& step) const;
+
     const GameOptions& options;
     platform::HeadlessServices world;
     Engine engine;
@@ -65,6 +72,8 @@ private:
     int turnsDue = 0, turnsEnded = 0;
     int limitAtTurnEnd = 0;
     Ref<FieldBoard> playedBoard;  // where the last turn ended
+    std::vector<std::string> boardAtTurnEnd, layersAtTurnEnd;
+    int scoreAtTurnEnd = 0;
 };
 
 template <class Condition>

@@ -23,4 +23,13 @@ std::string GameReport::ToJson() const {
     return line.dump();
 }
 
+std::string ReplayStep::ToJson() const {
+    nlohmann::ordered_json line{{"move", move}, {"swap", swap}, {"kept", kept}};
+    if (!why.empty()) line["why"] = why;
+    nlohmann::ordered_json left = nlohmann::ordered_json::array();
+    for (const auto& [name, count] : goals) left.push_back({{"goal", name}, {"left", count}});
+    line.update({{"board", board}, {"layers", layers}, {"score", score}, {"goals", left}});
+    return line.dump();
+}
+
 }  // namespace qb::playtest

@@ -18,7 +18,7 @@ constexpr int kExitRefused = 2;
 constexpr Vec2i kShotSize{540, 960};
 
 struct Arguments {
-    std::string levels = "1", seeds = "1", player = "greedy";
+    std::string levels = "1", seeds = "1", player = "greedy", moves;
     int fps = 60;
     bool generated = false;
     std::filesystem::path assets, shots;
@@ -28,6 +28,7 @@ int Run(const Arguments& arguments) {
     Resources resources(AssetRoots::Find().SearchOrder(arguments.assets));
     AddAllComponents(resources.components);
     GameOptions options{.fps = arguments.fps, .player = *EnumFromName<Player>(arguments.player)};
+    if (!arguments.moves.empty()) options.moves = ParseMoveList(arguments.moves);
 
     std::optional<platform::OffscreenDisplay> display;
     if (!arguments.shots.empty()) {
@@ -46,6 +47,7 @@ int Run(const Arguments& arguments) {
         for (const int seed : seeds) {
             options.seed = seed;
             const GameReport report = PlayGame(resources, options);
+            for (const ReplayStep& step : report.steps) fmt::print("{}\n", step.ToJson());
             fmt::print("{}\n", report.ToJson());
             std::fflush(stdout);
             clean = clean && report.IsClean();
@@ -69,6 +71,9 @@ int main(int argc, char** argv) try {
     app.add_option("--assets", arguments.assets, "Folder that is searched before the shipped assets")
         ->check(CLI::ExistingDirectory);
     app.add_option("--shots", arguments.shots, "Folder for pictures of every move");
+    app.add_option("--moves", arguments.moves,
+                   "Plays these swaps in order, such as \"2,0>3,0 1,4>1,5\" (column,row), and prints a line "
+                   "after each once the board is still");
     app.footer("Exit status: 1 when a game stalled or had a fault, 2 when content or an option was refused.");
     try {
         app.parse(argc, argv);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "playtest/game_report.h"
+#include "playtest/move_list.h"
 #include "playtest/players.h"
 
 namespace qb {
@@ -17,6 +18,9 @@ struct GameOptions {
     int seed = 1;
     int fps = 60;
     Player player = Player::greedy;
+    // A replay: when set, these swaps are played in order in place of the player's, and the game ends after
+    // the last unless the level has ended first.
+    std::vector<ScriptedSwap> moves;
     // Takes the place of the unseen screen.
     Display* display = nullptr;
     // Called with a short name at each moment that is worth a picture.

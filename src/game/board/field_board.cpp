@@ -22,43 +22,62 @@ void FieldBoard::Describe(Fields& fields) {
 
 void FieldBoard::CreateField(std::shared_ptr<IColorGenerator> generator) {
     colorGenerator = std::move(generator);
-    squaresArray.clear();
-    for (const SquareBlocks& record : fieldData.levelSquares) {
-        const int parity = record.position.x + record.position.y + fieldData.maxCols;
-        CreateSquare(record, parity % 2 == 0);
+    const int rows = fieldData.maxRows, cols = fieldData.maxCols;
+    squaresArray.assign(static_cast<size_t>(rows) * cols, nullptr);
+    bool chessColor = false;
+    for (int row = 0; row < rows; ++row) {
+        if (cols % 2 == 0) chessColor = !chessColor;
+        for (int col = 0; col < cols; ++col) {
+            CreateSquare(col, row, chessColor);
+            chessColor = !chessColor;
+        }
     }
-    SetPivot();
-    SetPosY(0);
-
-    for (const SquareBlocks& record : fieldData.levelSquares) {
-        if (record.HasBlocks()) GetSquare(Vec2(record.position))->SetType(record);
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            const SquareBlocks& record = fieldData.At({col, row});
+            if (record.HasBlocks()) GetSquare(col, row)->SetType(record);
+        }
     }
     LinkSquares();
     DirectionCloudEffect::SetGroupSquares(squaresArray, enterPoints);
+    SetPivot();
+    SetPosY(0);
 
     GenerateNewItems(false);
-    StartRoutine(DeleteMatches());
+    StartRoutine(DeleteMatches(false));
     if (LevelManager::THIS->enableMarmalade()) CreateMarmalade();
 }
 
-void FieldBoard::CreateSquare(const SquareBlocks& record, bool chessColor) {
+void FieldBoard::CreateSquare(int col, int row, bool chessColor) {
+    const SquareBlocks& record = fieldData.At({col, row});
     const Ref<SceneObject> object = squareTemplate.Instantiate(&Object());
-    object->SetLocalPosition(firstSquarePosition + Vec2(record.position) * Vec2(squareWidth, -squareHeight));
+    object->SetLocalPosition(firstSquarePosition + Vec2(col, row) * Vec2(squareWidth, -squareHeight));
     const Ref<SpriteRenderer> renderer = object->GetComponent<SpriteRenderer>();
     if (chessColor) renderer->sprite = squareSprite1;
-    renderer->SetEnabled(!record.IsHole());
 
     const Ref<Square> square = object->GetComponent<Square>();
+    square->colorGenerator = colorGenerator;
+    squaresArray[static_cast<size_t>(row) * fieldData.maxCols + col] = square;
     square->field = this;
-    square->col = record.position.x;
-    square->row = record.position.y;
-    square->type = record.IsHole() ? SquareTypes::NONE : SquareTypes::EmptySquare;
+    square->row = row;
+    square->col = col;
+    square->type = SquareTypes::EmptySquare;
     square->direction = record.direction;
-    square->isEnterPoint = record.enterSquare;
+    if (!square->teleportOrigin) {
+        square->isEnterPoint = record.enterSquare;
+        if (!record.spawners.empty()) {
+            square->SpawnerType = record.spawners.front();
+            square->isSpawnerPoint = square->SpawnerType.SpawnersType != Spawners::None;
+        } else {
+            square->isSpawnerPoint = false;
+            square->SpawnerType.SpawnersType = Spawners::None;
+        }
+    }
     square->teleportDestinationCoord = record.teleportCoordinatesLinked;
-    if (!record.spawners.empty()) square->SpawnerType = record.spawners.front();
-    square->isSpawnerPoint = square->SpawnerType.SpawnersType != Spawners::None;
-    squaresArray.push_back(square);
+    if (record.IsHole()) {
+        renderer->SetEnabled(false);
+        square->type = SquareTypes::NONE;
+    }
 }
 
 // Each pass needs the one before it to have seen every cell.
@@ -66,25 +85,35 @@ void FieldBoard::LinkSquares() {
     for (const Ref<Square>& square : squaresArray) {
         square->SetBorderDirection();
         square->SetTeleports();
-        square->SetOutline();
+        if (!square->IsNone()) square->SetOutline();
         square->SetSeparators();
     }
+    for (const Ref<Square>& square : squaresArray) square->enterSquare = GetEnterPoint(square);
+    enterPoints = static_cast<int>(
+        std::ranges::count_if(squaresArray, [](const Ref<Square>& square) { return square->isEnterPoint; }));
     for (const Ref<Square>& square : squaresArray) {
-        square->enterSquare = GetEnterPoint(square);
-        if (square->isEnterPoint) ++enterPoints;
         square->SetDirection();
         square->SetMask();
     }
     SetOrderInSequence();
+    for (const Ref<Square>& square : squaresArray) {
+        square->sequenceBeforeThisSquare = square->GetSeqBeforeFromThis();
+        const Squares& sequence = square->sequence;
+        square->linkedEnterSquare =
+            !sequence.empty() &&
+            std::ranges::none_of(sequence, [](const Ref<Square>& cell) { return !cell->IsAvailable(); }) &&
+            std::ranges::any_of(sequence, [](const Ref<Square>& cell) { return cell->isEnterPoint; });
+    }
     LinkSlides();
 }
 
 void FieldBoard::Clear() {
     for (const Ref<Square>& square : std::exchange(squaresArray, {})) {
+        if (square->item) square->item->Object().Destroy();
         square->Object().SetActive(false);
         square->Object().Destroy();
-        if (square->item) ObjectPooler::Instance->PutBack(&square->item->Object());
     }
+    squaresArray.assign(static_cast<size_t>(fieldData.maxRows) * fieldData.maxCols, nullptr);
 }
 
 void FieldBoard::SetPivot() {
@@ -105,11 +134,17 @@ void FieldBoard::SetPosition(Vec2 position) {
 }
 
 void FieldBoard::SetPosY(int y) {
-    SetPosition(Vec2(GetPosition().x, y));
+    const Vec2 shift(0, static_cast<float>(y) - GetPosition().y);
+    Object().SetPosition(Object().Position() + shift, 0);
 }
 
 Vec2 FieldBoard::GetCenter() const {
-    return GetFieldRect().Center();
+    Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+    for (const Ref<Square>& square : squaresArray) {
+        least = glm::min(least, square->Object().Position());
+        most = glm::max(most, square->Object().Position());
+    }
+    return least + (most - least) * 0.5f;
 }
 
 Rect FieldBoard::GetFieldRect() const {

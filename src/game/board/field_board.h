@@ -21,12 +21,12 @@ public:
 
     // Builds and fills the board from `fieldData`. Some frames later the state becomes WaitForPopup.
     void CreateField(std::shared_ptr<IColorGenerator> generator);
-    // Takes the pieces off the board and destroys its cells.
+    // Destroys the pieces and the cells, and leaves an empty grid.
     void Clear();
 
     // In world space. The board's position is that of its pivot, the centre of the grid.
     Vec2 GetPosition() const;
-    // Takes the pieces along.
+    // Takes the pieces along, for the screen fit moves a filled board.
     void SetPosition(Vec2 position);
     void SetPosY(int y);
     Vec2 GetCenter() const;
@@ -39,11 +39,9 @@ public:
     static void GenSimpleItem(bool falling, Square& square);
     // One new colour for each of their pieces that the level did not place.
     void ChangeFoundCombines(const std::vector<Combine>& combines);
+    void ChangeFoundCombines(const std::vector<Items>& combines);
     // New colours for the plain pieces.
-    void RegenItems();
-    // Gives new colours to the pieces that stand in a line of three or a square of four. False when there is
-    // none; the new colours may match again.
-    bool RecolorMatches(bool keepPlacedPieces);
+    void RegenItems(bool falling = true);
     void CreateMarmalade();
     // A debugging aid: makes a square of four in the middle of the board.
     void CreateTestItems();
@@ -54,6 +52,8 @@ public:
     Ref<Square> GetSquare(int col, int row, bool safe = false) const;
     Ref<Square> GetSquare(Vec2 position) const;
     const Squares& GetSquares() const { return squaresArray; }
+    // Holes included, whatever the flag.
+    Squares GetSquares([[maybe_unused]] bool withUndestroyble) const { return squaresArray; }
     Squares GetBottomRow() const;
     Squares GetTopRow() const;
     Ref<Square> GetTopSquareInCol(int col) const;
@@ -104,19 +104,20 @@ public:
     FieldData fieldData;
     Squares squaresArray;  // row by row
     int enterPoints = 0;
+    // The pieces that GetMatches has put in a group, or found too few to make one.
+    mutable Items countedSquares;
     // Random ingredients come with the refills; otherwise with the first fill.
     bool IngredientsByEditor = false;
     std::shared_ptr<IColorGenerator> colorGenerator;
-    // The uncovered blocks that are about to be collected.
-    Squares blocksBeingCleared;
 
 private:
-    void CreateSquare(const SquareBlocks& record, bool chessColor);
+    void CreateSquare(int col, int row, bool chessColor);
     void LinkSquares();
     void SetOrderInSequence();
     void LinkSlides();
     void SetPivot();
-    Routine DeleteMatches();
+    // Recolours the ready-made matches of the fill, then releases the level.
+    Routine DeleteMatches(bool excludeTutorialItems);
 
     Ref<SceneObject> pivot;
 };

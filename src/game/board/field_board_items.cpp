@@ -1,4 +1,5 @@
 #include "engine/base/random.h"
+#include "engine/scene/scene.h"
 #include "game/board/field_board.h"
 #include "game/board/targets/target_component.h"
 #include "game/flow/level_manager.h"
@@ -32,10 +33,14 @@ FieldBoard::Items FieldBoard::GetItems(bool onlySimple, const Items& exceptItems
 }
 
 FieldBoard::Items FieldBoard::GetRandomItems(int count) const {
-    Items items = GetItems(true);
-    RulesRandom().Shuffle(items);
-    items.resize(std::clamp(count, 0, static_cast<int>(items.size())));
-    return items;
+    const Items candidates = GetItems(true, {}, true);
+    const size_t limit = count < 0 ? 0 : std::min(static_cast<size_t>(count), candidates.size());
+    Items drawn;
+    while (drawn.size() < limit) {
+        const Ref<Item>& candidate = RulesRandom().Pick(candidates);
+        if (!Contains(drawn, *candidate)) drawn.push_back(candidate);
+    }
+    return drawn;
 }
 
 FieldBoard::Items FieldBoard::GetAllExtaItems() const {
@@ -57,18 +62,22 @@ FieldBoard::Items FieldBoard::GetLonelyItemsOrCage() const {
 }
 
 FieldBoard::Items FieldBoard::GetJustCreatedItems() const {
-    return ItemsWhere(squaresArray, [](const Item& item, const Square&) {
-        return item.JustCreatedItem() && item.needFall && !item.falling && !item.IsStaticOnStart();
+    Items found = Scene::FindAll<Item>();
+    std::erase_if(found, [](const Ref<Item>& item) {
+        return !item->JustCreatedItem() || !item->needFall || item->falling || item->IsStaticOnStart();
     });
+    return found;
 }
 
 FieldBoard::Items FieldBoard::GetItemsFromBottomOrder() const {
     Items items;
     for (const Squares& sequence : GetSquareSequence()) {
-        for (const Ref<Square>& square : sequence) {
-            if (!square->item) continue;
-            square->item->orderInSequence = square->orderInSequence;
-            items.push_back(square->item);
+        for (int order = 0; const Ref<Square>& square : sequence) {
+            if (square->item) {
+                square->item->orderInSequence = order;
+                items.push_back(square->item);
+            }
+            ++order;
         }
     }
     std::ranges::copy(GetItems(false, items), std::back_inserter(items));
@@ -77,30 +86,27 @@ FieldBoard::Items FieldBoard::GetItemsFromBottomOrder() const {
 
 std::vector<FieldBoard::Items> FieldBoard::GetMatches(FindSeparating separating, int matches) const {
     std::vector<Items> groups;
-    Items counted;
+    countedSquares.clear();
     for (int col = 0; col < fieldData.maxCols; ++col) {
         for (int row = 0; row < fieldData.maxRows; ++row) {
             const Ref<Square> square = GetSquare(col, row);
-            if (!square->item || Contains(counted, *square->item)) continue;
-            const Items group = square->FindMatchesAround(separating, matches);
-            counted.insert(counted.end(), group.begin(), group.end());
-            if (!group.empty()) groups.push_back(group);
+            if (!square || (square->item && Contains(countedSquares, *square->item))) continue;
+            Items group = square->FindMatchesAround(separating, matches);
+            if (std::ssize(group) >= matches) groups.push_back(std::move(group));
         }
     }
     return groups;
 }
 
+// Goal pieces that are falling or flying count too, wherever they are.
 std::vector<Ref<TargetComponent>> FieldBoard::GetTargetObjects() const {
-    std::vector<Ref<TargetComponent>> marks;
-    const auto add = [&marks](const Component& owner) {
-        if (const auto mark = owner.GetComponent<TargetComponent>()) marks.push_back(mark);
-    };
-    for (const Ref<Square>& square : squaresArray) {
-        for (const Ref<Square>& layer : square->subSquares) {
-            if (layer->mainSquare == square) add(*layer);
-        }
-        if (square->item) add(*square->item);
-    }
+    std::vector<Ref<TargetComponent>> marks = Scene::FindAll<TargetComponent>();
+    std::erase_if(marks, [this](const Ref<TargetComponent>& mark) {
+        const SceneObject& object = mark->Object();
+        if (const Ref<Item> piece = object.GetComponent<Item>()) return piece->GetField() != this;
+        const Ref<Square> block = object.GetComponent<Square>();
+        return !block || block->GetField() != this;
+    });
     return marks;
 }
 

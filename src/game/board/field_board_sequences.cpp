@@ -39,13 +39,14 @@ std::vector<Squares> FieldBoard::ListofSequences(const Squares& startSquares) {
 std::vector<Squares> FieldBoard::GetSquareSequence() const {
     Squares entries;
     for (const Ref<Square>& square : squaresArray) {
-        if (IsCell(square) && square->isEnterPoint) entries.push_back(square);
+        if (square->isEnterPoint) entries.push_back(square);
     }
     std::vector<Squares> sequences = ListofSequences(entries);
+    Squares starts;
     for (const Ref<Square>& square : squaresArray) {
-        if (!IsCell(square) || AnyContains(sequences, square)) continue;
-        sequences.push_back(ListofSequences({UpstreamEnd(square)}).front());
+        if (!AnyContains(sequences, square)) starts.push_back(UpstreamEnd(square));
     }
+    std::ranges::move(ListofSequences(starts), std::back_inserter(sequences));
     return sequences;
 }
 
@@ -60,14 +61,9 @@ Squares FieldBoard::GetCurrentSequence(Ref<Square> square) const {
 
 void FieldBoard::SetOrderInSequence() {
     for (const Squares& sequence : GetSquareSequence()) {
-        const bool linked =
-            std::ranges::any_of(sequence, [](const auto& square) { return square->isEnterPoint; }) &&
-            std::ranges::all_of(sequence, [](const auto& square) { return square->IsAvailable(); });
         for (int order = 0; const Ref<Square>& square : sequence) {
             square->orderInSequence = order++;
             square->sequence = sequence;
-            square->sequenceBeforeThisSquare = square->GetSeqBeforeFromThis();
-            square->linkedEnterSquare = linked;
         }
     }
 }

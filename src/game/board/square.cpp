@@ -20,20 +20,20 @@ void Square::Describe(Fields& fields) {
     fields("sizeInSquares", sizeInSquares);
     fields("borderSprite", borderSprite);
     fields("separatorSprite", separatorSprite);
-    fields("hitEffect", hitEffect);
     fields("mask", mask);
     fields("teleportEffect", teleportEffect);
 }
 
 void Square::OnFirstFrame() {
     if (!field) return;
-    if (!mainSquare) {
-        Object().name = fmt::format("Square_{}_{}", col, row);
-        if (FlowArrow() != Arrow::None) CreateArrow(FlowArrow() == Arrow::Entry);
-        return;
-    }
-    for (const Ref<TargetCounter>& counter : LevelInPlay().GetTargetsByAction(CollectingTypes::Clear)) {
-        if (counter->IsGoalSprite(GetSprite())) isSquareToClear = true;
+    if (!mainSquare) Object().name = fmt::format("Square_{}_{}", col, row);
+    if (!mainSquare && FlowArrow() != Arrow::None) CreateArrow(FlowArrow() == Arrow::Entry);
+
+    const LevelData& level = LevelInPlay();
+    const Ref<SpriteRenderer> own = GetComponent<SpriteRenderer>();
+    if (!own || !own->sprite || !level.IsTargetByActionExist(CollectingTypes::Clear)) return;
+    for (const Sprite& sprite : level.GetTargetSprites()) {
+        if (sprite && sprite.Name() == own->sprite.Name()) isSquareToClear = true;
     }
 }
 
@@ -42,6 +42,7 @@ const SquareBlocks& Square::Record() const {
 }
 
 Sprite Square::GetSprite() const {
+    std::erase_if(subSquares, [](const Ref<Square>& layer) { return !layer; });
     return GetSpriteRenderer()->sprite;
 }
 
@@ -52,7 +53,9 @@ Ref<SpriteRenderer> Square::GetSpriteRenderer() const {
 std::vector<Ref<SpriteRenderer>> Square::GetSpriteRenderers() const {
     if (subSquares.empty()) return {GetSpriteRenderer()};
     std::vector<Ref<SpriteRenderer>> renderers;
-    for (const Ref<Square>& layer : subSquares) renderers.push_back(layer->GetSpriteRenderer());
+    for (const Ref<Square>& layer : subSquares) {
+        if (layer) renderers.push_back(layer->GetSpriteRenderer());
+    }
     return renderers;
 }
 

@@ -57,6 +57,10 @@ public:
     // (column, row)
     Vec2 GetPosition() const { return Vec2(col, row); }
 
+    // Adds the cell's region of one fall direction to `groups`, or to `group` when that is given; `forPair`
+    // keeps to the line across the flow. `group` must point into `groups`.
+    std::vector<Squares>& GetGroupsSquare(std::vector<Squares>& groups, Squares* group, bool forPair);
+
     // A running count, not one per direction; the colour generator avoids colours that reach 2.
     int GetMatchColorAround(int color) const;
     // The connected pieces of this piece's colour; none when they are fewer than `matches`.
@@ -143,14 +147,14 @@ public:
     Vec2i sizeInSquares{1, 1};
     Sprite borderSprite, separatorSprite;
     Template mask, teleportEffect;
-    Template hitEffect;  // shown when the layer goes
 
     // --- A cell
 
     Ref<FieldBoard> field;
+    std::shared_ptr<IColorGenerator> colorGenerator;  // the board's
     int row = 0, col = 0;
-    Ref<Item> item;      // write it through SetItem
-    Squares subSquares;  // bottom first
+    Ref<Item> item;              // write it through SetItem
+    mutable Squares subSquares;  // bottom first; GetSprite drops the layers destroyed elsewhere
     std::vector<Vec2> directionRestriction;
     int destroyIteration = 0;  // not 0 for a moment after a hit, while further hits are ignored
 
@@ -192,7 +196,6 @@ private:
     void OrderItemAndLayers();
     bool FallsAlongGrid() const;
 
-    Ref<SceneObject> TakePiece(bool falling, ItemsTypes itemType, const ItemForEditor* placed);
     Ref<SceneObject> GetIngredientItem();
     void GenSpiral();
     Routine CheckNullItem();
@@ -208,7 +211,7 @@ private:
     bool TakeTopLayer(bool destroyTarget);
     bool DropPictureOf(Square& layer);
     void RemoveLayer(Ref<Square> layer);
-    Routine CheckClearTarget(Ref<Square> layer);
+    Routine CheckClearTarget();
 
     void AddWall(Sprite sprite, Vec2 side, int sortingOrder);
     void CreateTeleports();

@@ -8,8 +8,6 @@ namespace {
 
 // A piece farther than this from its cell's centre is still on its way there.
 constexpr float kSettledDistance = 0.3f;
-// Leaves room for a piece's badges and labels between it and a layer that covers it.
-constexpr int kOrdersAbovePiece = 4;
 
 }  // namespace
 
@@ -25,14 +23,19 @@ void Square::SetItem(Ref<Item> value) {
 void Square::OrderItemAndLayers() {
     const Ref<SpriteRenderer> piece = item->GetSpriteRenderer();
     if (!piece) return;
-    if (!Top().aboveItem) {
-        const int floorOrder = GetSpriteRenderer()->sortingOrder;
-        if (piece->sortingOrder <= floorOrder) item->SetOrder(floorOrder + 1);
-        return;
-    }
-    int order = piece->sortingOrder + kOrdersAbovePiece;
-    for (const Ref<Square>& layer : subSquares) {
-        if (layer->aboveItem) layer->GetSpriteRenderer()->sortingOrder = order++;
+    const int pieceOrder = piece->sortingOrder;
+    const int topOrder = GetSpriteRenderer()->sortingOrder;
+    const bool secondLastOver =
+        subSquares.size() >= 2 &&
+        subSquares[subSquares.size() - 2]->GetSpriteRenderer()->sortingOrder >= pieceOrder;
+    if (Top().aboveItem && (pieceOrder >= topOrder || secondLastOver)) {
+        item->SetOrder(GetDeepestSubSquareAboveItem()->GetSpriteRenderer()->sortingOrder);
+        int order = item->GetSpriteRenderer()->sortingOrder;
+        for (const Ref<Square>& layer : subSquares) {
+            if (layer->aboveItem) layer->GetSpriteRenderer()->sortingOrder = ++order;
+        }
+    } else if (!Top().aboveItem && pieceOrder <= topOrder) {
+        item->SetOrder(topOrder + 1);
     }
 }
 
@@ -40,8 +43,7 @@ Ref<Square> Square::GetPreviousSquare(bool safe) const {
     if (teleportOrigin) return teleportOrigin;
     for (const Vec2 side : kSides) {
         const Ref<Square> neighbor = GetNeighbor(side, true, safe);
-        // A teleport entrance sends its pieces elsewhere, whichever way it points.
-        if (neighbor && neighbor->direction == -side && !neighbor->teleportDestination) return neighbor;
+        if (neighbor && neighbor->direction == -side) return neighbor;
     }
     return {};
 }
@@ -67,8 +69,12 @@ Ref<Square> Square::GetNextSquareRecursively(const Square& originSquare) {
 }
 
 Square::Squares Square::GetSeqBeforeFromThis() const {
-    const auto self = std::ranges::find(sequence, Ref<const Square>(this));
-    return self == sequence.end() ? Squares() : Squares(self + 1, sequence.end());
+    Squares above;
+    std::ranges::copy_if(sequence, std::back_inserter(above), [this](const Ref<Square>& square) {
+        return square->orderInSequence > orderInSequence;
+    });
+    std::ranges::stable_sort(above, {}, [](const Ref<Square>& square) { return square->orderInSequence; });
+    return above;
 }
 
 void Square::CheckFallOut() {

@@ -1,6 +1,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/render/sprites/sprite_renderer.h"
 #include "game/board/field_board.h"
 #include "game/board/level_in_play.h"
 #include "game/board/targets/target_component.h"
@@ -18,20 +19,19 @@ Ref<SceneObject> TakeFromPool(std::string_view key) {
     return ObjectPooler::Instance->GetPooledObject(key);
 }
 
+// By the picture that the pooled piece still shows from its last use, before it is coloured.
 void MarkIfGoal(Item& piece, const LevelData& level) {
+    const Ref<SpriteRenderer> renderer = piece.GetSpriteRenderer();
+    if (!renderer) return;
     for (const auto& counter : level.TargetCounters) {
         const CollectingTypes action = counter->collectingAction;
         const bool countsPieces =
             action == CollectingTypes::Destroy || action == CollectingTypes::ReachBottom;
-        if (countsPieces && counter->extraObject == piece.GetSprite())
+        if (countsPieces && counter->extraObject == renderer->sprite)
             TargetComponent::Mark(piece.Object(), level);
     }
+    // A mark of an earlier level would count this piece for a goal of this one.
     TargetComponent::DropStale(piece.Object(), level);
-}
-
-bool PlayerHasTheBoard() {
-    const GameState state = LevelManager::GetGameStatus();
-    return state == GameState::Playing || state == GameState::Tutorial;
 }
 
 }  // namespace
@@ -39,49 +39,59 @@ bool PlayerHasTheBoard() {
 Ref<Item> Square::GenItem(bool falling, ItemsTypes itemType, int color, const ItemForEditor* squareBlockItem,
                           bool noAnim) {
     if (IsNone() && !CanGoInto()) return {};
-    const Ref<SceneObject> object = TakePiece(falling, itemType, squareBlockItem);
+    const LevelData& level = LevelInPlay();
+    Ref<SceneObject> object;
+    if (itemType != ItemsTypes::NONE) {
+        object = TakeFromPool(EnumName(itemType));
+        if (object && !noAnim && object->GetComponent<Item>()->anim)
+            object->GetComponent<Item>()->PlayAnimation("bonus_appear");
+    } else {
+        const bool spawnersOnly = level.generateIngredientOnlyFromSpawner && level.SpawnerExits;
+        if (level.IsTargetByActionExist(CollectingTypes::ReachBottom) && !IsObstacle() &&
+            falling == field->IngredientsByEditor && !spawnersOnly) {
+            object = GetIngredientItem();
+        }
+        if (!object) object = TakeFromPool("Item");
+    }
+    if (!object) {
+        if (squareBlockItem) object = TakeFromPool(squareBlockItem->Item.Name());
+        if (itemType == ItemsTypes::INGREDIENT && level.SpawnerExits) {
+            // The piece taken for the level's own ingredient goes back, or it would stay out on no cell.
+            if (object) ObjectPooler::Instance->PutBack(object);
+            object = TakeFromPool(CurrentIngredientType == IngredientType::ingredient_01 ? "Ingredient1"
+                                                                                         : "Ingredient2");
+        }
+    }
     if (!object) {
         LogError("there is no {} in pool ", EnumName(itemType));
         return {};
     }
 
     const Ref<Item> piece = object->GetComponent<Item>();
-    const bool isBonus = itemType != ItemsTypes::NONE && itemType != ItemsTypes::INGREDIENT;
-    if (isBonus && !noAnim) piece->PlayAnimation("bonus_appear");
     object->SetLocalScale(Vec2(kPieceScale));
+    if (const Ref<SpriteRenderer> renderer = piece->GetSpriteRenderer())
+        renderer->Object().SetLocalScale(kOne);
+    MarkIfGoal(*piece, level);
     piece->square = this;
-    piece->field = field;
     piece->CheckPlusFive();
-    if (color == kRandomColor) {
-        piece->GenColor(*field->colorGenerator);
-    } else {
+    if (color != kRandomColor) {
         piece->SetColor(color);
+    } else {
+        piece->GenColor(*colorGenerator);
     }
-    MarkIfGoal(*piece, LevelInPlay());
-
-    const Vec2 upstream = falling ? GetReverseDirection() * field->squareHeight : kZero;
-    object->SetPosition(Object().Position() + upstream, Item::kRestDepth);
     piece->needFall = falling;
+    piece->field = field;
+    if (!falling) object->SetPosition(Object().Position(), Item::kRestDepth);
+    const GameState state = LevelManager::GetGameStatus();
+    const bool playing = state == GameState::Playing || state == GameState::Tutorial;
+    if (!playing || !IsHaveFallingItemsAbove()) SetItem(piece);
+    if (falling) {
+        object->SetPosition(Object().Position() + GetReverseDirection() * field->squareHeight,
+                            Item::kRestDepth);
+    }
     piece->SetJustCreatedItem(falling);
-    if (!PlayerHasTheBoard() || !IsHaveFallingItemsAbove()) SetItem(piece);
     if (falling) piece->StartFalling();
     return piece;
-}
-
-Ref<SceneObject> Square::TakePiece(bool falling, ItemsTypes itemType, const ItemForEditor* placed) {
-    if (itemType == ItemsTypes::INGREDIENT) {
-        if (placed && placed->Item) return TakeFromPool(placed->Item.Name());
-        return TakeFromPool(CurrentIngredientType == IngredientType::ingredient_01 ? "Ingredient1"
-                                                                                   : "Ingredient2");
-    }
-    if (itemType != ItemsTypes::NONE) return TakeFromPool(EnumName(itemType));
-
-    const LevelData& level = LevelInPlay();
-    const bool onlyFromSpawners = level.generateIngredientOnlyFromSpawner && level.SpawnerExits;
-    if (!placed && !IsObstacle() && falling == field->IngredientsByEditor && !onlyFromSpawners) {
-        if (const Ref<SceneObject> ingredient = GetIngredientItem()) return ingredient;
-    }
-    return TakeFromPool("Item");
 }
 
 Ref<SceneObject> Square::GetIngredientItem() {
@@ -93,21 +103,30 @@ Ref<SceneObject> Square::GetIngredientItem() {
     const int mostAtOnce = goal->targetTemplate.GetComponent<Item>()->SpawnAmount.SpawnAmount;
     if (goal->CountUnderWay() >= std::min(mostAtOnce, goal->count) || IsBottom()) return {};
     if (RulesRandom().Range(0, level.limit / kIngredientUrgency) != 0) return {};
-    return TakeFromPool(goal->targetTemplate.Name());
+    const Ref<SceneObject> ingredient = TakeFromPool(goal->targetTemplate.Name());
+    if (ingredient) ingredient->GetComponent<Item>()->GetSpriteRenderer()->sprite = goal->extraObject;
+    return ingredient;
 }
 
+// The layers are built before the board is centred, so the spiral is put back on its cell once the level
+// is loaded.
 void Square::GenSpiral() {
-    GenItem(false, ItemsTypes::SPIRAL);
+    Listen(LevelManager::OnLevelLoaded, [this] {
+        if (item) item->Object().SetPosition(Object().Position());
+    });
+    GenItem(false, ItemsTypes::SPIRAL, kRandomColor, nullptr, false);
 }
 
 Routine Square::CheckNullItem() {
-    while (!item && CanGoInto() && !IsNone()) {
-        if (isSpawnerPoint && !LevelInPlay().IsTotalTargetReached()) {
-            DropFromSpawner();
+    while (!item) {
+        if (IsHaveSolidAbove() || IsHaveItemsAbove() || !isEnterPoint) {
+            if (IsHaveDestroybleObstacle()) co_return;
+        } else if (!isSpawnerPoint || LevelInPlay().IsTotalTargetReached()) {
+            GenItem(true, ItemsTypes::NONE, kRandomColor, nullptr, false);
         } else {
-            GenItem();
+            DropFromSpawner();
         }
-        if (!item) co_await EndOfFrame();
+        co_await EndOfFrame();
     }
 }
 

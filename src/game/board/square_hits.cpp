@@ -28,9 +28,11 @@ void Square::DestroyBlock(bool destroyTarget) {
     if (IsUndestroyable() || cannotBeDestroy) return;
 
     if (CanGoInto()) HitNeighbors();
-    // A wire takes the hit for the piece in it.
+    // A wire takes the hit for the piece in it: the piece would hand the hit back to its wire's cell, which,
+    // before the first turn, recurses without end and, later, is ignored, so that the wire never breaks.
     if (HoldsFragilePiece(*this) && type != SquareTypes::WireBlock) {
-        item->DestroyItem();
+        item->DestroyItem(
+            {.showScore = false, .particles = true, .explodedItem = nullptr, .explEffect = false});
         return;
     }
     if (!subSquares.empty() && !TakeTopLayer(destroyTarget)) return;
@@ -55,10 +57,10 @@ bool Square::TakeTopLayer(bool destroyTarget) {
     if (!layer->GetComponent<TargetComponent>() && !DropPictureOf(*layer)) return false;
 
     LevelManager::THIS->ShowPopupScore(layer->score, Object().Position(), 0);
-    // Before the report, or the stars goal would miss a star that these points earn.
+    // Before the report, which is where the stars goal reads the score: after it, the points of the last
+    // block of the last move would earn no star.
     LevelManager::THIS->AddScore(score);
     Target::CheckSquare({layer});
-    if (layer->hitEffect) layer->hitEffect.Instantiate(layer->Object().Position());
     RemoveLayer(layer);
     return true;
 }
@@ -75,7 +77,8 @@ bool Square::DropPictureOf(Square& layer) {
     return true;
 }
 
-// A big block leaves every cell that it covers at once.
+// A big block leaves every cell that it covers at once: a cell still listing it would follow a destroyed
+// layer for its rules.
 void Square::RemoveLayer(Ref<Square> layer) {
     for (const Ref<Square>& cell : field->squaresArray) {
         if (std::erase(cell->subSquares, layer) == 0) continue;
@@ -98,25 +101,23 @@ bool Square::IsCleared() const {
 }
 
 void Square::CheckBigBlockCleared() {
-    const Ref<Square> layer = GetSubSquare();
-    if (!layer->isSquareToClear || !layer->IsCleared()) return;
-    if (std::ranges::count(field->blocksBeingCleared, layer) == 0) StartRoutine(CheckClearTarget(layer));
+    if (GetSubSquare()->isSquareToClear) StartRoutine(CheckClearTarget());
 }
 
-Routine Square::CheckClearTarget(Ref<Square> layer) {
-    field->blocksBeingCleared.push_back(layer);
+Routine Square::CheckClearTarget() {
     LevelManager::THIS->checkTarget = true;
     co_await Seconds(kClearDelay);
 
-    std::erase(field->blocksBeingCleared, layer);
-    LevelManager::THIS->checkTarget = !field->blocksBeingCleared.empty();
-    if (!layer || !layer->IsCleared()) co_return;
-
-    for (const Ref<TargetCounter>& counter : LevelInPlay().GetTargetsByAction(CollectingTypes::Clear)) {
-        counter->CheckTarget(Squares{this}, false);
+    if (GetSubSquare()->IsCleared()) {
+        for (const Ref<TargetCounter>& counter : LevelInPlay().GetTargetsByAction(CollectingTypes::Clear)) {
+            if (counter->extraObject != GetSprite()) continue;
+            counter->CheckTarget(Squares{this}, false);
+            GetSubSquare()->SetEnabled(false);
+            destroyIteration = 0;
+            DestroyBlock(true);
+        }
     }
-    destroyIteration = 0;
-    DestroyBlock(true);
+    LevelManager::THIS->checkTarget = false;
 }
 
 }  // namespace qb

@@ -11,11 +11,6 @@ namespace {
 constexpr float kSpreadDepth = -0.01f;
 constexpr float kObstacleDepth = -0.5f;
 
-// A kind with too few pictures repeats its last one.
-const Template& NthOrLast(const std::vector<Template>& layers, size_t index) {
-    return layers[std::min(index, layers.size() - 1)];
-}
-
 }  // namespace
 
 bool Square::IsTypeExist(SquareTypes kind) const {
@@ -34,8 +29,9 @@ void Square::SetType(const SquareBlocks& sqBlock) {
 
 void Square::CreateSubblock(const Template& layerTemplate, int index, const SquareTypeLayer& layerSquare) {
     const SquareTypes kind = layerSquare.squareType;
-    if (kind == SquareTypes::SpiralBlock) GenSpiral();
-    if (!layerTemplate) return;
+    if (!layerTemplate || kind == SquareTypes::NONE || kind == SquareTypes::EmptySquare) return;
+    // A spiral is a piece, made in place of its layer.
+    if (kind == SquareTypes::SpiralBlock) return GenSpiral();
 
     if (layerSquare.anotherSquare) {
         const Squares& ownerLayers = field->GetSquare(Vec2(layerSquare.originalPos))->subSquares;
@@ -50,26 +46,31 @@ void Square::CreateSubblock(const Template& layerTemplate, int index, const Squa
     layer.Object().SetLocalPosition(Vec2(extraCells.x, -extraCells.y) * kLocalSize / 2.f);
     if (layerSquare.rotate) layer.Object().SetLocalRotation(-90);
     layer.GetSpriteRenderer()->sortingOrder = GetComponent<SpriteRenderer>()->sortingOrder + index;
+    undestroyable = layer.undestroyable;
 }
 
 void Square::SetType(SquareTypes kind, int sqLayer, SquareTypes obstacleType, int obLayer) {
-    const bool closed = type == SquareTypes::WireBlock || type == SquareTypes::SolidBlock || !IsAvailable();
+    if (!mainSquare) mainSquare = this;
     const std::vector<Template> layers = GetBlockTemplate(kind);
-    if (!closed && !IsTypeExist(kind) && !layers.empty()) {
-        for (int i = 0; i < sqLayer; ++i) {
-            Square& layer = AddLayer(NthOrLast(layers, i), kind);
-            layer.Object().SetLocalDepth(kSpreadDepth);
-            layer.GetSpriteRenderer()->sortingOrder = GetComponent<SpriteRenderer>()->sortingOrder + i;
-        }
+    const bool skipped = type == kind || type == SquareTypes::WireBlock || type == SquareTypes::SolidBlock ||
+                         IsTypeExist(kind) || type == SquareTypes::NONE || IsUndestroyable() || sqLayer <= 0;
+    for (int k = 0; !skipped && k < std::max(sqLayer, 1); ++k) {
+        if (kind < SquareTypes::SugarSquare || k >= std::ssize(layers)) continue;
+        Square& layer = mainSquare->AddLayer(layers[k], kind);
+        layer.Object().SetLocalDepth(kSpreadDepth);
+        layer.GetSpriteRenderer()->sortingOrder = GetComponent<SpriteRenderer>()->sortingOrder + k;
+        type = mainSquare->Top().type;
     }
-    CreateObstacle(obstacleType, obLayer);
+    if (obstacleType != SquareTypes::NONE) CreateObstacle(obstacleType, obLayer);
 }
 
 void Square::CreateObstacle(SquareTypes obstacleType, int obLayer) {
-    if (obstacleType == SquareTypes::SpiralBlock) GenSpiral();
+    if (obstacleType == SquareTypes::SpiralBlock) return GenSpiral();
     const std::vector<Template> layers = GetBlockTemplate(obstacleType);
-    for (int i = 0; i < obLayer && !layers.empty(); ++i) {
-        AddLayer(NthOrLast(layers, i), obstacleType).Object().SetLocalDepth(kObstacleDepth);
+    for (int i = 0; i < obLayer && i < std::ssize(layers); ++i) {
+        Square& layer = AddLayer(layers[i], obstacleType);
+        layer.Object().SetLocalDepth(kObstacleDepth);
+        undestroyable = layer.undestroyable;
     }
 }
 

@@ -64,6 +64,30 @@ void Square::SetSquareRestriction(Vec2 dir, bool neibhour) {
     if (const Ref<Square> other = GetNeighbor(dir, false)) other->SetSquareRestriction(-dir, true);
 }
 
+std::vector<Square::Squares>& Square::GetGroupsSquare(std::vector<Squares>& groups, Squares* group,
+                                                      bool forPair) {
+    Squares candidates = GetAllNeghborsCross();
+    std::erase_if(candidates, [&](const Ref<Square>& other) {
+        if (other->direction != direction) return true;
+        return forPair && (direction.y == 0 ? other->col != col : other->row != row);
+    });
+    const auto contains = [](const Squares& list, const Ref<Square>& square) {
+        return std::ranges::find(list, square) != list.end();
+    };
+    if (!group) {
+        for (const Ref<Square>& candidate : candidates) {
+            const auto found =
+                std::ranges::find_if(groups, [&](const Squares& list) { return contains(list, candidate); });
+            group = found == groups.end() ? nullptr : &*found;
+        }
+        if (!group) group = &groups.emplace_back();
+    }
+    if (!contains(*group, this)) group->push_back(this);
+    std::erase_if(candidates, [&](const Ref<Square>& candidate) { return contains(*group, candidate); });
+    for (const Ref<Square>& candidate : candidates) candidate->GetGroupsSquare(groups, group, true);
+    return groups;
+}
+
 int Square::GetMatchColorAround(int color) const {
     int count = 0;
     for (const Vec2 side : {kDown, kUp, kRight, kLeft}) {
@@ -76,7 +100,11 @@ int Square::GetMatchColorAround(int color) const {
 
 std::vector<Ref<Item>> Square::FindMatchesAround(FindSeparating, int matches) const {
     std::vector<Ref<Item>> found;
-    if (item) FindMoreMatches(item->color(), found);
+    if (!item || !item->Combinable) return found;
+    FindMoreMatches(item->color(), found);
+    for (const Ref<Item>& piece : found) {
+        if (std::ranges::count(field->countedSquares, piece) == 0) field->countedSquares.push_back(piece);
+    }
     if (std::ssize(found) < matches) found.clear();
     return found;
 }

@@ -1,3 +1,6 @@
+#include <numbers>
+
+#include "engine/render/particles/particle_system.h"
 #include "engine/render/sprites/sprite_renderer.h"
 #include "game/board/field_board.h"
 #include "game/board/level_in_play.h"
@@ -23,7 +26,11 @@ void Place(SceneObject& object, Vec2 localPosition, float degrees) {
 }  // namespace
 
 float Square::FallAngle() const {
-    return direction == kZero ? 0 : SignedAngle(kDown, direction);
+    const float lengths = glm::length(kDown) * glm::length(direction);
+    if (lengths < 1e-15f) return 0;
+    const float cosine = std::clamp(glm::dot(kDown, direction) / lengths, -1.f, 1.f);
+    const float angle = std::acos(cosine) * 180 / std::numbers::pi_v<float>;
+    return direction.x < 0 ? std::fmod(360 - angle, 360.f) : angle;
 }
 
 void Square::AddWall(Sprite sprite, Vec2 side, int sortingOrder) {
@@ -53,25 +60,22 @@ void Square::SetBorderDirection() {
     }
 }
 
-// Goes by what is drawn: a chocolate spawner counts as a hole in play, yet stands inside the outline.
 void Square::SetOutline() {
-    if (Record().IsHole()) return;
     const Template border = Template::Load("Border");
     for (const Vec2 side : kSides) {
-        const Ref<Square> neighbor = GetNeighbor(side, false);
-        if (neighbor && !neighbor->Record().IsHole()) continue;
+        const Ref<Square> neighbor = GetNeighbor(side);
+        if (neighbor && !neighbor->IsNone()) continue;
         border.Instantiate(&Object())->SetLocalRotation(SignedAngle(kLeft, side));
     }
 }
 
 void Square::SetTeleports() {
-    if (teleportDestinationCoord == kNoCell || IsNone()) return;
+    if (teleportDestinationCoord == kNoCell) return;
     teleportDestination = field->GetSquare(Vec2(teleportDestinationCoord));
-    teleportDestination->teleportOrigin = this;
+    if (teleportDestination) teleportDestination->teleportOrigin = this;
 }
 
 void Square::SetDirection() {
-    if (IsNone()) return;
     nextSquare = teleportDestination;
     if (!nextSquare && FallsAlongGrid()) nextSquare = GetNeighbor(direction);
     CreateTeleports();
@@ -90,9 +94,9 @@ void Square::CreateTeleports() {
 
 Square::Arrow Square::FlowArrow() const {
     const bool turned = direction != kDown;
-    if (IsNone() || !(turned || LevelInPlay().IsTargetByActionExist(CollectingTypes::ReachBottom)))
-        return Arrow::None;
-    if (IsBottom() && !Record().separatorIndexes[SquareBlocks::kBottomSide]) {
+    if (!(LevelInPlay().IsTargetByActionExist(CollectingTypes::ReachBottom) || turned)) return Arrow::None;
+    if (!enterSquare || IsNone()) return Arrow::None;
+    if (orderInSequence == 0 && !Record().separatorIndexes[SquareBlocks::kBottomSide]) {
         return isEnterPoint ? Arrow::Entry : Arrow::Exit;
     }
     return turned && isEnterPoint ? Arrow::Entry : Arrow::None;
@@ -106,12 +110,12 @@ std::vector<Vec2> Square::ArrowSides() const {
 }
 
 void Square::CreateArrow(bool enterPoint) {
+    const Ref<SceneObject> arrow = Template::Load("Prefabs/Arrow").Instantiate(&Object());
+    const float angle = FallAngle();
+    Place(*arrow, enterPoint ? kEntryArrowPosition : kExitArrowPosition, angle);
+    if (const Ref<ParticleSystem> particles = arrow->GetComponent<ParticleSystem>())
+        particles->startRotation = {-angle, -angle};
     if (!teleportDestination && !teleportOrigin && !enterPoint) bottomRow = true;
-    const bool takesIngredients =
-        bottomRow && LevelInPlay().IsTargetByActionExist(CollectingTypes::ReachBottom);
-    const Template arrow =
-        Template::Load(takesIngredients ? "Prefabs/Board/IngredientExit" : "Prefabs/Arrow");
-    Place(*arrow.Instantiate(&Object()), enterPoint ? kEntryArrowPosition : kExitArrowPosition, FallAngle());
 }
 
 void Square::SetMask() {

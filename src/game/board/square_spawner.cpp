@@ -10,6 +10,7 @@ namespace {
 
 constexpr Vec2 kSpawnerPosition{0, 1.6f};
 constexpr float kSpawnerScale = 1.6f;
+constexpr float kWeightShift = 0.0001f;
 
 ItemsTypes PieceKindOf(Spawners kind) {
     switch (kind) {
@@ -43,17 +44,24 @@ void Square::DropFromSpawner() {
         return;
     }
     const Spawners kind = getSpawnersProbability(SpawnerType);
-    if (kind != Spawners::None) Spawner->Animate();
-    const bool noAnim = kind != Spawners::SpiralBlock;
-    GenItem(true, PieceKindOf(kind), kRandomColor, nullptr, noAnim);
+    if (kind == Spawners::None) {
+        GenItem(true, ItemsTypes::NONE, kRandomColor, nullptr, false);
+        return;
+    }
+    Spawner->Animate();
+    GenItem(true, PieceKindOf(kind), kRandomColor, nullptr, kind != Spawners::SpiralBlock);
 }
 
 Spawners Square::getSpawnersProbability(const SingleSpawn& singleSpawn) {
+    // The shift keeps two equal weights apart as keys of one table.
+    const float first =
+        singleSpawn.SpawnPersentage == 0 ? kWeightShift : singleSpawn.SpawnPersentage - kWeightShift;
+    const float second = singleSpawn.SpawnPersentage_2;
     const float roll = RulesRandom().Value();
     Spawners kind = Spawners::None;
-    if (roll < singleSpawn.SpawnPersentage_2) {
+    if (roll < second) {
         kind = singleSpawn.SpawnersType_2;
-    } else if (roll < singleSpawn.SpawnPersentage + singleSpawn.SpawnPersentage_2) {
+    } else if (roll < first + second) {
         kind = singleSpawn.SpawnersType;
     }
 
@@ -64,32 +72,40 @@ Spawners Square::getSpawnersProbability(const SingleSpawn& singleSpawn) {
 }
 
 void Square::DropIngredient(const IngredientSpawner& kinds) {
+    if (!kinds.Ingredient_01 && !kinds.Ingredient_02) return;
     // Every second attempt passes, which spaces the drops by a frame.
+    const bool due = !SpawnOneByOne;
     SpawnOneByOne = !SpawnOneByOne;
-    if (!SpawnOneByOne) return;
+    if (!due) return;
 
     if (kinds.Ingredient_01 && kinds.Ingredient_02) {
         GenIngredientOneByOne();
     } else {
-        GenIngredientOneByOne(kinds.Ingredient_01 ? IngredientType::ingredient_01
-                                                  : IngredientType::ingredient_02);
+        CurrentIngredientType =
+            kinds.Ingredient_01 ? IngredientType::ingredient_01 : IngredientType::ingredient_02;
+        GenIngredientOneByOne(CurrentIngredientType);
     }
 }
 
 void Square::GenIngredientOneByOne() {
     const LevelData::Counters goals = LevelInPlay().GetOpenIngredientTargets();
-    const std::string name = goals.empty() ? "" : RulesRandom().Pick(goals)->extraObject.Name();
-    GenIngredientOneByOne(EnumFromName<IngredientType>(name).value_or(CurrentIngredientType));
+    if (goals.empty()) {
+        GenItem(true, ItemsTypes::NONE, kRandomColor, nullptr, false);
+        return;
+    }
+    const std::string name = RulesRandom().Pick(goals)->extraObject.Name();
+    CurrentIngredientType = EnumFromName<IngredientType>(name).value_or(CurrentIngredientType);
+    GenIngredientOneByOne(CurrentIngredientType);
 }
 
 void Square::GenIngredientOneByOne(IngredientType ingredientType) {
-    CurrentIngredientType = ingredientType;
     const LevelData::Counters goals = LevelInPlay().GetOpenIngredientTargets();
     const auto goal = std::ranges::find_if(goals, [ingredientType](const Ref<TargetCounter>& counter) {
         return counter->extraObject.Name() == EnumName(ingredientType);
     });
-    const bool due = goal != goals.end() && (*goal)->CountUnderWay() == 0 && !IsBottom();
-    GenItem(true, due ? ItemsTypes::INGREDIENT : ItemsTypes::NONE);
+    const bool due =
+        goal != goals.end() && (*goal)->CountUnderWay() == 0 && !IsBottom() && (*goal)->count >= 1;
+    GenItem(true, due ? ItemsTypes::INGREDIENT : ItemsTypes::NONE, kRandomColor, nullptr, false);
 }
 
 }  // namespace qb

@@ -23,12 +23,22 @@ struct SpawnAmountObj {
     int SpawnAmount = 0;
 };
 
+// The piece whose blast destroys another. It keeps the piece's identity after the piece itself is gone.
+struct ExplodingPiece {
+    ExplodingPiece() = default;
+    ExplodingPiece(std::nullptr_t) {}
+    ExplodingPiece(Item* piece);
+    ExplodingPiece(const Ref<Item>& piece);
+
+    Ref<Item> item;
+    int identity = -1;
+};
+
 // How a piece is asked to go.
 struct DestroyOptions {
     bool showScore = false;
     bool particles = true;
-    // The piece whose blast this is.
-    Ref<Item> explodedItem;
+    ExplodingPiece explodedItem;
     // Plays the replace effect.
     bool explEffect = false;
 };
@@ -59,6 +69,8 @@ public:
 
     // The two pieces of the swap in progress.
     static inline Ref<Item> usedItem, usedItemSecond;
+    // The piece that the pointer pressed last.
+    static inline Ref<Item> pressedItem;
 
     void Describe(Fields& fields) override;
 
@@ -66,12 +78,14 @@ public:
 
     // Puts the piece at rest.
     virtual void InitItem();
+    // Wakes the animator that InitItem held back while the picture was still out of place.
+    void AnimAwake();
     // Rises each time the piece goes back to its pool; see ItemInPlay.
     int TimesPooled() const { return timesPooled; }
     // Not falling, about to fall or on its way out.
     bool IsAtRest() const { return !falling && !needFall && !destroying; }
     // Its fall has not ended yet: the piece is under way, or has landed and has yet to look for matches.
-    bool Landing() const { return fallRoutine.Running() || settling.Running(); }
+    bool Landing() const { return fallRoutine.Running(); }
     bool IsCaged() const;
     bool IsOnJelly() const;
 
@@ -124,7 +138,7 @@ public:
     // --- Changing kind: item_type_change.cpp
 
     ItemsTypes NextType() const { return nextType; }
-    void SetNextType(ItemsTypes kind) { nextType = kind; }
+    void SetNextType(ItemsTypes kind);
     // Replaces the piece on its cell by one of the pending kind and the same colour. Nothing without one.
     void ChangeType(const ChangeOptions& options = {});
     void SetType(ItemsTypes newType, const ChangeOptions& options = {});
@@ -134,8 +148,9 @@ public:
     // From now on the piece watches the pointer, which was pressed at `pointer`.
     void BeginDrag(Vec2 pointer);
     void EndDrag();
-    // Starts the swap that a drag asks for. `delta` points from the pointer back to where it was pressed.
-    void SwitchDirection(Vec2 delta);
+    // Starts the swap that a drag asks for, and gives the pair. `delta` is the pointer's last movement,
+    // backwards.
+    std::pair<Ref<Item>, Ref<Item>> SwitchDirection(Vec2 delta);
     // Whether a swap with that neighbour would be accepted, boosts aside. Changes nothing.
     bool CanSwitchWith(Item& partner);
     // The kind combines with its partner here, once a swap is accepted. `item1` is this piece.
@@ -155,6 +170,8 @@ public:
     // Does nothing unless `needFall` is set and no fall is running.
     void StartFallingTo(std::vector<Waypoint> waypoints);
     void StartFalling();
+    // A diagonal fall to the piece's new cell.
+    void StartFallingSides();
     // Falls on, straight or else diagonally, when there is room.
     void CheckSquareBelow();
     // Takes the piece off its cell where it is, and ends its fall: nothing it does later may need a cell.
@@ -167,10 +184,9 @@ public:
 
     // --- Destruction: item_destroy.cpp
 
-    // Asks the piece to go. A cage takes the hit in its place, some pieces refuse, and one that has left the
-    // board is passed by.
+    // Asks the piece to go. A cage takes the hit in its place, and some pieces refuse.
     void DestroyItem(const DestroyOptions& options = {});
-    // Takes the piece into a combination: it is not scored, and later requests pass it by.
+    // Takes the piece into a combination: later requests pass it by.
     void MarkDestroying();
     void StopDestroy();
     // Lifts `dontDestroyOnThisMove`; whoever sets that calls this at the end of the turn.
@@ -196,6 +212,9 @@ public:
 
     Ref<Animator> anim;
     Ref<SceneObject> itemAnimTransform;  // the picture, which the animator moves
+    // The picture's pose at rest.
+    Vec2 defaultTransformPosition{0}, defaultTransformScale{1};
+    float defaultTransformRotation = 0;
     Ref<IColorableComponent> colorableComponent;
     Ref<SceneObject> plusTimeObj;
 
@@ -214,8 +233,17 @@ public:
     bool canBePooled = true;
 
     bool dragThis = false;
+    Vec2 deltaPos{0};         // the drag's movement in this frame
+    Vec2 switchDirection{0};  // zero until a drag has chosen a side
+    Ref<Square> neighborSquare;
+    // The partner in a swap; during destruction, the piece whose blast it is.
+    Ref<Item> switchItem;
     bool needFall = false;  // has a new cell, and has yet to set off
     bool falling = false;
+    int fallingID = 0;  // of the running fall; 0 when none
+    // The latest fall, which runs on past its landing to the look for matches. An earlier one that a new fall
+    // interrupts ends before it.
+    RoutineHandle fallRoutine;
 
     bool destroying = false;
     bool destroyNext = false;                // the turn destroys it
@@ -223,6 +251,9 @@ public:
     bool dontDestroyForThisCombine = false;  // new, and safe from blasts for a moment
     bool animationFinished = false;
     Ref<Item> explodedItem;
+    bool globalExplEffect = false;  // shows the replace effect when destroyed
+    // The identity of the blast or pipeline bunch that made or destroys the piece; -1 when none.
+    int combinationID = -1;
 
 protected:
     static bool IsPlaying();
@@ -234,35 +265,33 @@ protected:
     virtual void OnStopFall() {}
 
 private:
-    class Fall;
-
     void OnCreate() override;
+    void OnFirstFrame() override;
     void OnUpdate() override;
-    void RestorePicture();
 
-    Routine LiftProtection();
+    Routine PeriodicCheck();
 
-    Routine Switching(Ref<Item> partner);
+    Routine Switching();
     Routine AcceptSwap(Ref<Item> partner, std::vector<Combine> combines);
-    static void ResetDrag();
-    Routine Slide(Ref<Item> partner, Vec2 from, Vec2 to);
-    void ExchangeCells(Item& partner);
+    void ResetDrag();
     bool IsSwitchAccepted(const Item& partner, bool matched, bool freeMove) const;
     bool IsSwitchBonus(const Item& partner) const;
-    void BonusesAnimation(Item& partner);
-    static void CheckAndChangeTypes();
+    // Whether the two kinds are these two, in either order.
+    bool ContainsBoth(const Item& partner, ItemsTypes type1, ItemsTypes type2) const;
+    bool NotContainsBoth(const Item& partner, ItemsTypes type1, ItemsTypes type2) const;
+    void BonusesAnimation(Ref<Item> item1, Ref<Item> item2);
+    static void CheckAndChangeTypes(Ref<FieldBoard> board);
     std::vector<Combine> FindCombines() const;
 
     Routine FallingCor(std::vector<Waypoint> waypoints);
+    // Whether the piece ahead is bound beyond this one's cell, in the same direction of fall.
+    bool ShouldSkipItem(const Item& ahead) const;
     void StopFallFinished();
-    Routine Settle();
     bool IsSameColorFallingNear() const;
-    void MoveToSquare(Ref<Square> newSquare);
-    void StartFallingSides(Ref<Square> target);
+    bool CheckNearSquare(bool detected, Ref<Square> cell);
 
-    bool AcceptsDestruction() const;
+    bool AcceptsDestruction(const ExplodingPiece& exploding) const;
     Routine DestroyCor(DestroyOptions options);
-    void ShowBurst(const DestroyOptions& options);
     Routine SmoothDestroyCor();
     Routine DestroyDelay();
     // Leaves the cell and goes back to the pool.
@@ -282,7 +311,6 @@ private:
     Vec2 mousePos{0};  // where the drag began
     bool justCreatedItem = false;
     bool destroyRoutineStarted = false;
-    RoutineHandle fallRoutine, settling;
 };
 
 // A piece for as long as it stays in play. A plain Ref outlasts a trip through the pool, after which the

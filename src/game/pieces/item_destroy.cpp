@@ -1,7 +1,10 @@
+#include "engine/animation/animator.h"
 #include "engine/engine.h"
 #include "engine/services/device.h"
+#include "game/board/field_board.h"
 #include "game/board/level/level_data.h"
 #include "game/board/square.h"
+#include "game/board/targets/target.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/object_pooler.h"
 #include "game/pieces/destruction/splash.h"
@@ -27,28 +30,31 @@ void PulseHaptics() {
 
 void Item::DestroyItem(const DestroyOptions& options) {
     // Without a cell the piece has left the board, as a bomb does that goes off at a loss.
-    if (!Object().Active() || destroying || !square) return;
-    if (IsCaged()) {
+    if (!Object().Active() || !square) return;
+    if (square && square->type == SquareTypes::WireBlock) {
         square->DestroyBlock();
         return StopDestroy();
     }
-    explodedItem = options.explodedItem;
-    if (!AcceptsDestruction()) return StopDestroy();
+    explodedItem = options.explodedItem.item;
+    if (!AcceptsDestruction(options.explodedItem)) return StopDestroy();
+    if (!Explodable()) return StopDestroy();
+    if (currentType == ItemsTypes::INGREDIENT && square && square->nextSquare) return;
+    if (destroying) return;
 
     destroying = true;
     LevelManager::THIS->FindMatches();
-    if (!std::exchange(destroyRoutineStarted, true)) StartRoutine(DestroyCor(options));
+    if (!destroyRoutineStarted) StartRoutine(DestroyCor(options));
 }
 
-bool Item::AcceptsDestruction() const {
-    if (!Explodable() || dontDestroyOnThisMove) return false;
-    if (currentType == ItemsTypes::INGREDIENT && square->nextSquare) return false;
+bool Item::AcceptsDestruction(const ExplodingPiece& exploding) const {
+    if (exploding.item) return true;
     if (marmaladeTarget && marmaladeTarget->Active()) return true;
-    return explodedItem ? !dontDestroyForThisCombine : !needFall;
+    if (exploding.identity != -1 && exploding.identity == combinationID) return false;
+    return !dontDestroyOnThisMove && !needFall;
 }
 
 void Item::MarkDestroying() {
-    destroying = destroyRoutineStarted = true;
+    destroying = true;
 }
 
 void Item::StopDestroy() {
@@ -56,28 +62,37 @@ void Item::StopDestroy() {
 }
 
 Routine Item::DestroyCor(DestroyOptions options) {
+    destroyRoutineStarted = true;
+    if (options.explodedItem.item) switchItem = options.explodedItem.item;
     SoundBase::PlayRandom(&SoundBase::destroy);
+    const Vec2 position = Object().Position();
+    if (options.explEffect || globalExplEffect) {
+        Template::Load("Prefabs/Effects/Replace").Instantiate(position)->DestroyAfter(kReplaceEffectSeconds);
+    }
     PulseHaptics();
-    ShowBurst(options);
-    if (plusTimeObj) std::exchange(plusTimeObj, nullptr)->GetComponent<PlusFiveBonus>()->Destroy();
 
-    if (options.showScore) LevelManager::THIS->ShowPopupScore(scoreForItem, Object().Position(), color());
-    LevelManager::THIS->AddScore(scoreForItem);
+    const bool isPlain = currentType == ItemsTypes::NONE && nextType == ItemsTypes::NONE;
+    if (options.particles && (isPlain || currentType == ItemsTypes::SPIRAL)) {
+        PlayAnimation("destroy");
+        const bool spiral = currentType == ItemsTypes::SPIRAL;
+        ShowSplash(spiral ? "FireworkSplashSpiral" : "FireworkSplash", position, spiral ? 0 : color());
+    }
+    LevelManager& level = *LevelManager::THIS;
+    if (level.levelData->limitType == LIMIT::TIME && plusTimeObj) {
+        std::exchange(plusTimeObj, nullptr)->GetComponent<PlusFiveBonus>()->Destroy();
+    }
+
+    if (options.showScore) level.ShowPopupScore(scoreForItem, position, color());
+    level.AddScore(scoreForItem);
     Target::CheckItems({this});
+    // The animator of the piece itself stays; only one on the picture would go.
+    if (itemAnimTransform != &Object()) {
+        if (const Ref<Animator> pictureAnimator = itemAnimTransform->GetComponent<Animator>())
+            pictureAnimator->Remove();
+    }
 
     co_await NextFrame();
     Destroy(this, nullptr);
-}
-
-void Item::ShowBurst(const DestroyOptions& options) {
-    const Vec2 position = Object().Position();
-    if (options.explEffect) {
-        Template::Load("Prefabs/Effects/Replace").Instantiate(position)->DestroyAfter(kReplaceEffectSeconds);
-    }
-    const bool isPlain = currentType == ItemsTypes::NONE && nextType == ItemsTypes::NONE;
-    if (!options.particles || (!isPlain && currentType != ItemsTypes::SPIRAL)) return;
-    PlayAnimation("destroy");
-    ShowSplash(isPlain ? "FireworkSplash" : "FireworkSplashSpiral", position, isPlain ? color() : 0);
 }
 
 void Item::SmoothDestroy() {
@@ -85,10 +100,11 @@ void Item::SmoothDestroy() {
 }
 
 Routine Item::SmoothDestroyCor() {
-    MarkDestroying();
     PlayAnimation("destroy");
     if (currentType == ItemsTypes::MULTICOLOR) ShowSplash("FireworkSplashMulticolor", Object().Position());
     co_await Seconds(kFadeSeconds);
+    if (square) square->SetItem({});
+    HideSprites(true);
     DestroyBehaviour();
 }
 
@@ -102,14 +118,31 @@ Routine Item::DestroyDelay() {
         if (currentType != ItemsTypes::PACKAGE) co_await WaitWhile([&] { return falling; });
         const bool winning = LevelManager::GetGameStatus() == GameState::PreWinAnimations;
         if (winning && ++finishBonusCounter >= kFinishBonusLimit) nextType = ItemsTypes::NONE;
-        MarkDestroying();
+        // Creates the pending kind on the cell, if it is still pending.
         ChangeType({.dontDestroyForThisCombine = true});
     }
+    // Only a piece that still has its cell stays: one whose cell went to its new kind, or was cleared by its
+    // own blast, would be left on the board without one.
+    const bool keepsCell = square && square->item == this;
+    if ((dontDestroyOnThisMove || dontDestroyForThisCombine) && keepsCell) co_return StopDestroy();
     OnDestroyItem();
 }
 
 void Item::OnDestroyItem() {
-    if (square && square->item == this) square->SetItem({});
+    const Ref<FieldBoard> board = field;
+    square = nullptr;
+    if (board) {
+        for (const Ref<Square>& cell : board->squaresArray) {
+            if (cell->item == this) cell->SetItem({});
+        }
+    }
+    previousSquare = nullptr;
+    tutorialItem = false;
+    nextType = ItemsTypes::NONE;
+    if (Object().ChildCount() > 0) {
+        Object().Child(0)->SetLocalScale(kOne);
+        Object().Child(0)->SetLocalPosition(kZero);
+    }
     ObjectPooler::Instance->PutBack(&Object());
 }
 

@@ -7,7 +7,8 @@
 namespace qb {
 namespace {
 
-// A caged piece survives its match, so it cannot be the one to turn into the bonus.
+// The group's first piece carries its bonus, unless it is caged: the cage takes the hit, and the piece would
+// keep the kind until the next swap, hanging over the cells that its match has emptied.
 void MarkCarrier(const Combine& combine) {
     const auto carrier =
         std::ranges::find_if(combine.items, [](const Ref<Item>& item) { return !item->IsCaged(); });
@@ -19,10 +20,13 @@ void MarkCarrier(const Combine& combine) {
 }  // namespace
 
 std::vector<Combine> Item::FindCombines() const {
-    Items connected = square->FindMatchesAround();
+    const Items connected = square->FindMatchesAround();
     if (connected.empty()) return {};
-    return LevelManager::THIS->CombineManager().CheckCombines(
-        {Combine::ConvertToCombine(std::move(connected))});
+    const auto group = std::make_shared<Combine>();
+    group->ConvertToCombine(connected);
+    CombineManager::Dic pieces;
+    for (const Ref<Item>& item : connected) pieces[item.Get()] = group;
+    return LevelManager::THIS->CombineManager().CheckCombines(pieces, {group});
 }
 
 std::vector<Combine> Item::GetMatchesAround() {

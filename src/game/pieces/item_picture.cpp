@@ -1,5 +1,4 @@
 #include "engine/animation/animator.h"
-#include "engine/base/random.h"
 #include "engine/render/sprites/sprite_renderer.h"
 #include "game/pieces/item.h"
 
@@ -49,9 +48,9 @@ void Item::HideSprites(bool hide) {
 
 void Item::ResetAnimTransform() {
     canBePooled = true;
-    itemAnimTransform->SetLocalPosition(kZero);
-    itemAnimTransform->SetLocalRotation(0);
-    itemAnimTransform->SetLocalScale(kOne);
+    itemAnimTransform->SetLocalPosition(defaultTransformPosition);
+    itemAnimTransform->SetLocalRotation(defaultTransformRotation);
+    itemAnimTransform->SetLocalScale(defaultTransformScale);
 }
 
 void Item::ResetPackageAnimation(float seconds) {
@@ -59,31 +58,17 @@ void Item::ResetPackageAnimation(float seconds) {
     CallAfter(seconds, [this] { ResetAnimTransform(); });
 }
 
-void Item::RestorePicture() {
-    anim->SetEnabled(true);
-    anim->Rebind();
-    SetAppeared();
-    if (currentType == ItemsTypes::INGREDIENT) {
-        anim->SetBool("ingredient_idle", true);
-        anim->SetFloat("ingredient_offset", CosmeticRandom().Value());
-    }
-    ResetAnimTransform();
-    SetJustCreatedItem(false);
-    Hide(false);
-    HideSprites(false);
-}
-
 void Item::PlayAnimation(const std::string& trigger) {
-    anim->SetTrigger(trigger);
+    if (anim) anim->SetTrigger(trigger);
 }
 
 void Item::PlayTip() {
-    anim->SetBool(kBonusIdle, false);
+    if (anim) anim->SetBool(kBonusIdle, false);
     PlayAnimation("tip");
 }
 
 void Item::SetAppeared() {
-    if (IsBonus(currentType)) anim->SetBool(kBonusIdle, true);
+    if (anim && IsBonus(currentType)) anim->SetBool(kBonusIdle, true);
 }
 
 }  // namespace qb

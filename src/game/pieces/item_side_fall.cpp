@@ -7,33 +7,42 @@ namespace {
 
 // Whether nothing can reach the cell by falling straight.
 bool GetBarrierBefore(const Square& cell) {
+    if (cell.sequenceBeforeThisSquare.empty()) return true;
     for (const Ref<Square>& above : cell.sequenceBeforeThisSquare) {
         if (!above->IsFree()) return true;
         if (above->isEnterPoint) return false;
         if (!above->linkedEnterSquare) return true;
     }
-    return cell.sequenceBeforeThisSquare.empty();
-}
-
-// Whether the cell takes a piece from the side.
-bool CheckNearSquare(const Square& cell) {
-    if (cell.item || cell.IsNone() || !cell.CanGoInto()) return false;
-    return !cell.IsItemAbove() && GetBarrierBefore(cell) && !cell.GetItemAbove();
+    return false;
 }
 
 }  // namespace
 
+// The board lists the two cells diagonally ahead, in the order in which they are tried, less a slide that
+// could carry the piece back upstream: beside a teleport or a change of direction such slides go round in a
+// circle, and the board would never come to rest.
 void Item::CheckNearEmptySquares() {
-    if (falling || square->item != this || !square->CanGoOut() || LevelManager::THIS->StopFall()) return;
-
-    for (const Ref<Square>& cell : square->slideTargets) {
-        if (CheckNearSquare(*cell)) return StartFallingSides(cell);
+    if (!square->CanGoOut() || LevelManager::THIS->StopFall()) return;
+    bool detected = false;
+    for (const Ref<Square>& cell : Square::Squares(square->slideTargets)) {
+        if (!cell->IsItemAbove() && GetBarrierBefore(*cell)) detected = CheckNearSquare(detected, cell);
     }
 }
 
-void Item::StartFallingSides(Ref<Square> target) {
-    MoveToSquare(target);
-    StartFallingTo({Waypoint(target->Object().Position(), nullptr)});
+// A piece that is being destroyed does not slide: StartFallingSides would refuse it, and it would be left on
+// a new cell without setting off, drawn on the old one, and refusing every later request for its needFall.
+bool Item::CheckNearSquare(bool detected, Ref<Square> cell) {
+    if (cell->IsNone() || !cell->CanGoInto() || cell->item || falling || cell->GetItemAbove() || destroying) {
+        return detected;
+    }
+    if (square->item != this) return false;
+    square->SetItem({});
+    previousSquare = square;
+    cell->SetItem(this);
+    square = cell;
+    needFall = true;
+    StartFallingSides();
+    return true;
 }
 
 }  // namespace qb

@@ -1,4 +1,3 @@
-#include "engine/animation/ease.h"
 #include "engine/render/sprites/sprite_renderer.h"
 #include "game/board/field_board.h"
 #include "game/board/level/level_data.h"
@@ -16,46 +15,23 @@ namespace qb {
 namespace {
 
 constexpr float kShortestDrag = 0.1f;
-constexpr float kSlideSeconds = 0.2f;
+// Fractions of the way per second: one leg takes 0.2 s.
+constexpr float kSpeed = 5;
 constexpr float kDraggedDepth = -0.3f;
 constexpr int kLeadingBonusOrder = 3;
 constexpr int kLastPriority = 100;
-
-// Zero for a drag that is exactly diagonal.
-Vec2 SideOfDrag(Vec2 delta) {
-    const Vec2 reach = glm::abs(delta);
-    if (reach.x > reach.y) return delta.x > 0 ? kLeft : kRight;
-    if (reach.x < reach.y) return delta.y > 0 ? kDown : kUp;
-    return kZero;
-}
 
 bool HasMulticolor(const Item& first, const Item& second) {
     return first.currentType == ItemsTypes::MULTICOLOR || second.currentType == ItemsTypes::MULTICOLOR;
 }
 
-bool IsBonusPair(const Item& first, const Item& second) {
-    const auto combines = [](const Item& item) {
-        return item.currentType != ItemsTypes::NONE && item.CombinableWithBonus;
-    };
-    return combines(first) && combines(second);
+bool CombinesWithBonus(const Item& item) {
+    return item.currentType != ItemsTypes::NONE && item.CombinableWithBonus;
 }
 
 int PatternPriority(const Item& item) {
     const Ref<ItemCombineBehaviour> patterns = item.GetComponent<ItemCombineBehaviour>();
     return patterns ? patterns->priority : kLastPriority;
-}
-
-float SlideProgress(double start) {
-    return Eased(Ease::InOutQuad, Clamp01(Time::Since(start) / kSlideSeconds));
-}
-
-Routine GlideToCell(Ref<Item> item) {
-    const Vec2 from = item->Object().Position();
-    const double start = Time::Now();
-    while (Time::Since(start) < kSlideSeconds) {
-        co_await NextFrame();
-        item->Object().SetPosition(Lerp(from, item->square->Object().Position(), SlideProgress(start)));
-    }
 }
 
 void PayForSwap(LevelManager& level) {
@@ -64,10 +40,14 @@ void PayForSwap(LevelManager& level) {
     ++level.moveID;
 }
 
-void MarkCarrier(const Combine& combine, Ref<Item> dragged, Ref<Item> partner) {
-    if (combine.nextType == ItemsTypes::NONE) return;
-    for (const Ref<Item>& item : {dragged, partner}) {
-        if (item && item->color() == combine.color) return item->SetNextType(combine.nextType);
+Routine GlideToCell(Ref<Item> item) {
+    const Vec2 from = item->Object().Position();
+    const double start = Time::Now();
+    for (float fraction = 0; fraction < 1;) {
+        co_await FixedStep();
+        if (!item || !item->square) co_return;
+        fraction = Clamp01(static_cast<float>(Time::Now() - start) * kSpeed);
+        item->Object().SetPosition(Lerp(from, item->square->Object().Position(), fraction), Item::kRestDepth);
     }
 }
 
@@ -75,120 +55,185 @@ Routine PauseAfterMatch() {
     co_await WaitForSecCustom();
 }
 
+// Each fixed step, until the whole way is covered. The partner, when it moves, goes the other way.
+Routine Slide(Ref<Item> dragged, Ref<Item> partner, Vec2 from, Vec2 to) {
+    const double start = Time::Now();
+    for (float fraction = 0; fraction < 1;) {
+        co_await FixedStep();
+        if (!dragged) co_return;
+        fraction = Clamp01(static_cast<float>(Time::Now() - start) * kSpeed);
+        dragged->Object().SetPosition(Lerp(from, to, fraction), kDraggedDepth);
+        if (partner) partner->Object().SetPosition(Lerp(to, from, fraction), Item::kRestDepth);
+    }
+}
+
 }  // namespace
 
+// There is one pointer: a press begins a drag and ends the one before, and a release ends the drag of the
+// piece that it pressed, whichever piece the level last saw touched. An earlier piece left dragged would swap
+// at the next quick movement together with the one being dragged.
 void Item::BeginDrag(Vec2 pointer) {
+    if (pressedItem && pressedItem != this) pressedItem->EndDrag();
     mousePos = pointer;
     dragThis = true;
+    deltaPos = kZero;
+    pressedItem = this;
 }
 
 void Item::EndDrag() {
-    dragThis = false;
+    for (const Ref<Item>& item : {Ref<Item>(this), std::exchange(pressedItem, nullptr)}) {
+        if (!item) continue;
+        item->dragThis = false;
+        item->switchDirection = kZero;
+    }
 }
 
-void Item::SwitchDirection(Vec2 delta) {
-    if (glm::length(delta) <= kShortestDrag) return;
-    EndDrag();
-
-    // The pointer may have been held while the level moved on.
+std::pair<Ref<Item>, Ref<Item>> Item::SwitchDirection(Vec2 delta) {
+    deltaPos = delta;
+    if (glm::length(delta) <= kShortestDrag) return {};
     LevelManager& level = *LevelManager::THIS;
-    const bool playing =
-        level.gameStatus() == GameState::Playing || level.gameStatus() == GameState::Tutorial;
-    const Vec2 side = SideOfDrag(delta);
-    if (!playing || level.DragBlocked() || side == kZero) return;
-
-    const Ref<Square> neighborSquare = square->GetNeighbor(side);
-    if (!neighborSquare || !neighborSquare->item || !neighborSquare->CanGoOut()) return;
     level.SetDragBlocked(true);
-    usedItem = this;
-    usedItemSecond = neighborSquare->item;
-    level.StartRoutine(Switching(neighborSquare->item));
+    switchItem = nullptr;
+
+    const Vec2 reach = glm::abs(delta);
+    if (reach.x > reach.y) switchDirection.x = delta.x > 0 ? 1 : -1;
+    if (reach.x < reach.y) switchDirection.y = delta.y > 0 ? 1 : -1;
+
+    if (switchDirection.x > 0) {
+        neighborSquare = square->GetNeighborLeft();
+    } else if (switchDirection.x < 0) {
+        neighborSquare = square->GetNeighborRight();
+    } else if (switchDirection.y > 0) {
+        neighborSquare = square->GetNeighborBottom();
+    } else if (switchDirection.y < 0) {
+        neighborSquare = square->GetNeighborTop();
+    }
+    if (neighborSquare) switchItem = neighborSquare->item;
+
+    if (switchItem && switchItem->square && switchItem->square->GetSubSquare()->CanGoOut()) {
+        level.StartRoutine(Switching());
+    } else {
+        ResetDrag();
+    }
+    return {this, switchItem};
 }
 
 // Runs on the level controller, since it outlasts the piece.
-Routine Item::Switching(Ref<Item> partner) {
+Routine Item::Switching() {
+    if (switchDirection == kZero || !neighborSquare) {
+        if (switchDirection == kZero && !neighborSquare) ResetDrag();
+        co_return;
+    }
     const ItemInPlay dragged(this);
-    const Vec2 home = square->Object().Position(), away = partner->square->Object().Position();
+    const Ref<Item> partner = switchItem;
+    const Ref<Square> home = square, away = neighborSquare;
+    // From its cell, not from where it is drawn: the idle sway may have it a little off, and the partner
+    // would be left that far off its own cell.
+    const Vec2 start = home->Object().Position(), target = away->Object().Position();
 
-    ExchangeCells(*partner);
+    away->SetItem(this);
+    home->SetItem(partner);
+    partner->square = home;
+    square = away;
     std::vector<Combine> combines = GetMatchesAround();
     for (Combine& combine : partner->GetMatchesAround()) combines.push_back(std::move(combine));
-    co_await Slide(partner, home, away);
+
+    co_await Slide(this, HasMulticolor(*this, *partner) ? nullptr : partner, start, target);
+    // The level was left meanwhile.
     if (!dragged.Get()) co_return;
 
     const bool freeMove = LevelManager::THIS->ActivatedBoostType() == BoostType::FreeMove;
     if (IsSwitchAccepted(*partner, !combines.empty(), freeMove)) {
         co_await AcceptSwap(partner, std::move(combines));
+        if (dragged.Get()) neighborSquare = nullptr;
+        // No swap runs now: a partner left over a hole by the match falls within this turn, and does not
+        // wait for the turn's end and start another.
         usedItem = usedItemSecond = nullptr;
         co_return;
     }
-    ExchangeCells(*partner);
+
+    home->SetItem(this);
+    away->SetItem(partner);
+    square = home;
+    partner->square = away;
     SoundBase::Play(&SoundBase::wrongMatch);
-    co_await Slide(partner, away, home);
-    ResetDrag();
+    co_await Slide(this, partner, target, start);
+    if (dragged.Get()) ResetDrag();
 }
 
 void Item::ResetDrag() {
+    dragThis = false;
     usedItem = usedItemSecond = nullptr;
-    LevelManager::THIS->SetDragBlocked(false);
-}
-
-void Item::ExchangeCells(Item& partner) {
-    std::swap(square, partner.square);
-    square->SetItem(this);
-    partner.square->SetItem(&partner);
-}
-
-// The partner goes the opposite way, unless a multicolour is in the swap.
-Routine Item::Slide(Ref<Item> partner, Vec2 from, Vec2 to) {
-    const double start = Time::Now();
-    for (float progress = 0; progress < 1;) {
-        co_await NextFrame();
-        progress = SlideProgress(start);
-        Object().SetPosition(Lerp(from, to, progress), progress < 1 ? kDraggedDepth : kRestDepth);
-        if (!HasMulticolor(*this, *partner)) partner->Object().SetPosition(Lerp(to, from, progress));
+    if (square) Object().SetPosition(square->Object().Position(), kRestDepth);
+    switchDirection = kZero;
+    if (switchItem && neighborSquare) {
+        switchItem->Object().SetPosition(neighborSquare->Object().Position(), kRestDepth);
     }
+    neighborSquare = nullptr;
+    switchItem = nullptr;
+    LevelManager::THIS->SetDragBlocked(false);
 }
 
 Routine Item::AcceptSwap(Ref<Item> partner, std::vector<Combine> combines) {
     const Ref<LevelManager> level = LevelManager::THIS;
+    const Ref<FieldBoard> board = field;
     PayForSwap(*level);
     level->lastDraggedItem = this;
     level->lastSwitchedItem = partner;
-    co_await WaitWhile([&] { return level->StopFall(); });
 
     const ItemInPlay first(this), second(partner);
-    const bool bonusPair = IsBonusPair(*this, *partner);
-    BonusesAnimation(*partner);
+    // With a multicolour only the dragged piece slid. A partner that nothing sets off would stay drawn on the
+    // cell it has left.
     if (HasMulticolor(*this, *partner)) partner->StartRoutine(GlideToCell(partner));
+    BonusesAnimation(this, partner);
+    co_await WaitWhile([&] { return level->StopFall(); });
+    // The level was left meanwhile.
+    if (!first.Get() || !second.Get()) co_return;
     Check(this, partner);
 
-    Items matched;
+    std::vector<Ref<Item>> matched;
     for (const Combine& combine : combines) {
-        MarkCarrier(combine, first.Get(), second.Get());
+        // A piece that the combination has already sent back to its pool takes no kind: the next use of the
+        // object would carry it.
+        if (combine.nextType != ItemsTypes::NONE) {
+            if (combine.color == color()) {
+                if (first.Get()) SetNextType(combine.nextType);
+            } else if (combine.color == partner->color()) {
+                if (second.Get()) partner->SetNextType(combine.nextType);
+            }
+        }
         matched.insert(matched.end(), combine.items.begin(), combine.items.end());
     }
-    const Delays delays{.after = PauseAfterMatch};
-    if (!bonusPair) co_await WaitWhileDestroyPipeline(matched, delays);
-    level->FindMatches();
-    ItemIngredient::CollectFromBottom();
-    CheckAndChangeTypes();
-}
-
-void Item::BonusesAnimation(Item& partner) {
-    if (!HasMulticolor(*this, partner)) {
-        if (!IsBonusPair(*this, partner)) return;
-        Object().AddComponent<GameBlocker>();
+    if (!(CombinesWithBonus(*this) && CombinesWithBonus(*partner))) {
+        const Delays delays{.after = PauseAfterMatch};
+        co_await WaitWhileDestroyPipeline(matched, delays);
+        level->FindMatches();
     }
-    const Item& leading = PatternPriority(partner) < PatternPriority(*this) ? partner : *this;
-    leading.GetSpriteRenderer()->sortingOrder = kLeadingBonusOrder;
+    ItemIngredient::CollectFromBottom();
+    CheckAndChangeTypes(board);
 }
 
-// A carrier that is being destroyed changes by itself, when its own blast is over.
-void Item::CheckAndChangeTypes() {
-    if (!IsPlaying()) return;
-    for (const Ref<Item>& item : LevelManager::THIS->field()->GetItems()) {
-        item->ChangeType({.dontDestroyForThisCombine = true});
+void Item::BonusesAnimation(Ref<Item> item1, Ref<Item> item2) {
+    if (!item1->Combinable || !item2->Combinable || !item1->CombinableWithBonus ||
+        !item2->CombinableWithBonus) {
+        return;
+    }
+    const bool multicolor = HasMulticolor(*item1, *item2);
+    if (!multicolor && (item1->currentType == ItemsTypes::NONE || item2->currentType == ItemsTypes::NONE)) {
+        return;
+    }
+    if (!multicolor) Object().AddComponent<GameBlocker>();
+    const Ref<Item> leading = PatternPriority(*item2) < PatternPriority(*item1) ? item2 : item1;
+    if (const Ref<SpriteRenderer> picture = leading->GetSpriteRenderer()) {
+        picture->sortingOrder = kLeadingBonusOrder;
+    }
+}
+
+// The board is the dragged piece's, which may have gone back to its pool by now.
+void Item::CheckAndChangeTypes(Ref<FieldBoard> board) {
+    if (!IsPlaying() || !board) return;
+    for (const Ref<Item>& item : board->GetItems()) {
+        if (item->NextType() != ItemsTypes::NONE) item->ChangeType({.dontDestroyForThisCombine = true});
     }
 }
 

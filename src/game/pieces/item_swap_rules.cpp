@@ -3,14 +3,15 @@
 #include "game/pieces/matching/combine.h"
 
 namespace qb {
-namespace {
 
-bool ContainsBoth(const Item& first, const Item& second, ItemsTypes type1, ItemsTypes type2) {
-    return (first.currentType == type1 && second.currentType == type2) ||
-           (first.currentType == type2 && second.currentType == type1);
+bool Item::ContainsBoth(const Item& partner, ItemsTypes type1, ItemsTypes type2) const {
+    return (currentType == type1 && partner.currentType == type2) ||
+           (currentType == type2 && partner.currentType == type1);
 }
 
-}  // namespace
+bool Item::NotContainsBoth(const Item& partner, ItemsTypes type1, ItemsTypes type2) const {
+    return currentType != type1 && partner.currentType != type2;
+}
 
 bool Item::CanSwitchWith(Item& partner) {
     if (!square->CanGoOut() || !partner.square->CanGoOut()) return false;
@@ -26,25 +27,24 @@ bool Item::CanSwitchWith(Item& partner) {
 
 bool Item::IsSwitchAccepted(const Item& partner, bool matched, bool freeMove) const {
     using enum ItemsTypes;
-    if (ContainsBoth(*this, partner, MULTICOLOR, INGREDIENT) ||
-        ContainsBoth(*this, partner, MULTICOLOR, SPIRAL)) {
+    const bool multicolor = currentType == MULTICOLOR || partner.currentType == MULTICOLOR;
+    if (!matched && !IsSwitchBonus(partner) && !freeMove && !multicolor) return false;
+    if (ContainsBoth(partner, MULTICOLOR, INGREDIENT) || ContainsBoth(partner, MULTICOLOR, SPIRAL)) {
         return false;
     }
-    if (matched) return true;
-    if (ContainsBoth(*this, partner, TimeBomb, TimeBomb)) return false;
-
+    if (ContainsBoth(partner, TimeBomb, TimeBomb) && !matched) return false;
     const bool hasBonus = IsBonus(currentType) || IsBonus(partner.currentType);
-    if (hasBonus && !(CombinableWithBonus && partner.CombinableWithBonus)) return false;
-    return freeMove || IsSwitchBonus(partner);
+    return matched || !hasBonus || (CombinableWithBonus && partner.CombinableWithBonus);
 }
 
 bool Item::IsSwitchBonus(const Item& partner) const {
     using enum ItemsTypes;
-    if (currentType == MULTICOLOR || partner.currentType == MULTICOLOR) return true;
-    const auto isSpecial = [](const Item& item) {
-        return item.currentType != NONE && item.currentType != INGREDIENT && item.Combinable;
-    };
-    return isSpecial(*this) && isSpecial(partner);
+    if (currentType == MULTICOLOR || partner.currentType == MULTICOLOR) {
+        return Combinable || partner.Combinable ||
+               (currentType == MULTICOLOR && partner.currentType == MULTICOLOR);
+    }
+    return currentType > NONE && partner.currentType > NONE && currentType != INGREDIENT &&
+           partner.currentType != INGREDIENT && Combinable && partner.Combinable;
 }
 
 }  // namespace qb

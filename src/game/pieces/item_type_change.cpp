@@ -1,19 +1,20 @@
 #include "game/board/square.h"
 #include "game/flow/level_manager.h"
+#include "game/flow/object_pooler.h"
 #include "game/pieces/item.h"
 #include "game/screens/sound/sound_base.h"
 
 namespace qb {
-namespace {
 
-// Outlasts the slowest blast that the same match can set off, a package's.
-constexpr float kProtectedSeconds = 0.8f;
-
-}  // namespace
+void Item::SetNextType(ItemsTypes kind) {
+    nextType = kind;
+}
 
 void Item::SetType(ItemsTypes newType, const ChangeOptions& options) {
     nextType = newType;
-    ChangeType(options);
+    ChangeOptions change = options;
+    change.dontDestroyForThisCombine = false;
+    ChangeType(change);
 }
 
 void Item::ChangeType(const ChangeOptions& options) {
@@ -23,24 +24,22 @@ void Item::ChangeType(const ChangeOptions& options) {
     }
 
     const Ref<Square> cell = square;
-    const ItemsTypes kind = std::exchange(nextType, ItemsTypes::NONE);
-    const Ref<Item> successor =
-        cell->GenItem(false, kind, colorableComponent ? color() : Square::kRandomColor);
+    const Ref<Item> successor = cell->GenItem(false, nextType, color());
+    if (!successor) return;
+    if (explodedItem) successor->combinationID = explodedItem->Id();
+    successor->dontDestroyForThisCombine = options.dontDestroyForThisCombine;
+    successor->Object().SetPosition(Object().Position(), kRestDepth);
+    successor->debugType = successor->currentType;
+
     cell->SetItem(successor);
-    if (options.dontDestroyForThisCombine) {
-        successor->dontDestroyForThisCombine = true;
-        successor->StartRoutine(successor->LiftProtection());
-    }
-
-    // A piece that is being destroyed sees that through first.
-    if (!destroying) OnDestroyItem();
+    successor->Object().SetPosition(cell->Object().Position(), kRestDepth);
+    nextType = ItemsTypes::NONE;
     if (options.destroyBlock) cell->DestroyBlock();
-    if (options.callback) options.callback(successor);
-}
 
-Routine Item::LiftProtection() {
-    co_await Seconds(kProtectedSeconds);
-    dontDestroyForThisCombine = false;
+    if (cell->item == this) cell->SetItem({});
+    // A piece that is being destroyed sees that through first.
+    if (!destroying) ObjectPooler::Instance->PutBack(&Object());
+    if (options.callback) options.callback(successor);
 }
 
 }  // namespace qb

@@ -25,6 +25,14 @@ DesktopLog::DesktopLog(const std::filesystem::path& file, LogLevel consoleLevel)
     const auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
     console->set_level(ToSpdlog(consoleLevel));
     logger = std::make_unique<spdlog::logger>("quillberry", console);
+    // A log made by an older version may be readable by all; new ones follow the process's mask.
+    namespace fs = std::filesystem;
+    for (const fs::path& written :
+         {file, fs::path(spdlog::sinks::rotating_file_sink_mt::calc_filename(file.string(), 1))}) {
+        std::error_code missing;
+        fs::permissions(written, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove,
+                        missing);
+    }
     try {
         logger->sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
             file.string(), kMaxFileBytes, kOldFilesKept));

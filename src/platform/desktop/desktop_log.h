@@ -12,7 +12,7 @@ class logger;
 namespace qb::platform {
 
 // Takes the log while it lives. Every line goes to `file`, which is rotated; those of `consoleLevel` and
-// above also go to standard error.
+// above also go to standard error. `Write` may be called from any thread.
 class DesktopLog final : public LogSink {
 public:
     explicit DesktopLog(const std::filesystem::path& file, LogLevel consoleLevel = LogLevel::Error);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -33,6 +34,7 @@ DataFolder::DataFolder(fs::path folder) : path(std::move(folder)) {
     // The system drops the lock with the process, so a crash leaves nothing to clean up.
     lockFile = open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (lockFile < 0) Refuse(path, std::strerror(errno));
+    fchmod(lockFile, S_IRUSR | S_IWUSR);
     if (flock(lockFile, LOCK_EX | LOCK_NB) != 0) {
         const int cause = errno;
         close(lockFile);

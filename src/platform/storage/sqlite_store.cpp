@@ -87,18 +87,64 @@ void CheckIntegrity(sqlite3* database) {
     if (check.Text(0) != "ok") throw DatabaseError(SQLITE_CORRUPT, "it fails the integrity check");
 }
 
-// SQLite would create the file readable by all, and gives its journals the file's own mode.
+// The database and its journals, which are set aside together.
+constexpr const char* kPartSuffixes[] = {"-wal", "-shm", ""};
+
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+
+// SQLite would create the file readable by all, and gives new journals the file's own mode. Files of an
+// older version may be readable by all.
 void CreatePrivate(const fs::path& file) {
-    constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
     const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnly);
     if (descriptor < 0)
         throw std::system_error(errno, std::generic_category(), "Cannot open " + file.string());
     fchmod(descriptor, kOwnerOnly);
     close(descriptor);
+    for (const char* suffix : {"-wal", "-shm"}) chmod((file.string() + suffix).c_str(), kOwnerOnly);
 }
 
-// The database and its journals, which are set aside together.
-constexpr const char* kPartSuffixes[] = {"-wal", "-shm", ""};
+// What a start found sound, to fall back on when the file is damaged later.
+fs::path LastGoodCopyOf(const fs::path& file) {
+    return file.string() + ".last-good";
+}
+
+using Values = SettingsStore::Values;
+
+// Every row that the damaged b-tree still gives up: read forwards and backwards, so that the rows on both
+// sides of a bad page are found.
+Values ReadWhatIsLeft(sqlite3* database) {
+    Values found;
+    if (!database) return found;
+    for (const char* sql : {"SELECT key, value FROM settings ORDER BY key ASC",
+                            "SELECT key, value FROM settings ORDER BY key DESC"}) {
+        try {
+            Statement rows(database, sql);
+            while (rows.Step()) found.emplace(rows.Text(0), rows.Value(1));
+        } catch (const DatabaseError&) {
+            // The rest is behind the damage.
+        }
+    }
+    return found;
+}
+
+Values ReadLastGoodCopy(const fs::path& file) {
+    const fs::path copy = LastGoodCopyOf(file);
+    if (!fs::exists(copy)) return {};
+    sqlite3* opened = nullptr;
+    sqlite3_open_v2(copy.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
+    Values found;
+    try {
+        CheckIntegrity(opened);
+        Statement rows(opened, "SELECT key, value FROM settings");
+        while (rows.Step()) found.emplace(rows.Text(0), rows.Value(1));
+    } catch (const DatabaseError& error) {
+        LogError("The last good copy of the settings, {}, cannot be read either: {}", copy.string(),
+                 error.what());
+        return {};
+    }
+    return found;
+}
 
 // Never the name of any part of a file set aside before, so that no rename replaces one.
 fs::path UnusedNameBeside(const fs::path& file) {
@@ -118,9 +164,15 @@ SqliteStore::SqliteStore(fs::path path) : file(std::move(path)), database(nullpt
         if (!error.MeansDamage()) {
             throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), error.what()));
         }
-        SetAside(error.what());
+        // The damaged file is newer than the copy wherever it can still be read.
+        Values rescued = ReadWhatIsLeft(database.get());
+        rescued.merge(ReadLastGoodCopy(file));
+        SetAside(error.what(), rescued.size());
         Open();
+        values = std::move(rescued);
+        Save();
     }
+    KeepGoodCopy();
 }
 
 SqliteStore::~SqliteStore() {
@@ -150,7 +202,31 @@ void SqliteStore::Open() {
     saved = values;
 }
 
-void SqliteStore::SetAside(std::string_view damage) {
+// Written beside the file and then renamed over the last copy, so that a crash leaves one sound copy.
+void SqliteStore::KeepGoodCopy() {
+    const fs::path copy = LastGoodCopyOf(file);
+    const fs::path fresh = copy.string() + ".new";
+    try {
+        fs::remove(fresh);
+        CreatePrivate(fresh);
+        {
+            sqlite3* opened = nullptr;
+            const int result = sqlite3_open_v2(fresh.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+            const std::unique_ptr<sqlite3, int (*)(sqlite3*)> target(opened, sqlite3_close);
+            if (result != SQLITE_OK) throw DatabaseError(opened);
+            Execute(opened, "PRAGMA synchronous = FULL");
+            sqlite3_backup* backup = sqlite3_backup_init(opened, "main", database.get(), "main");
+            if (!backup) throw DatabaseError(opened);
+            sqlite3_backup_step(backup, -1);
+            if (sqlite3_backup_finish(backup) != SQLITE_OK) throw DatabaseError(opened);
+        }
+        fs::rename(fresh, copy);
+    } catch (const std::exception& error) {
+        LogError("Cannot keep a copy of the settings as {}: {}", copy.string(), error.what());
+    }
+}
+
+void SqliteStore::SetAside(std::string_view damage, std::size_t rescued) {
     // Closing must not fold the journal into the damaged file: both are kept as found.
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database.reset();
@@ -160,8 +236,10 @@ void SqliteStore::SetAside(std::string_view damage) {
         const fs::path part = file.string() + suffix;
         if (fs::exists(part)) fs::rename(part, aside.string() + suffix);
     }
-    LogError("The settings file {} is damaged ({}). It is kept as {}, and a fresh one takes its place.",
-             file.string(), damage, aside.filename().string());
+    LogError(
+        "The settings file {} is damaged ({}). It is kept as {}, and a fresh one takes its place with the {} "
+        "settings that it or its last good copy still held.",
+        file.string(), damage, aside.filename().string(), rescued);
 }
 
 void SqliteStore::Save() {

@@ -12,7 +12,9 @@ namespace qb::platform {
 // The settings in a database file that only its owner can read. Each save is one transaction.
 class SqliteStore final : public SettingsStore {
 public:
-    // A damaged file is set aside and replaced. Throws if the file cannot be used for any other reason.
+    // A damaged file is set aside and replaced by one that holds what can still be read of it, over the last
+    // good copy, which each sound start keeps beside the file. Throws if the file cannot be used for any
+    // other reason.
     explicit SqliteStore(std::filesystem::path file);
     // Saves.
     ~SqliteStore() override;
@@ -21,7 +23,8 @@ public:
 
 private:
     void Open();
-    void SetAside(std::string_view damage);
+    void KeepGoodCopy();
+    void SetAside(std::string_view damage, std::size_t rescued);
     void WriteChanges();
 
     std::filesystem::path file;

@@ -1,6 +1,8 @@
 #include "shell/common/scene_utils.h"
 
 #include "engine/render/screen.h"
+#include "engine/render/text/utf8.h"
+#include "engine/services/display.h"
 #include "engine/ui/controls/event_trigger.h"
 #include "engine/ui/graphics/label.h"
 
@@ -11,12 +13,14 @@ Ref<RectTransform> GetRectTransform(Ref<SceneObject> object) {
 }
 
 void DestroyAllChilds(SceneObject& target, bool destroyImmediate) {
-    for (const Ref<SceneObject>& child : target.Children()) {
+    for (const Ref<SceneObject>& child : target.Children()) recycleList.push_back(child);
+    for (const Ref<SceneObject>& child : recycleList) {
         child->Destroy();
         if (!destroyImmediate) continue;
         child->SetActive(false);
         child->SetParent({});
     }
+    recycleList.clear();
 }
 
 void AddListerner(Graphic& graphic, PointerEvent eventType, std::function<void()> action) {
@@ -25,9 +29,14 @@ void AddListerner(Graphic& graphic, PointerEvent eventType, std::function<void()
 }
 
 float GetTextLen(const Label& label) {
-    TextBlock block;
-    block.Layout(Screen::Font(), label.text, {.size = label.fontSize, .wrap = false}, Vec2(0));
-    return block.Size().x;
+    Typeface& font = Screen::Font();
+    float length = 0;
+    for (std::string_view rest = label.text; !rest.empty();) {
+        const char* start = rest.data();
+        TakeCodePoint(rest);
+        length += font.Width(std::string_view(start, rest.data())) * label.fontSize;
+    }
+    return length;
 }
 
 }  // namespace qb::Utils

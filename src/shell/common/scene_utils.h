@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/ui/controls/pointer_handler.h"
 
@@ -30,11 +31,13 @@ Ref<RectTransform> GetRectTransform(Ref<SceneObject> object);
 
 // With `destroyImmediate` the children leave the target at once, not only at the end of the frame.
 void DestroyAllChilds(SceneObject& target, bool destroyImmediate);
+// The children that `DestroyAllChilds` is going through; empty between its calls.
+inline std::vector<Ref<SceneObject>> recycleList;
 
 // Makes the graphic take the pointer, and calls `action` on that event for as long as the graphic lives.
 void AddListerner(Graphic& graphic, PointerEvent eventType, std::function<void()> action);
 
-// The width of the label's text on one line, at its full size.
+// The sum of the advances of the label's characters at its full size.
 float GetTextLen(const Label& label);
 
 }  // namespace qb::Utils

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace qb::Tools {
@@ -30,4 +31,18 @@ std::string_view GetColor(int consumeNum, int curGold);
 
 void ClearCharArray(std::span<char> chars, std::size_t size);
 
+// Kept for the callers of the marks' bookkeeping, which has nothing to check.
+inline void CheckMarkMaxIndex(std::string_view /*guid*/) {}
+
 }  // namespace qb::Tools
+
+namespace qb::common {
+
+// A text to go with a value, such as an enumeration's.
+struct StringValueAttribute {
+    explicit StringValueAttribute(std::string value) : StringValue(std::move(value)) {}
+
+    std::string StringValue;
+};
+
+}  // namespace qb::common

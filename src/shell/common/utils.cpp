@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <limits>
 #include <stdexcept>
@@ -24,6 +25,16 @@ bool IsBase(int base) {
 
 std::tm ServerCalendar(std::uint32_t timestamp) {
     return fmt::gmtime(system_clock::to_time_t(TimestampToDateTime(timestamp)));
+}
+
+// A fraction of a second and a "Z" may follow; whole seconds are kept, and no zone is applied.
+bool IsEndOfDate(const char* rest) {
+    if (*rest == '.') {
+        do ++rest;
+        while (std::isdigit(static_cast<unsigned char>(*rest)));
+    }
+    if (*rest == 'Z') ++rest;
+    return *rest == '\0';
 }
 
 }  // namespace
@@ -82,10 +93,13 @@ std::string TimestampToDay(std::uint32_t timestamp) {
 }
 
 std::uint32_t DateStrToTimestamp(const std::string& dateStr) {
-    for (const char* format : {"%Y-%m-%d %H:%M:%S", "%Y-%m-%dT%H:%M:%S", "%Y-%m-%d"}) {
+    constexpr const char* kForms[] = {"%Y-%m-%d %H:%M:%S", "%Y-%m-%dT%H:%M:%S", "%Y-%m-%d %H:%M",
+                                      "%Y-%m-%d",          "%Y/%m/%d %H:%M:%S", "%Y/%m/%d",
+                                      "%m/%d/%Y %H:%M:%S", "%m/%d/%Y"};
+    for (const char* form : kForms) {
         std::tm calendar{};
-        const char* rest = strptime(dateStr.c_str(), format, &calendar);
-        if (rest && *rest == '\0') return static_cast<std::uint32_t>(timegm(&calendar));
+        const char* rest = strptime(dateStr.c_str(), form, &calendar);
+        if (rest && IsEndOfDate(rest)) return static_cast<std::uint32_t>(timegm(&calendar));
     }
     throw std::invalid_argument(fmt::format("\"{}\" is not a date", dateStr));
 }

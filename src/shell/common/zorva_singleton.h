@@ -23,9 +23,10 @@ public:
 protected:
     bool IsTheInstance() const { return instance == static_cast<const T*>(this); }
 
+    // A component that the accessor found before this ran is in the slot already, and goes too.
     void OnCreate() override {
         Object().KeepAcrossLoads();
-        if (instance && !IsTheInstance()) return DiscardCopy(Object());
+        if (instance) return DiscardCopy(Object());
         instance = static_cast<T*>(this);
     }
 

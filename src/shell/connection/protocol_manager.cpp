@@ -103,8 +103,11 @@ bool ProtocolManager::Connected() const {
     return WebSocketManager::Instance().IsOpen();
 }
 
+bool ProtocolManager::IsUnderWay() const {
+    return lookup.Running() || Connected() || WebSocketManager::Instance().IsConnecting();
+}
+
 void ProtocolManager::Close() {
-    lookup.Stop();
     WebSocketManager::Instance().UnInit();
     WebSocketManager::Instance().Close();
 }

@@ -30,7 +30,9 @@ public:
     void HandleNetMsg(MessageId msgId, std::string_view body);
     void Send(MessageId msgId, const ProtoMessage& message);
     bool Connected() const;
-    // Ends the lookup and the connection, and forbids reconnecting.
+    // A lookup or a connection is on its way.
+    bool IsUnderWay() const;
+    // Drops the connection and forbids reconnecting.
     void Close();
     void Reconnect();
     void SendProtoHeartbeatReq();
@@ -76,6 +78,9 @@ public:
     void SendProtoGmCommandReq(const std::string& command);
     void SendProtoClientSpeedUpRpt(std::int64_t clientServerTime, std::int64_t clientTick,
                                    std::int64_t tickDiff, std::int64_t newTickDiff);
+    // Neither request has a message id, so nothing goes out.
+    static void SendProtoLevelUpReq() {}
+    static void SendProtoActivityListReq() {}
 
     // --- Mail, chat and rankings
 
@@ -173,12 +178,19 @@ private:
     void OnProtoMailListAck(const message_proto_mail_list_ack&) {}
     void OnProtoRankLookupSelfAck(const message_proto_rank_lookup_self_ack&) {}
     void OnProtoPurchaseNotify(const message_proto_purchase_notify&) {}
+    // Its reply has no id either, so it is in no table and never runs.
+    void OnProtoActivityListAck(const message_proto_activity_list_ack&) {}
     static void OnProtoBindAccountAck(std::string_view) {}
     static void OnProtoItemPackageNotify(std::string_view) {}
     static void OnProtoTestAck(std::string_view) {}
 
+    // A chain that cannot go on starts again later, as after a give-up.
+    static void GiveUp();
+
     std::unordered_map<MessageId, MsgHandleDelegate> keyValuePairs;
     RoutineHandle lookup;
+    std::string LoginGateIp, GateIp;
+    int LoginGatePort = 0, GatePort = 0;
     // The game service that the login reply named.
     std::uint32_t MainType = 0;
     std::uint32_t MainId = 0;

@@ -61,7 +61,7 @@ void ProtocolManager::OnProtoRegisterAck(const message_proto_register_ack& reply
         fmt::format("{}:{} {}", reply.GetTypeName(), LogName(reply.error_code()), reply.gate_id());
     if (reply.error_code() != error_success) {
         LogError("{}", line);
-        return Main::Instance->RetryLoginLater();
+        return GiveUp();
     }
     if (ServiceType == ServerType::LoginGateService) {
         LogInAtLoginGateway(reply.account());
@@ -149,12 +149,12 @@ void ProtocolManager::OnProtoLoginAck(const message_proto_login_ack& reply) {
     Main& main = *Main::Instance;
     if (!Succeeded(reply, reply.error_code())) {
         AuthManager::DeleteAccountCache(false);
-        return main.RetryLoginLater();
+        return GiveUp();
     }
     const GatewayAddress gateway{reply.gate_ip(), reply.gate_port()};
     if (!AuthManager::UsesDomainMode() && !gateway.IsSound()) {
         LogError("{}: refused the gateway ip:{} port:{}", reply.GetTypeName(), gateway.ip, gateway.port);
-        return main.RetryLoginLater();
+        return GiveUp();
     }
 
     main.Account = reply.account();
@@ -173,7 +173,7 @@ void ProtocolManager::SendProtoQueryUserInfoReq(const std::string& account) {
 
 void ProtocolManager::OnProtoQueryUserinfoAck(const message_proto_query_userinfo_ack& reply) {
     Main& main = *Main::Instance;
-    if (!Succeeded(reply, reply.error_code())) return main.RetryLoginLater();
+    if (!Succeeded(reply, reply.error_code())) return GiveUp();
 
     LogInfo("query {} user info ", reply.users_size());
     if (reply.users().empty()) {
@@ -186,6 +186,7 @@ void ProtocolManager::OnProtoQueryUserinfoAck(const message_proto_query_userinfo
 
 void ProtocolManager::SendProtoLoginMainReq(const std::string& account, const std::string& username,
                                             std::uint64_t userid, int job, int sex) {
+    Main::Instance->ShowLoading(false);
     message_proto_login_main_req request;
     request.set_uid(userid);
     request.set_account(account);
@@ -198,7 +199,7 @@ void ProtocolManager::SendProtoLoginMainReq(const std::string& account, const st
 
 void ProtocolManager::OnProtoLoginMainAck(const message_proto_login_main_ack& reply) {
     Main& main = *Main::Instance;
-    if (!Succeeded(reply, reply.error_code())) return main.RetryLoginLater();
+    if (!Succeeded(reply, reply.error_code())) return GiveUp();
 
     LogInfo("account:{} uid:{} login success...", MaskAccount(main.Account), reply.uid());
     main.UID = reply.uid();

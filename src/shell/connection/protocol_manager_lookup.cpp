@@ -42,17 +42,27 @@ void ProtocolManager::OnLookupReply(std::string_view reply) {
     const GatewayAddress gateway = ParseLookupReply(reply);
     if (gateway.IsSound()) return SetLoginGate(gateway.ip, static_cast<int>(gateway.port));
     LogError("login info is error ip:{} port:{}", gateway.ip, gateway.port);
-    Main::Instance->RetryLoginLater();
+    GiveUp();
 }
 
 void ProtocolManager::SetLoginGate(const std::string& ip, int port) {
+    LoginGateIp = ip;
+    LoginGatePort = port;
     ServiceType = ServerType::LoginGateService;
+    WebSocketManager::Instance().Close();
     WebSocketManager::Instance().Init(ip, port);
 }
 
 void ProtocolManager::SetGate(const std::string& ip, int port) {
+    GateIp = ip;
+    GatePort = port;
     ServiceType = ServerType::GateService;
+    WebSocketManager::Instance().Close();
     WebSocketManager::Instance().Init(ip, port);
+}
+
+void ProtocolManager::GiveUp() {
+    Main::Instance->OpenErrorConfirmUI();
 }
 
 }  // namespace qb

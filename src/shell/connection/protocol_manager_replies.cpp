@@ -5,8 +5,8 @@
 #include "shell/common/event_manager.h"
 #include "shell/common/log_text.h"
 #include "shell/connection/protocol_manager.h"
-#include "shell/connection/web_socket_manager.h"
 #include "shell/root/client_main.h"
+#include "shell/root/game_link.h"
 
 namespace qb {
 namespace {
@@ -32,21 +32,22 @@ std::string JsonForLog(message_proto_user_data_ack reply, const std::string& acc
 
 void ProtocolManager::OnProtoUserDataAck(const message_proto_user_data_ack& reply) {
     Main& main = *Main::Instance;
-    WebSocketManager::Instance().NotePlayerArrived();
-    main.SetServerTime(reply.tick());
+    main.ServerTime(reply.tick());
     if (reply.has_feature()) main.Feature = reply.feature();
     if (reply.has_set_data()) main.SetData = reply.set_data();
     if (reply.has_cli_scatter_data()) main.ScatterData = reply.cli_scatter_data();
     Tell(Search::ActiveOnly, &FreeAdsListener::CheckFreeAds);
     LogWarning("{}:{}", reply.GetTypeName(), JsonForLog(reply, main.Account));
-    main.BeginPlaying();
+    main.IsPlaying = true;
+    main.Object().GetComponent<GameLink>()->LoginWithFB();
+    // A good reconnect is over only now; before, its steps would still count towards the give-up.
     EventManager::Broadcast(EventDefine::ConnectServerSuccess);
 }
 
 void ProtocolManager::OnProtoHeartbeatAck(const message_proto_heartbeat_ack& reply) {
     LogInfo("{}:{} {}", reply.GetTypeName(), BoolText(reply.ack()), reply.tick());
     Main::Instance->HeartBeatAckTick = 0;
-    Main::Instance->SetServerTime(reply.tick());
+    Main::Instance->ServerTime(reply.tick());
 }
 
 void ProtocolManager::OnProtoErrorCodeNotify(const message_proto_error_code_notify& push) {

@@ -16,23 +16,32 @@ bool AtGameGateway() {
     return ProtocolManager::Instance().ServiceType == ServerType::GateService;
 }
 
+constexpr float kLongAgo = 1;
+
+// The game gateway's loss makes the heartbeat overdue, so that a playing client reconnects on the next frame.
 void ReportLostConnection() {
-    if (AtGameGateway()) Main::Instance->NoteConnectionLost();
-    if (Main::Instance->IsLoggingIn()) Main::Instance->RetryLoginLater();
+    Main& main = *Main::Instance;
+    if (AtGameGateway()) main.HeartBeatTick = main.HeartBeatAckTick = kLongAgo;
+}
+
+// Only a playing client's game gateway is reconnected by the heartbeat; any other login that breaks off
+// starts again after the give-up's wait.
+void GiveUpUnlessReconnecting() {
+    if (!Main::Instance->IsPlaying || !AtGameGateway()) Main::Instance->OpenErrorConfirmUI();
 }
 
 }  // namespace
 
 void WebSocketManager::Init(std::string gatewayIp, int gatewayPort) {
+    LogInfo("ServiceType={}ip={} port={}", EnumName(ProtocolManager::Instance().ServiceType), gatewayIp,
+            gatewayPort);
     ip = std::move(gatewayIp);
     port = gatewayPort;
-    LogInfo("ServiceType={}ip={} port={}", EnumName(ProtocolManager::Instance().ServiceType), ip, port);
     Start();
 }
 
 void WebSocketManager::Start() {
     Close();
-    playerArrived = false;
     ProtocolManager::Instance().canReconnect = true;
     EventManager::Broadcast(EventDefine::ConnectServer);
 
@@ -99,11 +108,13 @@ void WebSocketManager::Socket_OnMessage(std::string_view bytes, bool isBinary) {
 void WebSocketManager::Socket_OnClose(int status, std::string_view reason) {
     ReportLostConnection();
     LogWarning("Closed: StatusCode: {}, Reason: {}", status, reason);
+    GiveUpUnlessReconnecting();
 }
 
 void WebSocketManager::Socket_OnError(std::string_view message) {
     ReportLostConnection();
     LogError("Error: {}", message);
+    GiveUpUnlessReconnecting();
 }
 
 }  // namespace qb

@@ -25,9 +25,7 @@ public:
     void Abort();
 
     bool IsOpen() const { return websocket && websocket->State() == WebSocketState::Open; }
-    // Whether the player's records have come over the connection that is open now.
-    bool CarriesPlayer() const { return IsOpen() && playerArrived; }
-    void NotePlayerArrived() { playerArrived = true; }
+    bool IsConnecting() const { return websocket && websocket->State() == WebSocketState::Connecting; }
     // Silently dropped unless the connection is open.
     void SendMsg(MessageId msgId, const ProtoMessage& message);
 
@@ -41,7 +39,6 @@ private:
 
     std::string ip = "127.0.0.1";
     int port = 0;
-    bool playerArrived = false;
     std::unique_ptr<WebSocket> websocket;
 };
 

@@ -65,7 +65,6 @@ void AuthManager::OnCreate() {
     Instance = this;
     Object().KeepAcrossLoads();
     LoginAddress = ShellSettings::Current().loginAddress;
-    LoginPoint = ShellSettings::Current().loginPort;
 
     RequestVersion([] { LogInfo("--------->>>> get login info"); });
     LoginMenu.SetLoadingMessage(false, "");
@@ -94,7 +93,10 @@ void AuthManager::WireButtons() {
     LoginMenu.SignInWithTapButton->onClick.Subscribe(this, &AuthManager::OnTapTapButton);
     LoginMenu.SignInWithGuestButton->onClick.Subscribe(this, &AuthManager::OnGuestButton);
     LoginMenu.SignInWithWXButton->onClick.Subscribe(this, &AuthManager::OnWXButton);
-    LoginMenu.agreeButton->onClick.Subscribe(this, [this] { LoginMenu.protocolParent->SetActive(false); });
+    LoginMenu.agreeButton->onClick.Subscribe(this, [this] {
+        LoginMenu.protocolParent->SetActive(false);
+        agreeProtocol = true;
+    });
     LoginMenu.refuseButton->onClick.Subscribe(this, Quit);
     LoginMenu.repairBtn->onClick.Subscribe(this, [] {
         DeleteKeys({shell_keys::kTapTapAccount, shell_keys::kCodeVersion});
@@ -115,7 +117,7 @@ void AuthManager::OnGuestButton() {
 void AuthManager::OnTapTapButton() {
     if (IsQuestVersion || maintenance) return;
     LoginType = login_type_taptap;
-    if (LoginPoint == 0) RequestVersion({});
+    if (LoginPoint == 0) RequestVersion([this] { agreeProtocol = true; });
 }
 
 void AuthManager::OnWXButton() {

@@ -59,9 +59,10 @@ public:
     bool IsQuestVersion = false;  // a manifest request is in flight
     bool maintenance = false;
     std::string LoginAddress;
-    int LoginPoint = 0;
+    int LoginPoint = 0;  // not 0 once a manifest has named it
     int PurchasePort = 0;
     std::string codeVersion = "1.0.1", resVersion = "1.0.1";
+    bool agreeProtocol = false;  // the player accepted the agreement
 
     LOGIN_TYPE LoginType = login_type_guest;
     LANG_TYPE LangType = lang_type_simple;

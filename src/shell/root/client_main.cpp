@@ -3,7 +3,6 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/services/device.h"
-#include "protocol/link/screen_links.h"
 #include "shell/common/event_manager.h"
 #include "shell/common/tools.h"
 #include "shell/connection/protocol_manager.h"
@@ -19,30 +18,25 @@ constexpr int kFrameRate = 200;
 constexpr float kFirstLoginDelay = 0.1f;
 constexpr float kLoginRetrySeconds = 30;
 
-void LookUpLoginGateway() {
-    const Ref<AuthManager> auth = AuthManager::Instance;
-    const ShellSettings& settings = ShellSettings::Current();
-    ProtocolManager::Instance().GetLoginAddress(auth ? auth->LoginAddress : settings.loginAddress,
-                                                auth ? auth->LoginPoint : settings.loginPort);
-}
-
 }  // namespace
 
 void Main::OnCreate() {
-    if (Instance) return DiscardCopy(Object());
     Object().KeepAcrossLoads();
+    if (Instance) return DiscardCopy(Object());
     Instance = this;
     Password = ShellSettings::Current().debugPassword;
     Object().AddComponent<GameLink>();
 }
 
 void Main::OnEnable() {
+    EventManager::AddListener(EventDefine::ConnectServer, Callback(this, &Main::OpenConnectUI));
     EventManager::AddListener(EventDefine::ConnectServerSuccess,
                               Callback(this, &Main::GameConnectServerSuccess));
     EventManager::AddListener(EventDefine::ConnectServerFail, Callback(this, &Main::OpenErrorConfirmUI));
 }
 
 void Main::OnDisable() {
+    EventManager::RemoveListener(EventDefine::ConnectServer, Callback(this, &Main::OpenConnectUI));
     EventManager::RemoveListener(EventDefine::ConnectServerSuccess,
                                  Callback(this, &Main::GameConnectServerSuccess));
     EventManager::RemoveListener(EventDefine::ConnectServerFail, Callback(this, &Main::OpenErrorConfirmUI));
@@ -53,16 +47,14 @@ void Main::OnFirstFrame() {
     RunSettings& run = Engine::Current().services.device.runSettings;
     run.runInBackground = true;
     run.keepScreenAwake = true;
+    OnStart();
     run.vSync = false;
     run.targetFrameRate = kFrameRate;
-    OnStart();
 }
 
 void Main::OnUpdate() {
     if (pauseStatus) return;
-    AnnounceLogin();
     KeepAlive();
-    // AuthManager is hidden during the game, and a revocation must still get through.
     if (AuthManager::Instance) AuthManager::Instance->UpdateAppleService();
 }
 
@@ -75,15 +67,16 @@ void Main::OnPause(bool paused) {
 void Main::OnStart() {
     if (std::exchange(IsInitialize, true)) return;
     Clear();
-    ScheduleLogin(kFirstLoginDelay);
+    StartLoginInfo(kFirstLoginDelay);
 }
 
 void Main::Clear() {
     ProtocolManager::Instance().Close();
-    StopLogin();
-    ResetTick();
     IsPlaying = false;
-    loginAwaitsListener = false;
+    serverTime = 0;
+    ReconnectTime = 0;
+    firstServerTime = true;
+    HeartBeatTick = HeartBeatAckTick = 0;
 }
 
 void Main::OnLogout() {
@@ -96,71 +89,57 @@ void Main::EnterLogin() {
     Scene::Load(kLoginScene);
 }
 
+// After a logout nothing else would log in again; a login that waits to be retried starts now.
 void Main::EnsureLogin() {
-    const bool reconnectsByItself = IsPlaying && !IsLoggingIn();
-    if (reconnectsByItself || login == Login::UnderWay || ProtocolManager::Instance().Connected()) return;
-    ScheduleLogin(0);
+    if (IsPlaying || ProtocolManager::Instance().IsUnderWay()) return;
+    loginInfo.Stop();
+    StartLoginInfo(0);
 }
 
-void Main::RetryLoginLater() {
-    if (login != Login::Waiting) ScheduleLogin(kLoginRetrySeconds);
+void Main::StartLoginInfo(float duration) {
+    loginInfo = StartRoutine(GetLoginInfo(duration));
 }
 
-void Main::ScheduleLogin(float seconds) {
-    StopLogin();
-    login = Login::Waiting;
-    loginRoutine = StartRoutine(GetLoginInfo(seconds));
-}
-
-void Main::StopLogin() {
-    loginRoutine.Stop();
-    login = Login::Idle;
-}
-
-// Runs until it is stopped, because a server can also end the chain by never answering.
 Routine Main::GetLoginInfo(float duration) {
     co_await Seconds(duration);
-    login = Login::UnderWay;
-    while (true) {
-        ProtocolManager::Instance().Close();
-        ResetTick();
-        LookUpLoginGateway();
-        co_await Seconds(kLoginRetrySeconds);
-        LogWarning("The login did not finish within {} seconds", kLoginRetrySeconds);
+    if (ProtocolManager::Instance().Connected()) co_return;
+    const Ref<AuthManager> auth = AuthManager::Instance;
+    const ShellSettings& settings = ShellSettings::Current();
+    if (auth) {
+        // Until a manifest names the port, the configured one goes with the built-in address.
+        const int port = auth->LoginPoint != 0 ? auth->LoginPoint : settings.loginPort;
+        ProtocolManager::Instance().GetLoginAddress(auth->LoginAddress, port);
+    } else {
+        ProtocolManager::Instance().GetLoginAddress(settings.loginAddress, settings.loginPort);
     }
 }
 
-void Main::BeginPlaying() {
-    IsPlaying = true;
-    loginAwaitsListener = true;
-}
-
-// From the update rather than the handler, so that a listener that is new this frame has had its first frame.
-void Main::AnnounceLogin() {
-    if (!loginAwaitsListener) return;
-    const Ref<LoginListener> listener = Scene::FindFirst<LoginListener>();
-    if (!listener) return;
-    loginAwaitsListener = false;
-    listener->LoginWithFB(std::to_string(UID));
-}
-
+// One wait at a time: give-ups that come while one is pending do not add lookups.
 void Main::OpenErrorConfirmUI() {
+    ShowLoading(false);
     ProtocolManager::Instance().Close();
     ResetTick();
-    RetryLoginLater();
+    ProtocolManager::Instance().canReconnect = false;
+    if (!loginInfo.Running()) StartLoginInfo(kLoginRetrySeconds);
+}
+
+void Main::OpenConnectUI() {
+    if (ProtocolManager::Instance().canReconnect) ShowLoading(false);
 }
 
 void Main::GameConnectServerSuccess() {
-    StopLogin();
+    ShowLoading(false);
     ResetTick();
 }
 
 std::uint32_t Main::ServerTime() const {
-    return Tools::GetClientLocalSec() - serverTimeDiff;
+    return Tools::GetClientLocalSec() - static_cast<std::uint32_t>(serverTimeDiff);
 }
 
-void Main::SetServerTime(std::uint32_t seconds) {
-    serverTimeDiff = Tools::GetClientLocalSec() - seconds;
+void Main::ServerTime(std::uint32_t seconds) {
+    serverTime = seconds;
+    serverTimeDiff = static_cast<std::int32_t>(Tools::GetClientLocalSec() - serverTime);
+    firstServerTime = false;
 }
 
 }  // namespace qb

@@ -8,42 +8,37 @@
 
 namespace qb {
 
-// The root of the client. It holds the signed-in player, runs the login until it succeeds, and keeps the
-// connection alive. The first one outlives scene loads; later copies go away.
+// The root of the client. It starts the login, holds the signed-in player and keeps the connection alive.
+// The first one outlives scene loads; later copies go away.
 class Main : public Component {
 public:
     static inline Ref<Main> Instance;
 
     // Starts the first login. Does nothing a second time.
     void OnStart();
-    // Disconnects and stops trying. The account and the records stay.
+    // Disconnects and forbids reconnecting. The account and the records stay.
     void Clear();
     void OnLogout();
     void EnterLogin();
-
-    // Logs in now, unless a connection is open or one is being sought.
+    // Starts the login now, unless it is under way or the player is in.
     void EnsureLogin();
-    // The chain cannot go on: it starts afresh after a wait, unless such a wait is already pending.
-    void RetryLoginLater();
-    bool IsLoggingIn() const { return login != Login::Idle; }
-    // The player's records have arrived; the game is told as soon as it can listen.
-    void BeginPlaying();
 
-    // Gives the connection up and tries the whole login again later.
+    // The give-up: everything is closed, and the login starts again after a wait.
     void OpenErrorConfirmUI();
+    void OpenConnectUI();
     void GameConnectServerSuccess();
-    // Makes the heartbeat's reply overdue, so that a playing client reconnects in its next update.
-    void NoteConnectionLost();
+    // There is no loading indicator; the hook stays for the callers that the flows name.
+    void ShowLoading(bool /*show*/) {}
     void ResetTick();
 
     // The server's clock in seconds, carried forward by the device's.
     std::uint32_t ServerTime() const;
-    void SetServerTime(std::uint32_t seconds);
+    void ServerTime(std::uint32_t seconds);
 
     // Moments of game time.
-    double HeartBeatTick = 0;     // when the next heartbeat is due; 0 for at once
-    double HeartBeatAckTick = 0;  // the deadline of the pending reply or reconnect step; 0 for none
-    int ReconnectTime = 0;        // reconnect steps since the last reset
+    float HeartBeatTick = 0;     // when the next heartbeat is due; 0 for at once
+    float HeartBeatAckTick = 0;  // the deadline of the pending reply or reconnect step; 0 for none
+    int ReconnectTime = 0;       // reconnect steps since the last reset
     bool IsPlaying = false;
 
     std::string Account = "JQ255";
@@ -56,8 +51,6 @@ public:
     client_set_data SetData;
 
 private:
-    enum class Login { Idle, Waiting, UnderWay };
-
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -65,21 +58,18 @@ private:
     void OnUpdate() override;
     void OnPause(bool paused) override;
 
-    void ScheduleLogin(float seconds);
-    void StopLogin();
     Routine GetLoginInfo(float duration);
-    void AnnounceLogin();
-
+    void StartLoginInfo(float duration);
     void KeepAlive();
-    void SendHeartbeat();
-    void TakeReconnectStep();
+    void SendHeartbeat(double now);
 
     bool IsInitialize = false;
     bool pauseStatus = false;
-    std::uint32_t serverTimeDiff = 0;  // the device's seconds less the server's, modulo 2^32
-    Login login = Login::Idle;
-    RoutineHandle loginRoutine;
-    bool loginAwaitsListener = false;
+    bool firstServerTime = true;
+    std::uint32_t serverTime = 0;
+    std::int32_t serverTimeDiff = 0;
+    // The one login that waits to start.
+    RoutineHandle loginInfo;
 };
 
 }  // namespace qb

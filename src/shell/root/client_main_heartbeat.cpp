@@ -7,47 +7,45 @@ namespace qb {
 namespace {
 
 // In seconds of game time.
-constexpr double kHeartbeatInterval = 30;
-constexpr double kReplyDeadline = 15;
-constexpr double kReconnectStep = 5;
-constexpr double kLongAgo = 1;
+constexpr float kHeartbeatInterval = 30;
+constexpr float kReplyDeadline = 15;
+constexpr float kReconnectStep = 5;
 
 constexpr int kLastReconnectStep = 4;
 
 }  // namespace
 
 void Main::KeepAlive() {
-    // A client that gave up is still playing, but reconnect steps would cut into its new login.
-    const bool mayReconnect = IsPlaying && !IsLoggingIn();
-    if (!mayReconnect && !ProtocolManager::Instance().Connected()) return;
-
-    const bool replyIsOverdue = HeartBeatAckTick > 0 && HeartBeatAckTick < Time::Now();
-    if (replyIsOverdue && mayReconnect) {
-        TakeReconnectStep();
-    } else if (replyIsOverdue) {
-        OpenErrorConfirmUI();
-    } else if (HeartBeatTick < Time::Now()) {
-        SendHeartbeat();
+    const double now = Time::Now();
+    const bool ackPassed = HeartBeatAckTick > 0 && HeartBeatAckTick < now;
+    const bool beatDue = HeartBeatTick < now;
+    const bool connected = ProtocolManager::Instance().Connected();
+    if (IsPlaying) {
+        if (ackPassed) {
+            ProtocolManager::Instance().Reconnect();
+            HeartBeatAckTick = static_cast<float>(now + kReconnectStep);
+            // Steps start a frame late, so the third ends a moment after the next heartbeat falls due; that
+            // heartbeat would put the fourth step off by 15 s. It waits for the step instead.
+            if (HeartBeatTick > now) HeartBeatTick = std::max(HeartBeatTick, HeartBeatAckTick);
+            if (++ReconnectTime >= kLastReconnectStep) OpenErrorConfirmUI();
+        } else if (beatDue && connected) {
+            // A heartbeat that cannot leave sets no deadline: steps would cut a connection, such as the
+            // login after a give-up, before it could have answered.
+            SendHeartbeat(now);
+        }
+    } else if (connected) {
+        if (ackPassed) {
+            OpenErrorConfirmUI();
+        } else if (beatDue) {
+            SendHeartbeat(now);
+        }
     }
 }
 
-void Main::SendHeartbeat() {
+void Main::SendHeartbeat(double now) {
     ProtocolManager::Instance().SendProtoHeartbeatReq();
-    HeartBeatTick = Time::Now() + kHeartbeatInterval;
-    HeartBeatAckTick = Time::Now() + kReplyDeadline;
-}
-
-void Main::TakeReconnectStep() {
-    ProtocolManager::Instance().Reconnect();
-    HeartBeatAckTick = Time::Now() + kReconnectStep;
-    // Each step starts a frame late, so the next heartbeat could slip in before the last one and put it off.
-    if (HeartBeatTick > Time::Now()) HeartBeatTick = std::max(HeartBeatTick, HeartBeatAckTick);
-    if (++ReconnectTime >= kLastReconnectStep) OpenErrorConfirmUI();
-}
-
-void Main::NoteConnectionLost() {
-    HeartBeatTick = kLongAgo;
-    HeartBeatAckTick = kLongAgo;
+    HeartBeatTick = static_cast<float>(now + kHeartbeatInterval);
+    HeartBeatAckTick = static_cast<float>(now + kReplyDeadline);
 }
 
 void Main::ResetTick() {

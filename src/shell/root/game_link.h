@@ -1,8 +1,8 @@
 #pragma once
 
+#include "protocol/link/screen_links.h"
 #include "protocol/link/shell_link.h"
 #include "shell/connection/protocol_manager.h"
-#include "shell/connection/web_socket_manager.h"
 #include "shell/root/client_main.h"
 
 namespace qb {
@@ -10,9 +10,8 @@ namespace qb {
 // The shell as the game sees it. `Main` adds it to its own object.
 class GameLink final : public Component, public ShellLink {
 public:
-    // An open socket is not enough: during a login, a report would put a stale or empty record over the
-    // server's.
-    bool Connected() const override { return WebSocketManager::Instance().CarriesPlayer(); }
+    // Until the records have come, a report would put an empty record over the server's.
+    bool Connected() const override { return Protocol().Connected() && Main::Instance->IsPlaying; }
     void OnLogout() override { Main::Instance->OnLogout(); }
 
     entity_feature& Feature() override { return Main::Instance->Feature; }
@@ -37,8 +36,22 @@ public:
         if (Connected()) Protocol().SendProtoDeleteAccountReq();
     }
 
+    // The game's network manager hears of the login once it is there and has had its first frame.
+    void LoginWithFB() { loginAwaitsListener = true; }
+
 private:
     static ProtocolManager& Protocol() { return ProtocolManager::Instance(); }
+
+    void OnUpdate() override {
+        if (!Main::Instance->IsPlaying) loginAwaitsListener = false;
+        if (!loginAwaitsListener) return;
+        const Ref<LoginListener> listener = Scene::FindFirst<LoginListener>();
+        if (!listener) return;
+        loginAwaitsListener = false;
+        listener->LoginWithFB(std::to_string(Main::Instance->UID));
+    }
+
+    bool loginAwaitsListener = false;
 };
 
 }  // namespace qb

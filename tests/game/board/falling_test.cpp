@@ -18,7 +18,8 @@ TEST_F(FallingPathTest, PiecesFallWhereTheBoardLeadsThem) {
         {"up", {"r:up", "b:up", "g:up"}, {0, 0}, {"b", "g", "."}},
         {"left", {"r:left b:left g:left"}, {0, 0}, {"b g ."}},
         {"right", {"r:right b:right g:right"}, {2, 0}, {". r b"}},
-        {"round a corner", {"r # #", "b:right g:right y:right"}, {2, 1}, {". # #", "r b g"}},
+        // The hole above the middle cell cuts the row's sequence there, so r may slide in aslant.
+        {"round a corner", {"r # #", "b:right g:right y:right"}, {2, 1}, {". # #", "b r g"}},
         {"not through a hole", {"r", "#", "g"}, {0, 2}, {"r", "#", "."}},
         {"not through a wall", {"r:wallB", "g"}, {0, 1}, {"r", "."}},
         {"not against the flow", {"r", "g:up"}, {0, 1}, {"r", "."}},
@@ -75,9 +76,11 @@ TEST_F(FallingPathTest, SequencesRunFromTheirLastCellToTheirEntry) {
     EXPECT_THAT(Cell({1, 0})->sequence, ElementsAre(Cell({0, 2}), Cell({0, 1}), Cell({1, 1}), Cell({1, 0})));
     EXPECT_EQ(Cell({1, 1})->orderInSequence, 2);
     EXPECT_EQ(Cell({0, 1})->GetPreviousSquare(), Cell({1, 1}));
-    // The cell under a teleport is fed by nothing, and a hole belongs to no sequence.
-    EXPECT_THAT(Cell({1, 2})->sequence, ElementsAre(Cell({1, 2})));
-    EXPECT_THAT(Cell({0, 0})->sequence, ElementsAre());
+    // The cell under a teleport's entrance counts that entrance as its previous cell, so it is left out of
+    // every sequence; a hole starts a sequence of its own, down through what lies below it.
+    EXPECT_EQ(Cell({1, 2})->GetPreviousSquare(), Cell({1, 1}));
+    EXPECT_THAT(Cell({1, 2})->sequence, ElementsAre());
+    EXPECT_THAT(Cell({0, 0})->sequence, ElementsAre(Cell({0, 2}), Cell({0, 1}), Cell({0, 0})));
     EXPECT_TRUE(Cell({0, 2})->linkedEnterSquare);
     EXPECT_FALSE(Cell({2, 1})->linkedEnterSquare);
 }

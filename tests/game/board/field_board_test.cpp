@@ -90,7 +90,9 @@ TEST_F(FieldBoardTest, FindsCellsAndPiecesByWhatSurroundsThem) {
     EXPECT_THAT(Field().GetSimpleItemsInRow(9), ElementsAre(Cell({1, 1})));
     EXPECT_THAT(Field().GetLonelyItemsOrCage(), ElementsAre(Piece({2, 1})));
     EXPECT_THAT(Field().GetMatches(), ElementsAre(ElementsAre(Piece({0, 1}), Piece({0, 2}), Piece({1, 2}))));
-    EXPECT_THAT(Field().GetCurrentSequence(Cell({0, 1})), ElementsAre(Cell({0, 2}), Cell({0, 1})));
+    // The entry's own sequence, and the one that starts in the hole above it.
+    EXPECT_THAT(Field().GetCurrentSequence(Cell({0, 1})),
+                ElementsAre(Cell({0, 2}), Cell({0, 1}), Cell({0, 2}), Cell({0, 1}), Cell({0, 0})));
     EXPECT_EQ(Field().GetItemsFromBottomOrder().front(), Piece({1, 2}));
 }
 
@@ -98,7 +100,7 @@ TEST_F(FieldBoardTest, NewColoursForACombineSpareThePlacedPieces) {
     Draw({.rows = {"r ?"}});
     std::set<int> placed, dealt;
     for (int draw = 0; draw < 20; ++draw) {
-        Field().ChangeFoundCombines({{.items = Field().GetItems()}});
+        Field().ChangeFoundCombines(std::vector<Combine>{{.items = Field().GetItems()}});
         placed.insert(Piece({0, 0})->color());
         dealt.insert(Piece({1, 0})->color());
     }
@@ -111,6 +113,14 @@ TEST_F(FieldBoardTest, CellsSwayInLinesAcrossTheirFlow) {
     EXPECT_THAT(*Cell({0, 1})->squaresGroup, testing::UnorderedElementsAre(Cell({0, 1}), Cell({1, 1})));
     EXPECT_THAT(*Cell({2, 0})->squaresGroup, testing::UnorderedElementsAre(Cell({2, 0}), Cell({2, 1})));
     EXPECT_EQ(Cell({0, 0})->squaresGroup, Cell({1, 0})->squaresGroup);
+}
+
+// The screen fit moves a board that is already filled.
+TEST_F(FieldBoardTest, AMovedBoardTakesItsPiecesAlong) {
+    Draw({.rows = {"r b", "g y"}});
+    Field().SetPosition(Field().GetPosition() + Vec2(3, 1));
+    for (const Ref<Square>& square : Field().GetSquares())
+        EXPECT_LT(Distance(square->item->Object().Position(), square->Object().Position()), 1e-4f);
 }
 
 }  // namespace

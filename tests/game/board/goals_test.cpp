@@ -151,9 +151,11 @@ TEST_F(GoalsTest, ThePanelTicksAMetGoalAndCrossesTheRestAfterALoss) {
 }
 
 TEST_F(GoalsTest, APooledPieceLosesTheMarkOfAnEarlierLevel) {
-    Draw({.rows = {"@ r"}, .goals = R"({ "targetType": "Spirals", "CountDrawer": 1 })"});
+    Draw({.rows = {"@ r"}, .goals = R"({ "targetType": "Spirals", "CountDrawer": 2 })"});
     const Ref<Item> spiral = Piece({0, 0});
     EXPECT_EQ(Field().GetTargetObjects().size(), 1u);
+    // Back in its pool with its mark.
+    Burst({0, 0});
     Draw({.rows = {"@ r:sugar"}, .goals = R"({ "targetType": "SugarSquare" })"});
     ASSERT_EQ(Piece({0, 0}), spiral);
     EXPECT_EQ(Field().GetTargetObjects().size(), 1u);

@@ -128,5 +128,29 @@ TEST_F(LayersTest, ChocolateSpawnersTakeTurnsAndCloseTheEntryTheyCover) {
     EXPECT_FALSE(Piece({1, 0}) || Piece({18, 0}));
 }
 
+// The second in which chocolate rests after growing outlasts the block that grew.
+TEST_F(LayersTest, ChocolateGrowsOnAfterTheBlockThatGrewIsEaten) {
+    Draw({.rows = {"?:choc r b g", "# y p y", "# g y b"}});
+    PassTurn();
+    ASSERT_THAT(Board(), ElementsAre("X X b g", "# y p y", "# g y b"));
+    Cell({0, 0})->DestroyBlock();
+    RunSeconds(1.1);
+    PassTurn();
+    EXPECT_THAT(Board(), ElementsAre(". X b g", "# X p y", "# g y b"));
+}
+
+// Once a spawner has gone, the spawners left must not find eaten chocolate in their lists.
+TEST_F(LayersTest, ASpawnerPassesOverEatenChocolateOnceAnotherHasGone) {
+    Draw({.rows = {"?:pot ? ? ? ? ? ?:pot"}, .refill = true});
+    for (int move = 0; move < 20 && !Cell({1, 0})->IsTypeExist(SquareTypes::ThrivingBlock); ++move)
+        PassTurn();
+    ASSERT_TRUE(Cell({1, 0})->IsTypeExist(SquareTypes::ThrivingBlock));
+    Cell({6, 0})->GetSubSquare()->Object().SetActive(false);
+    Cell({1, 0})->DestroyBlock();
+    RunUntilStill();
+    PassTurn();
+    EXPECT_TRUE(Cell({1, 0})->IsTypeExist(SquareTypes::ThrivingBlock));
+}
+
 }  // namespace
 }  // namespace qb

@@ -129,5 +129,18 @@ TEST_F(LevelLoadingTest, ThePanelShowsTheSmallestGoalFirstAndHidesStarsAndEmptyG
     EXPECT_EQ(level->GetLevelLogInfo(), "star:100-300-500 type:MOVES limit:25");
 }
 
+TEST_F(LevelLoadingTest, EveryNewRecordBecomesTheCurrentOne) {
+    const auto loaded = Load(LevelText(R"(". .")"));
+    EXPECT_EQ(LevelData::THIS, loaded.get());
+    loaded->maxCols(5);
+    EXPECT_EQ(loaded->GetField().maxCols, 5);
+    {
+        const LevelData shown(true, 7);
+        EXPECT_EQ(LevelData::THIS, &shown);
+        EXPECT_EQ(shown.Name, "Level 7");
+    }
+    EXPECT_FALSE(LevelData::THIS);
+}
+
 }  // namespace
 }  // namespace qb

@@ -89,5 +89,15 @@ TEST_F(SpawnersTest, PlainEntriesDropNoMoreIngredientsThanAreNeeded) {
     EXPECT_EQ(Goal().CountUnderWay(), 1);
 }
 
+// On a level with spawners the level's own ingredient comes from the spawners' pool; the piece first taken
+// for it must not stay out on no cell, which the still board's check would find.
+TEST_F(SpawnersTest, ALevelsOwnIngredientLeavesNoSparePieceOut) {
+    Draw({.rows = {"I", "r"},
+          .level = R"("SpawnerExits": true)",
+          .goals = R"({ "targetType": "Ingredients", "CountDrawer": 1 })"});
+    EXPECT_EQ(Piece({0, 0})->currentType, ItemsTypes::INGREDIENT);
+    RunUntilStill();
+}
+
 }  // namespace
 }  // namespace qb

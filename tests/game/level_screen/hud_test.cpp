@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+#include <optional>
+
 #include "engine/render/sprites/sprite_renderer.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
@@ -63,12 +66,14 @@ TEST_F(HudTest, ACounterShowsWhatItsNameSays) {
     }
 }
 
-TEST_F(HudTest, TheLastFiveMovesAreMarkedForTheRestOfThatLevelOnly) {
+TEST_F(HudTest, TheLastFiveMovesAreMarkedForTheLifeOfTheCounter) {
     Start({.rows = kRows, .level = R"("limit": 6)"});
     EXPECT_NE(Limit().outlineColor, kWhite);
+    const Color figures = Limit().color;
     ASSERT_TRUE(Play({0, 0}, {1, 0}));
+    RunSeconds(0.5);
     EXPECT_EQ(Limit().text, "5");
-    EXPECT_NE(Limit().color, Limit().outlineColor);
+    EXPECT_EQ(Limit().color, figures);
 
     for (const auto& [limit, text] : {std::pair{-2, "0"}, {10, "10"}}) {
         Data().limit = limit;
@@ -78,14 +83,17 @@ TEST_F(HudTest, TheLastFiveMovesAreMarkedForTheRestOfThatLevelOnly) {
     }
 
     Start({.rows = kRows});
+    RunSeconds(0.5);
     EXPECT_EQ(Limit().text, "20");
-    EXPECT_NE(Limit().outlineColor, kWhite);
+    EXPECT_EQ(Limit().outlineColor, kWhite);
 }
 
 TEST_F(HudTest, TheClockRunsOnlyDuringPlayWhateverTheScreenDoes) {
     Start({.rows = kRows, .level = R"("limitType": "TIME", "limit": 125)"});
     EXPECT_EQ(Shown("LimitBadge/Caption").text, "Time");
-    ASSERT_TRUE(RunUntil([] { return Limit().text == "02:03"; }));
+    ASSERT_TRUE(RunUntil([] { return Data().limit == 123; }));
+    RunSeconds(0.5);
+    EXPECT_EQ(Limit().text, "02:03");
 
     Manager().SetGameStatus(GameState::Pause);
     RunSeconds(5);
@@ -94,7 +102,7 @@ TEST_F(HudTest, TheClockRunsOnlyDuringPlayWhateverTheScreenDoes) {
     Manager().SetGameStatus(GameState::Playing);
     for (int turn = 0; turn < 10; ++turn) {
         std::swap(world.display.size.x, world.display.size.y);
-        RunSeconds(0.25);
+        RunSeconds(0.2);
     }
     EXPECT_EQ(Data().limit, 121);
 }
@@ -103,8 +111,14 @@ TEST_F(HudTest, RunningOutOfTimeWarnsOnceAndLoses) {
     Start({.rows = kRows, .level = R"("limitType": "TIME", "limit": 12)"});
     world.audio.oneShots.clear();
     ASSERT_TRUE(RunUntilState(GameState::PreFailed, 13));
+    RunSeconds(0.5);
     EXPECT_EQ(Limit().text, "00:00");
     EXPECT_EQ(TimesPlayed("time_out"), 1);
+
+    // A second can pass while the last move is still resolving.
+    Data().limit = -1;
+    RunSeconds(0.5);
+    EXPECT_EQ(Limit().text, "00:00");
 }
 
 TEST_F(HudTest, StarsSitAtTheirScoresAndChimeOncePerRun) {
@@ -157,6 +171,33 @@ TEST_F(HudTest, GoalsCountDownAndTheContinuePanelShowsTheOpenOnes) {
     const auto panel = Make(R"({ "children": [{ "children": [{ "include": "Hud/Goals" }] }] })",
                             SceneObject::Create("PreFailed"));
     EXPECT_THAT(GoalsIn(*panel), ElementsAre(testing::EndsWith(" 1"), "piece_lemon 9"));
+}
+
+TEST_F(HudTest, ACrowdedRowOfGoalsStaysInItsBoxAndOneWithTooManyIsReported) {
+    const auto goals = [](int count) {
+        std::string list = R"({ "targetType": "Stars", "CountDrawer": 1 })";
+        for (int i = 1; i <= count; ++i) {
+            list += fmt::format(
+                R"(, {{ "targetType": "CollectItems", "sprites": ["piece_strawberry"], "CountDrawer": {} }})",
+                i);
+        }
+        return list;
+    };
+    Start({.rows = kRows, .goals = goals(6)});
+    const SceneObject& row = Scene::Find("GoalsBox")->Get("Goals");
+    const Rect box = row.GetComponent<RectTransform>()->ScreenRect();
+    std::optional<Rect> before;
+    for (const Ref<TargetGUI>& slot : row.GetComponentsInChildren<TargetGUI>()) {
+        const Rect drawn = slot->Object().Get("Tile").GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_TRUE(box.Contains(drawn.min) && box.Contains(drawn.max)) << slot->Object().name;
+        EXPECT_TRUE(!before || before->max.x <= drawn.min.x + 0.5f) << slot->Object().name;
+        before = drawn;
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    Start({.rows = kRows, .goals = goals(7)});
+    EXPECT_EQ(GoalsIn(*Scene::Find("GoalsBox")).size(), 6u);
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("has room for 6")));
 }
 
 TEST_F(HudTest, TheStartMenuShowsTheChosenLevelsGoals) {

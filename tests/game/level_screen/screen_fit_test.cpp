@@ -95,22 +95,23 @@ TEST_F(ScreenFitTest, SpawnersAndArrowsAreKeptInView) {
     }
 }
 
+// The level's start lays the boards out for the window of that moment.
 TEST_F(ScreenFitTest, OnlyTheBoardInPlayShowsHoweverWideTheWindow) {
-    world.display.size = {1920, 1080};
-    Start({.rows = RandomPieces({9, 11}), .secondBoard = RandomPieces({11, 9})});
     const auto shows = [&](int board) {
         return Drawn(*Manager().fieldBoards[board]).Overlaps(world.display.SafeArea());
     };
-    EXPECT_FALSE(shows(1));
-    Resize({2560, 1080});
-    EXPECT_FALSE(shows(1));
+    for (const Vec2i window : {Vec2i{1920, 1080}, {3840, 1080}}) {
+        SCOPED_TRACE(window.x);
+        world.display.size = window;
+        Start({.rows = RandomPieces({9, 11}), .secondBoard = RandomPieces({11, 9})});
+        EXPECT_FALSE(shows(1));
 
-    Manager().SetGameStatus(GameState::ChangeSubLevel);
-    ASSERT_TRUE(RunUntilState(GameState::Playing));
-    RunUntilStill();  // fails if the pieces were left behind
-    Resize({3840, 1080});
-    EXPECT_FALSE(shows(0));
-    ExpectClear(BoardOnScreen());
+        Manager().SetGameStatus(GameState::ChangeSubLevel);
+        ASSERT_TRUE(RunUntilState(GameState::Playing));
+        RunUntilStill();  // fails if the pieces were left behind
+        EXPECT_FALSE(shows(0));
+        ExpectClear(BoardOnScreen());
+    }
 }
 
 TEST_F(ScreenFitTest, AResizeDuringASlideIsCaughtUpWith) {
@@ -121,6 +122,25 @@ TEST_F(ScreenFitTest, AResizeDuringASlideIsCaughtUpWith) {
     ASSERT_TRUE(RunUntilState(GameState::Playing));
     RunSeconds(0.2);
     ExpectClear(BoardOnScreen());
+}
+
+TEST_F(ScreenFitTest, OnTheMapTheLevelsFitLeavesTheCameraAlone) {
+    Start({.rows = RandomPieces({9, 9})});
+    ShowMap();
+    RunSeconds(1);
+    const float mapSize = Camera::Main()->orthographicSize;
+    Resize({1280, 720});
+    Resize({540, 960});
+    EXPECT_EQ(Camera::Main()->orthographicSize, mapSize);
+}
+
+TEST_F(ScreenFitTest, AFitDueAfterTheLevelHasEndedIsDropped) {
+    Start({.rows = RandomPieces({9, 9})});
+    world.display.size = {1280, 720};
+    RunFrames(2);
+    ShowMap();
+    RunSeconds(1);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(ScreenFitTest, ANotchMovesThePanelsAndTheBoard) {

@@ -2,9 +2,12 @@
 
 #include "engine/render/sprites/sprite_renderer.h"
 #include "engine/ui/graphics/label.h"
+#include "game/board/level/crossscene_data.h"
+#include "game/screens/localization/localization_manager.h"
 #include "game/screens/tutorials/hand_tutorial.h"
 #include "game/screens/tutorials/tutorial_manager.h"
 #include "game/support/level_test.h"
+#include "playtest/game_driver.h"
 #include "support/ui_driver.h"
 
 namespace qb {
@@ -17,8 +20,10 @@ const Rows kCorner{"g r b p", "r b r r", "p r o b", "o r g p", "y g y y"};
 class TutorialTest : public LevelTest {
 protected:
     // Drawn levels have numbers beyond those that teach bonus pieces.
+    // A scene shows one tutorial at most, so each lesson has a scene of its own.
     void StartLesson(int selectedTutorial, const Rows& rows, int taughtBelow = 9999) {
-        ShowMap();
+        playtest::LoadGameScene();
+        RunFrames(1);
         Scene::FindAll<TutorialManager>(Search::IncludeInactive).at(0)->tutorials = taughtBelow;
         Start({.rows = rows, .level = fmt::format(R"("selectedTutorial": {})", selectedTutorial)});
         RunSeconds(3);
@@ -76,12 +81,6 @@ TEST_F(TutorialTest, EachKindShowsItsMoveTakesOnlyThatAndPlayGoesOn) {
     }
 }
 
-TEST_F(TutorialTest, APlainMatchIsShownOnABoardWithoutPlacedPieces) {
-    StartLesson(1, Rows(7, "? ? ? ? ? ? ?"));
-    ASSERT_TRUE(Hand());
-    EXPECT_TRUE(FollowTheHand());
-}
-
 TEST_F(TutorialTest, WithoutALessonToShowAnyMoveIsTaken) {
     // No such kind, a level past the bonus lessons, and a board without the move.
     for (const auto& [kind, taughtBelow] : {std::pair{4, 9999}, {2, 0}, {3, 9999}}) {
@@ -101,10 +100,67 @@ TEST_F(TutorialTest, ALessonWaitsForTheTurnThatOffersItsMove) {
     EXPECT_EQ(Hand()->tipItem, Piece({2, 4}));
 }
 
-TEST_F(TutorialTest, AReshuffleEndsTheLessonAndFreesTheBoard) {
+TEST_F(TutorialTest, TheTurnThatDecidesTheLevelIsNotTakenIntoALesson) {
+    // Moved before the hint came, so the lesson is armed again when the turn ends; the bottom row still
+    // offers a match then.
+    const auto strawberries = [](int count) {
+        return fmt::format(
+            R"({{ "targetType": "CollectItems", "sprites": ["piece_strawberry"], "CountDrawer": {} }})",
+            count);
+    };
+    for (const auto& [goal, limit, decided] :
+         {std::tuple{4, 5, GameState::PreWinAnimations}, {5, 1, GameState::PreFailed}}) {
+        playtest::LoadGameScene();
+        RunFrames(1);
+        Start({.rows = kFourInALine,
+               .level = fmt::format(R"("selectedTutorial": 1, "limit": {})", limit),
+               .goals = strawberries(goal)});
+        ASSERT_FALSE(Hand());
+        ASSERT_TRUE(Play({2, 0}, {2, 1}));
+        RunFrames(3);
+        EXPECT_EQ(State(), decided);
+    }
+}
+
+TEST_F(TutorialTest, APlainMatchIsExplainedInThePlayersLanguage) {
+    CrosssceneData::selectedLanguage = "Chinese (Simplified)";
+    StartLesson(1, kFourInALine);
+    ASSERT_TRUE(Hand());
+    EXPECT_EQ(Scene::Find("Message/Text")->GetComponent<Label>()->text,
+              LocalizationManager::GetText(310, ""));
+    EXPECT_THAT(Scene::Find("Message/Text")->GetComponent<Label>()->text,
+                testing::Not(testing::HasSubstr("Swap")));
+}
+
+TEST_F(TutorialTest, AMoveBegunJustAsTheHandAppearsLeavesEveryPieceFree) {
+    StartLesson(2, {"g p o r", "o b p y", "b o g y", "r r y g", "p g r b"});
+    ASSERT_FALSE(Hand());
+    // The press lands in the frame after the turn, before the lesson shows its move.
+    bool pressed = false;
+    LevelManager::OnTurnEnd.Subscribe(&Manager(), [&] {
+        if (std::exchange(pressed, true)) return;
+        const std::vector<playtest::Swap> swaps = playtest::OfferedSwaps();
+        const auto other = std::ranges::find_if(swaps, [](const playtest::Swap& swap) {
+            return swap.from->item != Piece({2, 4}) && swap.to->item != Piece({2, 4});
+        });
+        ASSERT_NE(other, swaps.end());
+        playtest::DragPiece(world.input, *other->from, *other->to);
+    });
+    ASSERT_TRUE(Play({2, 3}, {3, 3}));
+    RunSeconds(3);
+    ASSERT_TRUE(pressed);
+    EXPECT_FALSE(Hand());
+    EXPECT_FALSE(Manager().tutorialTime);
+}
+
+TEST_F(TutorialTest, ASceneShowsOneTutorialAtMost) {
     StartLesson(2, kFourInALine);
     ASSERT_TRUE(Hand());
-    LevelManager::OnLevelLoaded.Raise();
+    ASSERT_TRUE(FollowTheHand());
+
+    ShowMap();
+    Start({.rows = kFourInALine, .level = R"("selectedTutorial": 3)"});
+    RunSeconds(3);
     EXPECT_FALSE(Hand());
     EXPECT_TRUE(Play({0, 3}, {1, 3}));
 }

@@ -61,13 +61,16 @@ TEST_F(ServedRewards, TheDailyRewardPaysOnceADayForSevenDaysAndDoubleAfterAVideo
     EXPECT_FALSE(Shown("Daily") || Shown("DailyButton"));
 }
 
-TEST_F(ServedRewards, AnOpenDailyWindowFollowsTheNewDay) {
+TEST_F(ServedRewards, TheDailyWindowShowsTheNewDayWhenItOpens) {
     LaunchOnline();
     Press("Daily/Image/Ok");
     ASSERT_TRUE(AwaitReply([] { return !Shown("Daily"); }));
     Press("DailyButton");
     PassTime(24h);
-    ASSERT_TRUE(AwaitReply([] { return Shown("Daily/Image/Ok"); }));
+    ASSERT_TRUE(AwaitReply([] { return !Scene::FindFirst<ShellLink>()->ScatterData().daily(); }));
+    Press("Daily/Image/Close");
+    Press("DailyButton");
+    EXPECT_TRUE(Shown("Daily/Image/Ok"));
     EXPECT_EQ(TextOf("Daily/Image/Description"), "You got 15 coins");
 }
 

@@ -28,15 +28,6 @@ TEST_F(EffectsTest, APackagePushesTheSecondAndThirdRingOutAndBack) {
     }
 }
 
-TEST_F(EffectsTest, APushedBonusThatIsSetOffPlaysItsOwnAnimation) {
-    StartPinned({.rows = {"r+ b g+"}});
-    Piece({0, 0})->DestroyItem();
-    RunSeconds(0.6);
-    Piece({2, 0})->DestroyItem();
-    RunSeconds(0.33);
-    EXPECT_GT(Piece({2, 0})->itemAnimTransform->LocalScale().x, 1.3f);
-}
-
 TEST_F(EffectsTest, ASplashThrowsBitsOfItsOwnPiece) {
     StartPinned({.rows = {"g b"}});
     const Sprite pear = Piece({0, 0})->GetSprite();

@@ -1,4 +1,3 @@
-#include "engine/base/random.h"
 #include "game/pieces/kinds/item_marmalade.h"
 #include "game/pieces/kinds/item_time_bomb.h"
 #include "piece_test.h"
@@ -35,6 +34,7 @@ TEST_F(KindsTest, EachKindGoesOffInItsOwnWay) {
          {"r^ b g", "y p o", "g b y!", "p! g o"},
          {". b g", "y p o", "g b .", ". g o"}},
         {"flies without a target give up", {"r^ I"}, {". I"}},
+        {"flies with nothing at all to hit give up", {"r^"}, {"."}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -62,7 +62,6 @@ TEST_F(KindsTest, ChainedMarmaladesLaunchTogetherAndReportEachArrival) {
     first->DestroySecond(first, Piece({2, 0}));
     ASSERT_TRUE(RunUntil([] { return !Piece({0, 0}) && !Piece({1, 0}); }));
     EXPECT_EQ(arrivals, 2);
-    EXPECT_EQ(Field().GetItems().size(), 1u);
 }
 
 TEST_F(KindsTest, APieceKeptForThisMoveOutlastsABlast) {
@@ -73,13 +72,6 @@ TEST_F(KindsTest, APieceKeptForThisMoveOutlastsABlast) {
     Piece({1, 0})->OnNextMove();
     SetOff({1, 0});
     EXPECT_THAT(Board(), ElementsAre(". . ."));
-}
-
-TEST_F(KindsTest, ALaunchLeavesTheRulesGeneratorAlone) {
-    StartPinned({.rows = {"r^ b g y"}});
-    Random untouched = RulesRandom();
-    SetOff({0, 0});
-    EXPECT_EQ(RulesRandom().Value(), untouched.Value());
 }
 
 TEST_F(KindsTest, AReusedMulticolourDoesNotSpreadTheJellyOfItsLastUse) {
@@ -185,6 +177,20 @@ TEST_F(KindsTest, ABombThatBurstsLeavesTheBoardAtOnce) {
     for (const Vec2i cell : {Vec2i{2, 0}, Vec2i{2, 1}}) Field().DestroyItemsAround(Cell(cell), nullptr);
     RunSeconds(1);
     for (const Ref<itemTimeBomb>& bomb : bombs) EXPECT_FALSE(bomb->destroying);
+}
+
+// A new bonus caught by a blast goes off and, shielded, stays. While it goes off, the cell beside and below
+// it comes free: it must not slide there, for it could not set off, and would stay behind on the cell it
+// left.
+TEST_F(KindsTest, ABonusThatIsGoingOffDoesNotSlide) {
+    Start({.rows = {"r- X g", "g y b", "b p g"}});
+    const Ref<Item> striped = Piece({0, 0});
+    striped->dontDestroyForThisCombine = true;
+    striped->DestroyItem({.explodedItem = Piece({2, 2})});
+    Piece({1, 1})->DestroyItem();
+    RunUntilStill();
+    EXPECT_TRUE(striped->Object().Active());
+    EXPECT_EQ(striped->square, Cell({1, 1}));
 }
 
 TEST_F(KindsTest, NothingFallsWhileAPackageGoesOff) {

@@ -1,5 +1,6 @@
 #include "game/pieces/matching/combine_manager.h"
 #include "piece_test.h"
+#include "playtest/swaps.h"
 
 namespace qb {
 namespace {
@@ -85,13 +86,77 @@ TEST_F(MatchTest, ACagedPieceNeverCarriesTheBonus) {
 TEST_F(MatchTest, TheScanMergesRunsThatCrossAndStopsAtWalls) {
     StartPinned({.rows = {"r r r g b", "r y p y b", "r g g:L g b"}, .legend = kWalls});
     std::vector<Combine> runs;
-    const std::vector<Combine> groups = Manager().CombineManager().GetCombines(Field(), runs);
+    const std::vector<Combine> groups =
+        Manager().CombineManager().GetCombines(Field(), runs, ItemsTypes::NONE);
 
     EXPECT_EQ(runs.size(), 3u);
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0].nextType, ItemsTypes::PACKAGE);
     EXPECT_EQ(groups[1].nextType, ItemsTypes::NONE);
     EXPECT_THAT(groups[1].items, ElementsAre(Piece({4, 0}), Piece({4, 1}), Piece({4, 2})));
+}
+
+TEST_F(MatchTest, ARowThatCrossesTwoColumnsJoinsBothInOneGroup) {
+    StartPinned({.rows = {"r g r", "r b r", "r r r"}});
+    const std::vector<Combine> groups = Manager().CombineManager().GetCombines(Field(), ItemsTypes::NONE);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].nextType, ItemsTypes::PACKAGE);
+    EXPECT_THAT(groups[0].items,
+                testing::UnorderedElementsAre(Piece({0, 0}), Piece({0, 1}), Piece({0, 2}), Piece({1, 2}),
+                                              Piece({2, 2}), Piece({2, 1}), Piece({2, 0})));
+}
+
+TEST_F(MatchTest, TheScanPassesOverAFallingPieceAndPiecesOfNoColour) {
+    StartPinned({.rows = {"r r r r r", "g y b p g", "b p * b b"}});
+    CombineManager& finder = Manager().CombineManager();
+    Piece({2, 0})->falling = true;
+    EXPECT_THAT(finder.GetCombines(Field(), ItemsTypes::NONE), testing::IsEmpty());
+    Piece({2, 0})->falling = false;
+    const std::vector<Combine> groups = finder.GetCombines(Field(), ItemsTypes::NONE);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].nextType, ItemsTypes::MULTICOLOR);
+    EXPECT_EQ(groups[0].items.size(), 5u);
+}
+
+TEST_F(MatchTest, TheGroupCheckKeepsTheFullestLineOfAGroupWithoutAPattern) {
+    StartPinned({.rows = {"r g b y", "y b g r", "g r y b"}});
+    const struct {
+        const char* name;
+        std::vector<Vec2i> group;
+        std::vector<Vec2i> kept;  // empty: no match
+    } cases[] = {
+        {"a row", {{0, 0}, {1, 0}, {2, 0}}, {{0, 0}, {1, 0}, {2, 0}}},
+        {"a row with a piece below its end", {{0, 0}, {1, 0}, {2, 0}, {2, 1}}, {{0, 0}, {1, 0}, {2, 0}}},
+        {"a column with a piece beside its end", {{0, 0}, {0, 1}, {0, 2}, {1, 2}}, {{0, 0}, {0, 1}, {0, 2}}},
+        {"a bend of three", {{0, 0}, {1, 0}, {1, 1}}, {}},
+        {"a block", {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Combine::Items pieces, expected;
+        for (const Vec2i cell : each.group) pieces.push_back(Piece(cell));
+        for (const Vec2i cell : each.kept) expected.push_back(Piece(cell));
+        const auto group = std::make_shared<Combine>();
+        group->ConvertToCombine(pieces);
+        CombineManager::Dic map;
+        for (const Ref<Item>& piece : pieces) map[piece.Get()] = group;
+        const std::vector<Combine> found = Manager().CombineManager().CheckCombines(map, {group});
+        if (expected.empty()) {
+            EXPECT_THAT(found, testing::IsEmpty());
+        } else {
+            ASSERT_EQ(found.size(), 1u);
+            EXPECT_EQ(found[0].items, expected);
+        }
+    }
+}
+
+// The block search of the first fill looks at the board being filled, not at the one in play.
+TEST_F(MatchTest, ABoardOfALaterSubLevelStartsWithoutAMatch) {
+    for (int game = 0; game < 20; ++game) {
+        Start({.rows = {"r b r", "g y g"}, .level = R"("colorLimit": 3)", .secondBoard = Rows(4, "? ? ? ?")});
+        for (const Ref<Square>& cell : Manager().fieldBoards.back()->GetSquares())
+            EXPECT_THAT(playtest::MatchAt(cell), testing::IsEmpty()) << game;
+    }
 }
 
 TEST_F(MatchTest, TheBoardSearchGivesItsBonusToThePieceThatWasMoved) {

@@ -16,7 +16,8 @@ struct Outcome {
     Rows marks;
 };
 
-// Each of `left` is swapped with each of `right`. Only an orange piece on the left makes a match.
+// Each of `left` is swapped with each of `right`. Only an orange piece on the left makes a match. A bonus
+// that is still going off a second into the turn is destroyed anew by the turn's wait, and scored then.
 struct Pairing {
     Tokens left, right;
     Outcome outcome;
@@ -24,8 +25,10 @@ struct Pairing {
     std::optional<Outcome> leftwards;
 };
 
-// Where the number of pieces cleared is up to chance: each is scored, except the multicolour.
+// Where the number of pieces cleared is up to chance: each is scored, except the multicolour, or each without
+// exception.
 constexpr int kAllButOne = -1;
+constexpr int kAll = -2;
 
 const Outcome kRefused{0, {"ooooooo", "ooooooo", "ooooooo", "ooooooo", "ooooooo"}};
 const Outcome kMatchOnly{3, {"ooooooo", "ooo.ooo", "ooo.ooo", "ooo.ooo", "ooooooo"}};
@@ -37,19 +40,19 @@ const Pairing kPairings[] = {
      {9, {"ooo.ooo", "ooo.ooo", ".......", "ooo.ooo", "ooo.ooo"}},
      Outcome{9, {"oo.oooo", "oo.oooo", ".......", "oo.oooo", "oo.oooo"}}},
     {{"r-", "r|"}, {"b+"}, {25, {"o...ooo", ".......", ".......", ".......", "o...ooo"}}},
-    {{"r+"}, {"b+"}, {10, {"ooooooo", "o....oo", "o....oo", "o....oo", "ooooooo"}}},
-    {{"r^:low"}, {"b-"}, {20, {"ooooooo", "ooooooo", ".......", ".......", "......."}}},
-    {{"r^:low"}, {"b|"}, {15, {".o.ooo.", ".o.ooo.", ".o..oo.", ".o.ooo.", ".o.ooo."}}},
-    {{"r^:low"}, {"b+"}, {16, {"ooooooo", "o...ooo", "....ooo", "....o..", "..ooo.."}}},
-    {{"r^:low"}, {"b^:high"}, {4, {"ooooooo", ".ooooo.", "oo..ooo", ".oooooo", "oooooo."}}},
+    {{"r+"}, {"b+"}, {11, {"ooooooo", "o....oo", "o....oo", "o....oo", "ooooooo"}}},
+    {{"r^:low"}, {"b-"}, {21, {"ooooooo", "ooooooo", ".......", ".......", "......."}}},
+    {{"r^:low"}, {"b|"}, {16, {".o.ooo.", ".o.ooo.", ".o..oo.", ".o.ooo.", ".o.ooo."}}},
+    {{"r^:low"}, {"b+"}, {17, {"ooooooo", "o...ooo", "....ooo", "....o..", "..ooo.."}}},
+    {{"r^:low"}, {"b^:high"}, {6, {"ooooooo", ".ooooo.", "oo..ooo", ".oooooo", "oooooo."}}},
 
     // A multicolour.
-    {{"*"}, {"r"}, {5, {".ooooo.", "ooooooo", "oo._ooo", "ooooooo", "o.ooo.o"}}},
-    {{"*"}, {"r-"}, {kAllButOne, {".?????.", "??ooo??", ".......", "??ooo??", "?.???.?"}}},
-    {{"*"}, {"r|"}, {kAllButOne, {".?.???.", "??.oo??", "??._o??", "??.oo??", "?..??.?"}}},
-    {{"*"}, {"r+"}, {25, {"..ooo..", "....o..", "o...ooo", ".......", "...o..."}}},
+    {{"*"}, {"r"}, {6, {".ooooo.", "ooooooo", "oo._ooo", "ooooooo", "o.ooo.o"}}},
+    {{"*"}, {"r-"}, {kAll, {".?????.", "??ooo??", ".......", "??ooo??", "?.???.?"}}},
+    {{"*"}, {"r|"}, {kAll, {".?.???.", "??.oo??", "??._o??", "??.oo??", "?..??.?"}}},
+    {{"*"}, {"r+"}, {26, {"..ooo..", "....o..", "o...ooo", ".......", "...o..."}}},
     {{"*"}, {"r^:high"}, {15, {".?????.", ".?????.", "??._???", "???????", "?.???.?"}}},
-    {{"*"}, {"*"}, {33, {".......", ".......", "..__...", ".......", "......."}}},
+    {{"*"}, {"*"}, {35, {".......", ".......", "..__...", ".......", "......."}}},
 
     // Every other pair needs a match.
     {{"r", "r-", "r|", "r+", "r^"}, {"b"}, kRefused},
@@ -68,9 +71,12 @@ const Pairing kPairings[] = {
     // But a dragged marmalade launches at any partner that is not plain, and takes a bomb along.
     {{"o^:low"},
      {"b!"},
-     {5, {"ooooooo", "ooo.ooo", "oo..ooo", ".oo.ooo", "oooooo."}},
+     {6, {"ooooooo", "ooo.ooo", "oo..ooo", ".oo.ooo", "oooooo."}},
      Outcome{5, {"ooooooo", "ooo.ooo", "ooo.ooo", ".oo.ooo", "oooooo."}}},
-    {{"o", "o!"}, {"*"}, {8, {"oooo.oo", "oo..oo.", ".o_.ooo", "ooo.o.o", "ooooooo"}}},
+    {{"o"}, {"*"}, {9, {"oooo.oo", "oo..oo.", ".o_.ooo", "ooo.o.o", "ooooooo"}}},
+    // A bomb hands nothing to the multicolour. Dragged, the multicolour fires at nothing, and the turn's wait
+    // sets it off at a random colour.
+    {{"o!"}, {"*"}, kMatchOnly, Outcome{kAll, {"???????", "???????", "???????", "???????", "???????"}}},
 };
 
 // The token without its colour and its legend entry.
@@ -98,7 +104,9 @@ protected:
 
         EXPECT_EQ(Marks(expected.marks), expected.marks);
         const auto cleared = std::ssize(before) - std::ssize(Field().GetItems());
-        EXPECT_EQ(PiecesScored(), expected.piecesScored == kAllButOne ? cleared - 1 : expected.piecesScored);
+        EXPECT_EQ(PiecesScored(), expected.piecesScored == kAll         ? cleared
+                                  : expected.piecesScored == kAllButOne ? cleared - 1
+                                                                        : expected.piecesScored);
         for (const Ref<Square>& cell : Field().squaresArray) {
             EXPECT_EQ(cell->item, before[IndexOf({cell->col, cell->row})].Get())
                 << "a piece has moved or appeared";

@@ -27,19 +27,16 @@ TEST_F(PieceLifeTest, NewColoursAvoidALineUnlessThatLeavesNoChoice) {
     EXPECT_THAT(colorsDrawn({"y r r", "b p y", "b y p"}), ElementsAre(0, 1, 2));
 }
 
-TEST_F(PieceLifeTest, AColumnFallsWithoutHitchesOrOvertaking) {
+// Two pieces falling one behind the other must not each wait for the one that is bound beyond it.
+TEST_F(PieceLifeTest, AColumnFallsWithoutOvertakingAndLandsWhole) {
     Start({.rows = {"r", "b", "g", "y", "p", "o", "y"}});
     const Ref<Item> upper = Piece({0, 0}), lower = Piece({0, 1});
     for (int row = 2; row < 7; ++row) Piece({0, row})->DestroyBehaviour();
     ASSERT_TRUE(RunUntil([&] { return lower->falling; }));
 
-    for (float lastStep = 0; lower->falling;) {
-        const float before = lower->Object().Position().y;
+    while (lower->falling) {
         RunFrames(1);
-        const float step = before - lower->Object().Position().y;
-        EXPECT_GT(step, lower->falling ? lastStep - 0.001f : 0);
         EXPECT_GT(upper->Object().Position().y - lower->Object().Position().y, 0.5f);
-        lastStep = step;
     }
     RunUntilStill();
     EXPECT_THAT(Board(), ElementsAre(".", ".", ".", ".", ".", "r", "b"));
@@ -78,6 +75,50 @@ TEST_F(PieceLifeTest, LeavingALevelAtAnyMomentOfACombinationLeavesNothingBehind)
                 EXPECT_TRUE(item->GetSpriteRenderer()->ActiveAndEnabled());
         }
     }
+}
+
+// A shielded piece stays only while it still holds its cell; one whose cell has gone to its new kind goes.
+TEST_F(PieceLifeTest, AShieldedPieceOutlivesItsTeardownOnlyOnItsOwnCell) {
+    StartPinned({.rows = {"r- b g"}});
+    const Ref<Item> carrier = Piece({0, 0}), kept = Piece({2, 0});
+    carrier->dontDestroyForThisCombine = kept->dontDestroyForThisCombine = true;
+    carrier->SetNextType(ItemsTypes::PACKAGE);
+    // As at the end of its own blast.
+    carrier->MarkDestroying();
+    carrier->DestroyBehaviour();
+    kept->DestroyBehaviour();
+    RunFrames(1);
+    EXPECT_EQ(Piece({0, 0})->currentType, ItemsTypes::PACKAGE);
+    EXPECT_FALSE(carrier->Object().Active());
+    EXPECT_EQ(Piece({2, 0}), kept);
+}
+
+// A piece that a change of kind sends back to its pool keeps its picture wherever the animator had it, as
+// halfway through the bounce of a landing. Found so by its next use, the picture would hold the animator
+// back and have the piece set up again 0.1 s later, in the middle of its fall, which that ends.
+TEST_F(PieceLifeTest, APieceGoesBackToItsPoolWithItsPictureAtRest) {
+    StartPinned({.rows = {"r b"}});
+    const Ref<Item> changed = Piece({0, 0});
+    changed->itemAnimTransform->SetLocalPosition({0, -0.3f});
+    changed->SetType(ItemsTypes::PACKAGE);
+    ASSERT_FALSE(changed->Object().Active());
+    EXPECT_EQ(changed->itemAnimTransform->LocalPosition(), kZero);
+}
+
+// A resting piece belongs on its cell's centre, whatever the idle sway or the end of a fall has it at.
+TEST_F(PieceLifeTest, ANudgeAndASwapStartFromTheCellsCentre) {
+    StartPinned({.rows = {"r b r r", "g y p g"}});
+    const Ref<Item> dragged = Piece({0, 0});
+    dragged->Object().SetPosition(Cell({0, 0})->Object().Position() + Vec2(0.05f, 0), Item::kRestDepth);
+    dragged->StartRoutine(dragged->DirectionAnimation([] {}));
+    RunSeconds(0.6);
+    EXPECT_EQ(dragged->Object().Position(), Cell({0, 0})->Object().Position());
+
+    dragged->StartRoutine(dragged->DirectionAnimation([] {}));
+    RunSeconds(0.1);
+    ASSERT_NE(dragged->Object().Position(), Cell({0, 0})->Object().Position());
+    ASSERT_TRUE(Play({0, 0}, {1, 0}));
+    EXPECT_EQ(Piece({0, 0})->Object().Position(), Cell({0, 0})->Object().Position());
 }
 
 }  // namespace

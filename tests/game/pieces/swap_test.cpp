@@ -41,7 +41,8 @@ TEST_F(SwapTest, PiecesThatNeverMatchCanBeSwappedForTheirPartnersMatch) {
     }
 }
 
-TEST_F(SwapTest, ASlowDragAddsUpAndADiagonalOneDoesNothing) {
+// The swap follows the pointer's movement in one frame, not the way from the press.
+TEST_F(SwapTest, OnlyAFrameOfQuickMovementSwapsAndADiagonalOneDoesNothing) {
     StartPinned({.rows = {"r b r r", "g y p g"}});
     InputHandler& input = InputHandler::Instance();
     const Vec2 start = Cell({0, 0})->Object().Position();
@@ -52,20 +53,36 @@ TEST_F(SwapTest, ASlowDragAddsUpAndADiagonalOneDoesNothing) {
 
     input.MouseDown(start);
     for (int step = 1; step <= 10; ++step) {
-        input.MouseMove(start + kRight * 0.03f * float(step));
+        input.MouseMove(start + kRight * 0.09f * float(step));
         RunFrames(1);
     }
+    RunUntilStill();
+    EXPECT_EQ(Manager().moveID, 0);
+    input.MouseMove(start + kRight * 1.1f);
+    RunFrames(1);
+    input.MouseUp(start + kRight * 1.1f);
     RunUntilStill();
     EXPECT_THAT(Board(), ElementsAre("b . . .", "g y p g"));
     EXPECT_EQ(Data().limit, 19);
 }
 
+// The dragged piece goes down into a match, and its partner is left over the hole.
 TEST_F(SwapTest, TheSurvivingPartnerFallsWithinTheTurn) {
-    Start({.rows = {"r r b", "g g r", "y p g"}});
+    Start({.rows = {"y b p", "p r g", "r g r"}});
     const EventCount turns(LevelManager::OnTurnEnd);
-    ASSERT_TRUE(Play({2, 1}, {2, 2}));
-    EXPECT_THAT(Board(), ElementsAre(". . .", "r r b", "y p r"));
+    ASSERT_TRUE(Play({1, 1}, {1, 2}));
+    EXPECT_THAT(Board(), ElementsAre(". . .", "y b p", "p g g"));
     EXPECT_EQ(turns.count, 1);
+}
+
+// Two striped pieces go off together before the match of four is looked at; the dragged one is back in its
+// pool by then, and must not take the bonus along to its next use.
+TEST_F(SwapTest, APieceThatACombinationHasSentBackTakesNoBonus) {
+    StartPinned({.rows = {"r r r b| r-", "g y p g y"}});
+    const Ref<Item> dragged = Piece({4, 0});
+    ASSERT_TRUE(Play({4, 0}, {3, 0}));
+    EXPECT_FALSE(dragged->Object().Active() && dragged->square);
+    EXPECT_EQ(dragged->NextType(), ItemsTypes::NONE);
 }
 
 TEST_F(SwapTest, OnATimedLevelASwapIsFreeAndAMarkerAddsFiveSeconds) {

@@ -40,6 +40,19 @@ TEST_F(BoostButton, AChoiceDoesNotOutliveTheStartMenuWhoseBadgesFollowTheCounts)
     EXPECT_EQ(TextOf("MenuPlay/Image/Boosters/Boost1/Indicator/Counter/Count"), "1");
 }
 
+TEST_F(BoostButton, AQuickPlayDoesNotSpendABoostThatLooksUnchosen) {
+    world.settings.SetInt("Stripes", 1);
+    OpenGame();
+    PressNode(1);
+    Press("MenuPlay/Image/Boosters/Boost1");
+    Press("MenuPlay/Image/Close");
+    PressNode(1);
+    ASSERT_TRUE(RunUntil([] { return Shown("MenuPlay/Image/Play"); }));
+    ASSERT_TRUE(ClickUi(world.input, "MenuPlay/Image/Play"));
+    AwaitState(GameState::WaitForPopup);
+    EXPECT_EQ(InitScript::BoostCount(BoostType::Stripes), 1);
+}
+
 TEST_F(BoostButton, APressDuringATurnDoesNotSwallowTheNextOne) {
     world.settings.SetInt("Bomb", 1);
     OpenGame();

@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include "game/screens/economy/economy_keys.h"
 #include "game/screens/economy/init_script.h"
+#include "game/screens/online/date_text.h"
 #include "game/screens/online/server_time.h"
 #include "game/support/player_test.h"
 
@@ -42,6 +45,7 @@ TEST_F(Timers, LivesCatchUpWithTheTimeAway) {
         {"longer than all lives take", 1, 300, SecondsAgo(2500), 5, "FULL", 599.4f},
         {"a date in the future", 1, 300, SecondsAgo(-5000), 1, "04:59", 299.4f},
         {"an unreadable date", 1, 300, "soon", 1, "04:59", 299.4f},
+        {"the zero date", 1, 300, ZeroDateText(), 1, "04:59", 299.4f},
         {"more time left than a period", 1, 9e9f, SecondsAgo(0), 1, "09:59", 599.4f},
     };
     const DateTime now = world.clock.utcNow;
@@ -55,6 +59,52 @@ TEST_F(Timers, LivesCatchUpWithTheTimeAway) {
         EXPECT_EQ(TextOf("TopBar/Lives/Timer"), away.label) << away.what;
         EXPECT_NEAR(InitScript::RestLifeTimer, away.leftAfter, 0.5) << away.what;
     }
+}
+
+TEST_F(Timers, AnHourAwayAtFullLivesCountsOnceALevelHasTakenALife) {
+    world.settings.SetFloat(kRestLifeTimer, 300);
+    world.settings.SetString(kDateOfExit, SecondsAgo(3600));
+    OpenGame(kFirstLifes);
+    EXPECT_EQ(TextOf("TopBar/Lives/Timer"), "FULL");
+    EXPECT_EQ(world.settings.GetFloat(kRestLifeTimer), 300) << "nothing to catch up while full";
+
+    EnterLevel(1);
+    EXPECT_EQ(InitScript::lifes, kFirstLifes) << "the hour away brings back the life that the level took";
+}
+
+TEST_F(Timers, ADamagedTimeLeftCountsAsAbsent) {
+    const SettingsStore::Value damaged[] = {NAN, INFINITY, -INFINITY, "soon"};
+    for (const SettingsStore::Value& value : damaged) {
+        SCOPED_TRACE(testing::PrintToString(value));
+        Restart();
+        if (const float* number = std::get_if<float>(&value))
+            world.settings.SetFloat(kRestLifeTimer, *number);
+        if (const auto* text = std::get_if<std::string>(&value))
+            world.settings.SetString(kRestLifeTimer, *text);
+        world.settings.SetString(kDateOfExit, SecondsAgo(0));
+        OpenGame(/*lifes=*/2);
+        const int lifes = InitScript::lifes;
+        EXPECT_EQ(TextOf("TopBar/Lives/Timer"), "09:59");
+        RunSeconds(600);
+        EXPECT_EQ(InitScript::lifes, lifes + 1);
+    }
+}
+
+// Long enough away for two lives and not for all: the catch-up leaves the time left far below zero.
+TEST_F(Timers, TheLabelNeverShowsANegativeTime) {
+    world.settings.SetFloat(kRestLifeTimer, 0);
+    world.settings.SetString(kDateOfExit, SecondsAgo(1700));
+    for (const char* key : {"Sound", "Music", "CanLookVideoGem", "npa"}) world.settings.SetInt(key, 1);
+    world.settings.SetInt("Lauched", 2);
+    world.settings.SetInt("Lifes", 0);
+    engine->LoadScene("game");
+    std::vector<std::string> labels;
+    while (InitScript::lifes < kFirstLifes && labels.size() < 100) {
+        RunFrames(1);
+        labels.push_back(TextOf("TopBar/Lives/Timer"));
+    }
+    EXPECT_EQ(InitScript::lifes, kFirstLifes);
+    EXPECT_THAT(labels, testing::Each(testing::MatchesRegex("FULL|[0-9][0-9]:[0-5][0-9]")));
 }
 
 TEST_F(Timers, ALifeComesBackDuringALevelAndAfterAPause) {
@@ -79,13 +129,20 @@ TEST_F(Timers, TheGemVideoComesBackAfterFourHours) {
     Press("TopBar/Purse");
     Await("GemsShop");
     EXPECT_THAT(TextOf("GemsShop/Image/Free/Timer"), testing::StartsWith("01:02:0"));
-    EXPECT_FALSE(Shown("GemsShop/Image/Video"));
+    const int gems = InitScript::Gems;
+    Press("GemsShop/Image/Video");
+    EXPECT_EQ(InitScript::Gems, gems) << "no video before the four hours are up";
     Press("GemsShop/Image/Close");
 
     StayAway(seconds(3730));
-    EXPECT_TRUE(Shown("VideoButton/Button"));
     Press("TopBar/Purse");
     EXPECT_TRUE(Shown("GemsShop/Image/Video"));
+    EXPECT_TRUE(Shown("GemsShop/Image/Free/Timer"));
+    EXPECT_EQ(TextOf("GemsShop/Image/Free/Timer"), "Free") << "the timer's word for a video on offer";
+    Press("GemsShop/Image/Close");
+    engine->LoadScene("game");
+    RunSeconds(2.5);
+    EXPECT_TRUE(Shown("VideoButton/Button")) << "on the next visit to the map";
 }
 
 }  // namespace

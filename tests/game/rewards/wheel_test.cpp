@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/physics/rigid_body.h"
 #include "game/screens/economy/init_script.h"
 #include "game/screens/online/server_time.h"
@@ -78,6 +80,13 @@ TEST_F(Wheel, OneFreeSpinAndTwoPaidOnesADay) {
         EXPECT_EQ(Shown("SpinButton"), hours > 24);
     }
     EXPECT_EQ(SpinFromTheMap(), "Free");
+}
+
+TEST_F(Wheel, ASpinCountAtTheTopOfItsRangeGivesNoFreeSpins) {
+    world.settings.SetInt(BonusSpin::kSpinsKey, std::numeric_limits<int>::max());
+    OpenGame();
+    EXPECT_EQ(SpinFromTheMap(), "15");
+    EXPECT_FALSE(Shown("SpinButton"));
 }
 
 TEST_F(Wheel, APaidSpinTakesItsPriceOrOpensTheGemShop) {

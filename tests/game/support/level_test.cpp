@@ -70,7 +70,15 @@ void LevelTest::Begin(int number) {
 }
 
 void LevelTest::AwaitPlay() {
-    if (!RunUntil(playtest::PlayerMayMove)) throw std::runtime_error("the level did not start");
+    // The hint searches that wait for play look at the board as it starts, and reshuffle a board without a
+    // move. Tests draw such boards to watch other rules, so auto-play's setting holds those searches'
+    // reshuffle back; the next search, a second later, makes it. Play begins on a fixed step, after the
+    // frame's waits were asked, so they look in the frame after.
+    const bool autoPlay = std::exchange(Manager().DebugSettings.AI, true);
+    const bool started = RunUntil(playtest::PlayerMayMove);
+    if (started) RunFrames(1);
+    Manager().DebugSettings.AI = autoPlay;
+    if (!started) throw std::runtime_error("the level did not start");
 }
 
 void LevelTest::Drag(Vec2i from, Vec2i to) {

@@ -3,6 +3,7 @@
 #include "platform/storage/sqlite_store.h"
 #include "support/temp_folder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -50,7 +51,13 @@ TEST_F(SqliteStoreTest, KeepsValuesTypesAndDeletionsAcrossRestarts) {
     EXPECT_THAT(log.lines, IsEmpty());
 }
 
+// Also those that an older version left readable to all.
 TEST_F(SqliteStoreTest, OnlyTheOwnerCanReadItsFiles) {
+    for (const char* made : {"settings.db", "lock"}) {
+        folder.Write(made, "");
+        fs::permissions(folder.Path() / made, fs::perms::all);
+    }
+    const DataFolder data(folder.Path());
     SqliteStore store(file);
     store.SetString("GuestLoginAccount", "secret");
     store.Save();
@@ -112,6 +119,7 @@ TEST_F(SqliteStoreTest, EachDamagedFileIsSetAsideUntouchedAndReplaced) {
     for (const std::string& content : damaged) {
         const std::string aside = "settings.db.damaged-" + std::to_string(++number);
         folder.Write("settings.db", content);
+        fs::remove(folder.Path() / "settings.db.last-good");
         {
             SqliteStore store(file);
             EXPECT_THAT(store.All(), IsEmpty());
@@ -122,6 +130,48 @@ TEST_F(SqliteStoreTest, EachDamagedFileIsSetAsideUntouchedAndReplaced) {
         EXPECT_EQ(SqliteStore(file).GetInt("Gems"), number);
     }
     EXPECT_EQ(folder.Read("settings.db.damaged-1-wal"), "earlier");
+}
+
+// Four bytes over each page in turn: the account, the device and the stars come back, from what the damaged
+// file still gives or from the copy of the last sound start; a key saved since then comes from the damaged
+// file.
+TEST_F(SqliteStoreTest, ADamagedFileKeepsWhatCanStillBeRead) {
+    constexpr int kLevels = 300;
+    const auto starsKey = [](int level) { return fmt::format("Level.{:03}.StarsCount", level); };
+    {
+        SqliteStore store(file);
+        store.SetString("GuestLoginAccount", "guest-1234");
+        store.SetString("DeviceId", "device-5678");
+        for (int level = 1; level <= kLevels; ++level) store.SetInt(starsKey(level), level % 3 + 1);
+    }
+    {
+        SqliteStore store(file);
+        store.SetInt("ZZ.SavedLater", 7);
+    }
+    const std::string sound = folder.Read("settings.db");
+    const std::string copy = folder.Read("settings.db.last-good");
+    constexpr std::size_t kPage = 4096;
+    ASSERT_GT(sound.size(), 3 * kPage);
+
+    int rescuedLater = 0;
+    for (std::size_t page = 0; page < sound.size() / kPage; ++page) {
+        folder.Write("settings.db", std::string(sound).replace(page * kPage + 100, 4, "\xde\xad\xbe\xef"));
+        folder.Write("settings.db.last-good", copy);
+        {
+            const SqliteStore store(file);
+            EXPECT_EQ(store.GetString("GuestLoginAccount"), "guest-1234") << "page " << page;
+            EXPECT_EQ(store.GetString("DeviceId"), "device-5678") << "page " << page;
+            for (int level = 1; level <= kLevels; ++level) {
+                ASSERT_EQ(store.GetInt(starsKey(level)), level % 3 + 1)
+                    << "page " << page << ", level " << level;
+            }
+            rescuedLater += store.GetInt("ZZ.SavedLater") == 7;
+        }
+        log.lines.clear();
+        EXPECT_EQ(SqliteStore(file).GetString("GuestLoginAccount"), "guest-1234");
+    }
+    EXPECT_GT(rescuedLater, 0);
+    EXPECT_THAT(log.lines, IsEmpty());
 }
 
 TEST_F(SqliteStoreTest, AFailedSaveIsLoggedAndMadeGoodByTheNext) {

@@ -33,9 +33,13 @@ std::vector<Texture2DSize> GetSquareTextures(SquareBlocks sqBlock, int layer) {
 
     sqBlock.SortMergeBlocks();
     for (int i = 0; i < std::ssize(sqBlock.blocks) && i <= std::max(layer, 0); ++i) {
-        const Template found = GetLayerTemplate(sqBlock, i);
         const SquareTypeLayer& record = sqBlock.blocks[i];
-        if (found && !record.anotherSquare) previews.push_back(PreviewOf(found, i, record.rotate));
+        int run = 0;
+        for (int below = i - 1; below >= 0 && sqBlock.blocks[below].squareType == record.squareType; --below)
+            ++run;
+        const std::vector<Template> templates = GetBlockTemplate(record.squareType);
+        if (!record.anotherSquare && std::ssize(templates) > run)
+            previews.push_back(PreviewOf(templates[run], i, record.rotate));
     }
     return previews;
 }

@@ -62,9 +62,8 @@ Sprite Disperser::GetImageFromType(Spawners firstType) const {
 
 void Disperser::SetRotation(RotationType rotation) {
     constexpr std::array<float, 4> kDegrees{0, 180, 90, 270};
-    MainObject->SetRotation(kDegrees.at(static_cast<size_t>(rotation)));
-    // The icons stay upright, or a turned stripe would read as the other kind.
-    for (const Ref<SpriteRenderer>& icon : _objects) icon->Object().SetRotation(0);
+    const auto index = static_cast<size_t>(rotation);
+    if (index < kDegrees.size()) MainObject->SetRotation(kDegrees[index]);
 }
 
 void Disperser::Animate() {

@@ -1,6 +1,7 @@
 #include "game/board/blocks/spreading_blocks.h"
 
 #include "engine/base/log.h"
+#include "engine/render/sprites/sprite_renderer.h"
 #include "game/flow/level_manager.h"
 #include "game/pieces/hints/ai.h"
 #include "game/pieces/item.h"
@@ -9,6 +10,7 @@ namespace qb {
 namespace {
 
 constexpr float kSecondsBetweenSpreads = 1;
+constexpr int kSpawnerOrder = 5;
 
 bool HoldsPlainPiece(const Ref<Square>& square) {
     return square->item && square->item->currentType == ItemsTypes::NONE;
@@ -33,9 +35,11 @@ Ref<Square> SpreadingBlock::GrowFrom(const Square& from) {
     for (const Ref<Square>& cell : from.GetAllNeghborsCross()) {
         if (!cell->CanGoInto() || cell->type != SquareTypes::EmptySquare || !HoldsPlainPiece(cell)) continue;
         cell->CreateObstacle(SquareTypes::ThrivingBlock);
-        cell->item->DestroyBehaviour();
-        // The hinted move may have been this piece's.
-        AI::THIS->CheckPossibleCombines();
+        // The reference goes without a write to the cell's slot, which would refill an entry under the
+        // chocolate. Destruction waits for the end of the frame, so the piece goes out of play at once.
+        SceneObject& eaten = std::exchange(cell->item, nullptr)->Object();
+        eaten.SetActive(false);
+        eaten.Destroy();
         return cell;
     }
     return {};
@@ -49,20 +53,24 @@ void ThrivingBlock::OnEnable() {
 void ThrivingBlock::OnDisable() {
     if (!LevelManager::THIS) return;
     LevelManager::THIS->thrivingBlockDestroyed = true;
+    // Also once a spawner has gone: a spawner still at work would look at this block through its list.
     if (Squares* grown = GrownBy(Th)) std::erase(*grown, this);
 }
 
 void ThrivingBlock::RegisterToChocoSpawner(std::string key) {
     Th = std::move(key);
+    if (!LevelManager::THIS->thrivingBlockMachine) return;
     if (Squares* grown = GrownBy(Th)) grown->emplace_back(this);
 }
 
 void ThrivingBlock::OnTurnEnd() {
     if (LevelManager::THIS->thrivingBlockMachine || !TakeTurn() || blockCreated) return;
-    if (!GrowFrom(*mainSquare)) return;
-    blockCreated = true;
-    // On the controller: this block may be eaten before the second is over.
-    LevelManager::THIS->StartRoutine(blockCreatedCD());
+    if (GrowFrom(*mainSquare)) {
+        blockCreated = true;
+        // On the controller: this block may be eaten before the second is over.
+        LevelManager::THIS->StartRoutine(blockCreatedCD());
+    }
+    AI::THIS->CheckPossibleCombines();
 }
 
 Routine ThrivingBlock::blockCreatedCD() {
@@ -71,9 +79,11 @@ Routine ThrivingBlock::blockCreatedCD() {
 }
 
 void ChocoSpawner::OnEnable() {
+    GetSpriteRenderer()->sortingOrder = kSpawnerOrder;
     SpawnerKey = LevelManager::THIS->SubScribeChocoSpread();
-    LevelManager::THIS->thrivingBlockMachine = true;
+    NeghborSquare = this;
     Listen(LevelManager::OnTurnEnd, &ChocoSpawner::OnTurnEnd);
+    LevelManager::THIS->thrivingBlockMachine = true;
 }
 
 void ChocoSpawner::OnDisable() {
@@ -88,15 +98,18 @@ void ChocoSpawner::OnTurnEnd() {
     if (SpawnerKey == "1") LevelManager::THIS->GenerateRandom();
     if (std::to_string(LevelManager::THIS->Getint()) != SpawnerKey || !TakeTurn()) return;
 
-    if (GrownBy(SpawnerKey)->empty()) {
-        NeghborSquare = mainSquare;
+    Ref<Square> start;
+    if (NeghborSquare == this || GrownBy(SpawnerKey)->empty()) {
+        start = mainSquare;
     } else if (const Ref<Square> edge = TargetSquare()) {
         NeghborSquare = edge;
+        start = edge;
     } else {
         LogInfo("Got Null");
+        start = NeghborSquare;
     }
 
-    if (const Ref<Square> covered = GrowFrom(*NeghborSquare)) {
+    if (const Ref<Square> covered = GrowFrom(*start)) {
         covered->GetSubSquare().As<ThrivingBlock>()->RegisterToChocoSpawner(SpawnerKey);
         NeghborSquare = covered;
     }

@@ -9,7 +9,13 @@ namespace qb {
 LevelData::LevelData(int currentLevel)
     : levelNum(currentLevel),
       Name(fmt::format("Level {}", currentLevel)),
-      target(TargetEditorScriptable::Load().GetTargetbyName("Stars")) {}
+      target(TargetEditorScriptable::Load().GetTargetbyName("Stars")) {
+    THIS = this;
+}
+
+LevelData::LevelData([[maybe_unused]] bool isPlaying, int currentLevel) : LevelData(currentLevel) {
+    TargetEditorScriptable::Load();
+}
 
 void LevelData::Describe(Fields& record) {
     record("fields", fields);

@@ -15,10 +15,12 @@ class LevelData : public Tracked {
 public:
     using Counters = std::vector<Ref<TargetCounter>>;
 
-    // The record that was loaded last.
+    // The record that was made last, by construction or by a load for play.
     static inline Ref<LevelData> THIS;
 
     explicit LevelData(int currentLevel);
+    // Also loads the goal definitions. The start menu makes one just to drop it.
+    LevelData(bool isPlaying, int currentLevel);
     void Describe(Fields& fields);
 
     // --- Boards
@@ -26,8 +28,11 @@ public:
     FieldData& GetField() { return fields[currentSublevelIndex]; }
     // Also makes that board the current one.
     FieldData& GetField(int index);
+    // Of the current board.
     int maxRows() const { return fields[currentSublevelIndex].maxRows; }
     int maxCols() const { return fields[currentSublevelIndex].maxCols; }
+    void maxRows(int value) { fields[currentSublevelIndex].maxRows = value; }
+    void maxCols(int value) { fields[currentSublevelIndex].maxCols = value; }
     const SquareBlocks& GetBlock(int row, int col) const { return GetBlock(Vec2i(col, row)); }
     const SquareBlocks& GetBlock(Vec2i cell) const { return fields[currentSublevelIndex].At(cell); }
 

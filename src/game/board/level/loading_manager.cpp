@@ -50,8 +50,16 @@ std::shared_ptr<LevelData> LoadingManager::LoadlLevel(int currentLevel, std::str
 }
 
 std::shared_ptr<LevelData> LoadingManager::LoadForPlay(int currentLevel) {
-    auto level = LoadlLevel(currentLevel, kLevelPrefix);
-    level->InitTargetObjects();
+    // Each record made on the way becomes THIS; a refused level leaves the last good one.
+    const Ref<LevelData> before = LevelData::THIS;
+    std::shared_ptr<LevelData> level;
+    try {
+        level = LoadlLevel(currentLevel, kLevelPrefix);
+        level->InitTargetObjects();
+    } catch (...) {
+        LevelData::THIS = before;
+        throw;
+    }
 
     Engine::Local<LastLoaded>().level = level;
     LevelData::THIS = level.get();

@@ -69,7 +69,8 @@ void SquareBlocks::SortMergeBlocks() {
     for (const SquareTypeLayer& layer : blocks) {
         if (layer.squareType == SquareTypes::NONE) continue;
         const bool repeated = std::ranges::count(merged, layer.squareType, &SquareTypeLayer::squareType) > 0;
-        if (!repeated || GetBlockTemplate(layer.squareType).size() > 1) merged.push_back(layer);
+        const Template found = FindBlockTemplate(layer.squareType);
+        if (!repeated || (found && found.GetComponent<LayeredBlock>())) merged.push_back(layer);
     }
     std::ranges::stable_sort(merged, {}, [](const SquareTypeLayer& layer) {
         const Template found = FindBlockTemplate(layer.squareType);

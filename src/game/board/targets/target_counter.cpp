@@ -6,6 +6,7 @@
 #include "game/board/field_board.h"
 #include "game/board/level_in_play.h"
 #include "game/board/targets/flights.h"
+#include "game/board/targets/target_component.h"
 #include "game/board/targets/target_gui.h"
 #include "game/pieces/destruction/animate_items.h"
 #include "game/pieces/item.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr float kStarPulseInterval = 5;
 constexpr float kStarPulseScale = 1.2f, kStarPulseSeconds = 0.4f;
 constexpr int kStarPulses = 4;
+// The icons whose pieces fly at a smaller scale.
+constexpr std::array<std::string_view, 3> kSmallIconMarks{"game_item_a", "game_item_c_1", "game_item_c_2"};
 
 Sprite IconOf(const SpriteList& sprites) {
     const auto marked = std::ranges::find_if(sprites, &SpriteObject::uiSprite);
@@ -23,16 +26,8 @@ Sprite IconOf(const SpriteList& sprites) {
     return sprites.empty() ? Sprite() : sprites.front().icon;
 }
 
-// Each ingredient has a template, and so a pool, of its own.
-Template TemplateOf(const TargetContainer& definition, Sprite icon) {
-    if (definition.templates.empty()) return {};
-    if (definition.collectAction == CollectingTypes::ReachBottom) {
-        for (const Template& candidate : definition.templates) {
-            if (candidate.Prototype().GetComponentInChildren<SpriteRenderer>()->sprite == icon)
-                return candidate;
-        }
-    }
-    return definition.templates.front();
+Template TemplateOf(const TargetContainer& definition) {
+    return definition.templates.empty() ? Template() : definition.templates.front();
 }
 
 void PulseForEver(Ref<SceneObject> star, Ref<TargetGUI> gui, Ref<TargetCounter> goal) {
@@ -48,7 +43,7 @@ void PulseForEver(Ref<SceneObject> star, Ref<TargetGUI> gui, Ref<TargetCounter> 
 TargetCounter::TargetCounter(const TargetObject& targetObject, const LevelData& level)
     : targetLevel(targetObject.targetType),
       collectingAction(targetLevel->collectAction),
-      targetTemplate(TemplateOf(*targetLevel, IconOf(targetObject.sprites))),
+      targetTemplate(TemplateOf(*targetLevel)),
       extraObject(IconOf(targetObject.sprites)),
       count(targetObject.CountDrawer),
       NotFinishUntilMoveOut(targetObject.NotFinishUntilMoveOut),
@@ -56,13 +51,17 @@ TargetCounter::TargetCounter(const TargetObject& targetObject, const LevelData& 
     for (const SpriteObject& sprite : targetObject.sprites) extraObjects.push_back(sprite.icon);
     const std::array starScores{level.star1, level.star2, level.star3};
     if (showScores && count >= 1 && count <= std::ssize(starScores)) count = starScores[count - 1];
-    // The blocks count themselves in as the boards are built.
-    if (CountsFromBoards()) count = 0;
+    count = GetCountForSquares(false);
     Savecount = count;
 }
 
 bool TargetCounter::IsGoalSprite(Sprite sprite) const {
     return std::ranges::find(extraObjects, sprite) != extraObjects.end();
+}
+
+bool TargetCounter::IsGoalSpriteName(Sprite sprite) const {
+    return sprite && std::ranges::any_of(extraObjects,
+                                         [&](Sprite goal) { return goal && goal.Name() == sprite.Name(); });
 }
 
 void TargetCounter::CheckTarget(const std::vector<Ref<Item>>& items) {
@@ -72,14 +71,26 @@ void TargetCounter::CheckTarget(const std::vector<Ref<Item>>& items) {
 }
 
 void TargetCounter::CheckTarget(const std::vector<Ref<Square>>& squares, bool afterDestroy) {
-    if (collectingAction == CollectingTypes::Spread) return Spread(squares);
-    for (const Ref<Square>& square : squares) {
-        if (!square) continue;
-        if (collectingAction != CollectingTypes::Clear) {
-            OnCheckTarget(*square, square->Object());
-        } else if (const Ref<Square> block = square->GetSubSquare(); !afterDestroy && block->IsCleared()) {
+    switch (collectingAction) {
+        case CollectingTypes::Spread: return Spread(squares);
+        case CollectingTypes::Clear:
+            if (!afterDestroy) CheckClearedBlocks();
+            return;
+        case CollectingTypes::Destroy:
+        case CollectingTypes::ReachBottom:
+            for (const Ref<Square>& square : squares) {
+                if (square) OnCheckTarget(*square, square->Object());
+            }
+    }
+}
+
+// Every goal block that is on top wherever it lies, not only the one whose check asked.
+void TargetCounter::CheckClearedBlocks() {
+    for (const Ref<TargetComponent>& mark : Scene::FindAll<TargetComponent>()) {
+        const Ref<SpriteRenderer> renderer = mark->GetComponent<SpriteRenderer>();
+        const Ref<Square> block = mark->GetComponent<Square>();
+        if (renderer && block && IsGoalSprite(renderer->sprite) && block->IsCleared())
             OnCheckTarget(*block, block->Object());
-        }
     }
 }
 
@@ -96,7 +107,7 @@ void TargetCounter::Spread(const std::vector<Ref<Square>>& squares) const {
 void TargetCounter::CheckBottom() {
     for (const Ref<Square>& exit : LevelManager::THIS->field()->GetBottomRow()) {
         const Ref<Item> item = exit->item;
-        if (!item || item->falling || !IsGoalSprite(item->GetSprite())) continue;
+        if (!item || item->falling || !IsGoalSpriteName(item->GetSprite())) continue;
         OnCheckTarget(*item, item->Object());
         item->DestroyBehaviour();
     }
@@ -118,9 +129,12 @@ void TargetCounter::Collect(SceneObject& picture, Vec2 scale) {
     // One hit is reported several times on its way; the cell's flight stands for all of them.
     const Ref<Square> block = picture.GetComponent<Square>();
     if (block && IsFlightUnderWay(block->hashCode)) return;
-    if (block) scale = picture.LocalScale() * kFlyingBlockScale;
+    const std::string& icon = extraObject.Name();
+    if (std::ranges::any_of(kSmallIconMarks,
+                            [&](std::string_view mark) { return icon.find(mark) != std::string::npos; }))
+        scale *= kFlyingBlockScale;
 
-    const Ref<AnimateItems> flight = FlyToPanel(picture, extraObject.Name(), scale, [self = Ref(this)] {
+    const Ref<AnimateItems> flight = FlyToPanel(picture, icon, scale, [self = Ref(this)] {
         if (self) self->changeCount(-1);
     });
     if (block) flight->linkObjectHash = block->hashCode;

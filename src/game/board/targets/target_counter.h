@@ -20,6 +20,8 @@ public:
     bool IsTargetStars() const { return GetTargetName() == "Stars"; }
     const std::string& GetTargetName() const { return targetLevel->name; }
     bool IsGoalSprite(Sprite sprite) const;
+    // Pieces on the bottom row are told by the name of their picture.
+    bool IsGoalSpriteName(Sprite sprite) const;
 
     void CheckTarget(const std::vector<Ref<Item>>& items);
     void CheckTarget(const std::vector<Ref<Square>>& squares, bool afterDestroy);
@@ -43,8 +45,8 @@ public:
     Template targetTemplate;
     Sprite extraObject;  // the icon
     std::vector<Sprite> extraObjects;
-    // What is left; for a spreading goal, the cells covered.
-    int count = 0;
+    // What is left; for a spreading goal, the cells covered. The board counts refresh it.
+    mutable int count = 0;
     int Savecount = 0;  // at the start
     int color = -1;
     bool NotFinishUntilMoveOut;
@@ -55,6 +57,7 @@ private:
     void OnCheckTarget(const ISquareItemCommon& thing, const SceneObject& object);
     void Collect(SceneObject& picture, Vec2 scale);
     void Spread(const std::vector<Ref<Square>>& squares) const;
+    void CheckClearedBlocks();
     void RefreshStars();
 
     bool CountsFromBoards() const;
@@ -63,8 +66,8 @@ private:
     int GetSquareSpreadCount(bool subLevel) const;
     int CountGoalSprites(const ISquareItemCommon& thing) const;
 
-    // The cells that a spreading goal has to cover.
-    int countALlsquares = 0;
+    // The playable cells of all boards at the last count of a spreading goal.
+    mutable int countALlsquares = 0;
 };
 
 }  // namespace qb

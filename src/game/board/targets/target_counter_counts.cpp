@@ -37,13 +37,9 @@ bool TargetCounter::CountsFromBoards() const {
 }
 
 int TargetCounter::GetCount(bool game) {
-    const bool spreads = collectingAction == CollectingTypes::Spread;
-    if (game) return spreads ? countALlsquares - count : count;
-
-    const int left = GetCountForSquares(false);
-    if (spreads) countALlsquares = static_cast<int>(AvailableSquares(false).size());
-    count = spreads ? countALlsquares - left : left;
-    return left;
+    if (IsTargetStars()) return count;
+    if (!game) return std::max(GetCountForSquares(false), 0);
+    return collectingAction == CollectingTypes::Spread ? countALlsquares - count : count;
 }
 
 bool TargetCounter::IsTotalTargetReached() const {
@@ -61,8 +57,9 @@ bool TargetCounter::IsTargetReachedSublevel() const {
 
 int TargetCounter::GetCountForSquares(bool subLevel) const {
     if (!CountsFromBoards()) return count;
-    return collectingAction == CollectingTypes::Spread ? GetSquareSpreadCount(subLevel)
-                                                       : GetSquareTargetCount(subLevel);
+    if (collectingAction == CollectingTypes::Spread) return GetSquareSpreadCount(subLevel);
+    count = GetSquareTargetCount(false);
+    return GetSquareTargetCount(subLevel);
 }
 
 int TargetCounter::GetSquareTargetCount(bool subLevel) const {
@@ -76,8 +73,22 @@ int TargetCounter::GetSquareTargetCount(bool subLevel) const {
 }
 
 int TargetCounter::GetSquareSpreadCount(bool subLevel) const {
-    const auto bare = [this](const Ref<Square>& square) { return CountGoalSprites(*square) == 0; };
-    return static_cast<int>(std::ranges::count_if(AvailableSquares(subLevel), bare));
+    countALlsquares = static_cast<int>(AvailableSquares(false).size());
+    int covered = 0;
+    for (const Ref<FieldBoard>& board : Boards(subLevel)) {
+        for (const Ref<Square>& square : board->GetSquares()) {
+            std::vector<Ref<SpriteRenderer>> renderers = square->GetSpriteRenderers();
+            if (!subLevel) {
+                std::ranges::sort(renderers, {},
+                                  [](const Ref<SpriteRenderer>& renderer) { return renderer.Get(); });
+                renderers.erase(std::ranges::unique(renderers).begin(), renderers.end());
+            }
+            covered += static_cast<int>(std::ranges::count_if(
+                renderers,
+                [this](const Ref<SpriteRenderer>& renderer) { return IsGoalSprite(renderer->sprite); }));
+        }
+    }
+    return static_cast<int>(AvailableSquares(subLevel).size()) - covered;
 }
 
 int TargetCounter::CountGoalSprites(const ISquareItemCommon& thing) const {

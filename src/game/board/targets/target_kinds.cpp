@@ -59,8 +59,9 @@ public:
     void CheckTargetItemsAfterDestroy() override {
         for (SubTargetContainer& subTarget : subTargetContainers) {
             for (const Ref<Square>& exit : CurrentBoard().GetBottomRow()) {
-                if (exit->item && exit->item->GetSprite() == subTarget.extraObject)
-                    Collect(*exit->item, subTarget);
+                const Ref<Item> item = exit->item;
+                if (!item || !item->GetSprite() || !subTarget.extraObject) continue;
+                if (item->GetSprite().Name() == subTarget.extraObject.Name()) Collect(*item, subTarget);
             }
         }
     }

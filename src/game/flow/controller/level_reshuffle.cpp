@@ -3,7 +3,10 @@
 #include "game/board/level/level_data.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/level_waits.h"
+#include "game/pieces/colors/color_generator.h"
+#include "game/pieces/hints/ai.h"
 #include "game/pieces/item.h"
+#include "game/pieces/matching/combine_manager.h"
 #include "game/screens/menus/menu_reference.h"
 #include "game/screens/sound/sound_base.h"
 
@@ -54,8 +57,22 @@ Routine LevelManager::RegenMatches(bool keepColors) {
     }
     for (const Ref<Item>& item : field()->GetItems()) item->Hide(true);
     co_await FixedStep();
-    co_await WaitWhileFall();
-    while (field()->RecolorMatches(/*keepPlacedPieces=*/false)) co_await EndOfFrame();
+    while (true) {
+        co_await WaitWhileFall();
+        std::vector<Items> matches = CombineManager().GetCombinedItems(*field(), false);
+        if (const std::optional<Combine> block = AI::THIS->GetMarmaladeCombines())
+            matches.push_back(block->items);
+        // The pattern search sees bonus shapes alone, so it would leave plain lines of three standing.
+        std::vector<Combine> runs;
+        CombineManager().GetCombines(*field(), runs, ItemsTypes::NONE);
+        for (const Combine& run : runs) matches.push_back(run.items);
+        std::erase_if(matches, [](const Items& match) { return match.empty(); });
+        co_await EndOfFrame();
+        for (const Items& match : matches) {
+            for (const Ref<Item>& item : match) item->GenColor(*_colorGenerator);
+        }
+        if (matches.empty()) break;
+    }
 
     SetPreBoosts();
     if (!keepColors) SetDragBlocked(false);

@@ -44,7 +44,8 @@ Routine LevelManager::FallingDown() {
     for (const Ref<Item>& item : field()->GetItems()) item->anim->Stop();
     destLoopIterations = 1;
 
-    // The turn goes on until the board is still, so that it ends once, after the last cascade.
+    // The turn goes on until the board is still, so that it ends once, after the last cascade. The big
+    // blocks are looked at once, as the first pass ends: each look holds the turn for a while.
     for (bool first = true; first || !IsBoardStill(); first = false) {
         // What is not still moves on in a later frame.
         if (!first) co_await NextFrame();
@@ -58,7 +59,7 @@ Routine LevelManager::FallingDown() {
         if (animateItems.empty()) {
             for (const auto& counter : levelData->TargetCounters) counter->GetCount(false);
         }
-        CheckBigBlocksCleared();
+        if (first) CheckBigBlocksCleared();
     }
 
     // A turn that comes to rest behind the pause menu ends when play goes on.

@@ -9,12 +9,16 @@ namespace qb {
 
 int ColorGenerator::GenColor(const Square& square) {
     const int colorLimit = LevelManager::THIS->levelData->colorLimit;
-    std::vector<int> allowed;
+    std::vector<int> excluded;
     for (int color = 0; color < colorLimit; ++color) {
-        if (square.GetMatchColorAround(color) < 2) allowed.push_back(color);
+        if (square.GetMatchColorAround(color) >= 2) excluded.push_back(color);
     }
-    // The only colour left is not forced.
-    return allowed.size() > 1 ? RulesRandom().Pick(allowed) : RulesRandom().Range(0, colorLimit);
+    // With one colour left or none, the first draw stands: the one allowed colour is not forced.
+    int color = RulesRandom().Range(0, colorLimit);
+    while (std::ranges::count(excluded, color) > 0 && std::ssize(excluded) < colorLimit - 1) {
+        color = RulesRandom().Range(0, colorLimit);
+    }
+    return color;
 }
 
 }  // namespace qb

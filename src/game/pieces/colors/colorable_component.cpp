@@ -65,9 +65,13 @@ const std::vector<Sprite>& IColorableComponent::GetSpritesOrAdd(int level) {
     return GetSprites(level);
 }
 
-void NestedColor::OnColorChanged(int color) {
+void NestedColor::OnCreate() {
     const Ref<IColorableComponent> owner = Object().GetComponentInParent<IColorableComponent>();
-    GetComponent<SpriteRenderer>()->sprite = owner->GetSprite(LevelManager::THIS->currentLevel, color);
+    if (owner && LevelManager::THIS) Sprites = owner->GetSprites(LevelManager::THIS->currentLevel);
+}
+
+void NestedColor::OnColorChanged(int color) {
+    if (color >= 0 && color < std::ssize(Sprites)) GetComponent<SpriteRenderer>()->sprite = Sprites[color];
 }
 
 }  // namespace qb

@@ -52,6 +52,12 @@ private:
 class NestedColor : public Component, public IColorChangable {
 public:
     void OnColorChanged(int color) override;
+
+    // One per colour, those of the piece for the level at hand when the part was made.
+    std::vector<Sprite> Sprites;
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace qb

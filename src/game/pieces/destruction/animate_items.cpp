@@ -5,6 +5,7 @@
 #include "engine/render/sprites/sprite_renderer.h"
 #include "game/board/square.h"
 #include "game/flow/level_manager.h"
+#include "game/pieces/colors/colorable_component.h"
 
 namespace qb {
 namespace {
@@ -36,8 +37,18 @@ Ref<AnimateItems> AnimateItems::Create() {
 void AnimateItems::InitAnimation(const SceneObject& obj, Vec2 pos, Vec2 scale, std::function<void()> callBack,
                                  Sprite sprite) {
     const Ref<SpriteRenderer> picture = Object().AddComponent<SpriteRenderer>();
-    picture->sprite =
-        sprite ? sprite : obj.GetComponentInChildren<SpriteRenderer>(Search::IncludeInactive)->sprite;
+    picture->sprite = sprite;
+    if (!picture->sprite) {
+        const Ref<IColorableComponent> colour = obj.GetComponent<IColorableComponent>();
+        const Ref<SpriteRenderer> own = obj.GetComponent<SpriteRenderer>();
+        if (colour && colour->directSpriteRenderer) {
+            picture->sprite = colour->directSpriteRenderer->sprite;
+        } else if (own) {
+            picture->sprite = own->sprite;
+        } else {
+            picture->sprite = obj.GetComponentInChildren<SpriteRenderer>(Search::IncludeInactive)->sprite;
+        }
+    }
     picture->sortingLayer = SortingLayer::UI;
     picture->sortingOrder = kSortingOrder;
     Object().SetPosition(obj.Position());
@@ -64,7 +75,7 @@ Routine AnimateItems::StartAnimateIngredient(Vec2 pos, std::function<void()> cal
         Object().SetPosition({curveX.Evaluate(progress), curveY.Evaluate(progress)});
         Object().SetLocalRotation(Time::Since(startTime) * kSpinDegreesPerSecond);
         Object().SetLocalScale(Lerp(startScale, startScale / 2.f, progress / kEnd));
-        co_await NextFrame();
+        co_await FixedStep();
     }
 
     Object().Destroy();

@@ -24,7 +24,7 @@ void DestroyingPipeline::OnCreate() {
 
 void DestroyingPipeline::DestroyItems(const std::vector<Ref<Item>>& items, std::function<void()> callback,
                                       const Delays& delays) {
-    pipeline.push_back({{items.begin(), items.end()}, std::move(callback), delays});
+    pipeline.push_back({{items.begin(), items.end()}, std::move(callback), delays, ++bunchesMade});
     if (!running.Running()) running = StartRoutine(Run());
 }
 
@@ -48,7 +48,10 @@ Routine DestroyingPipeline::DestroyBunchItems(DestroyBunch bunch) {
     if (delays.before) co_await delays.before();
     for (const ItemInPlay& entry : bunch.items) {
         if (delays.beforeevery) co_await delays.beforeevery();
-        if (const Ref<Item> item = entry.Get()) item->DestroyItem({.showScore = true});
+        if (const Ref<Item> item = entry.Get()) {
+            item->combinationID = bunch.identity;
+            item->DestroyItem({.showScore = true});
+        }
         if (delays.afterevery) co_await delays.afterevery();
     }
     if (delays.after) co_await delays.after();

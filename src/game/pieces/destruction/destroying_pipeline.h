@@ -31,6 +31,7 @@ private:
         std::vector<ItemInPlay> items;
         std::function<void()> callback;
         Delays delays;
+        int identity;  // given to its pieces as their combinationID
     };
 
     void OnCreate() override;
@@ -39,6 +40,7 @@ private:
 
     std::deque<DestroyBunch> pipeline;
     RoutineHandle running;
+    int bunchesMade = 0;
 };
 
 }  // namespace qb

@@ -15,16 +15,22 @@ constexpr float kAftermathSeconds = 0.5f;
 
 }  // namespace
 
-void ItemDestroyAnimation::DestroyPackage(Ref<Item> item1) {
-    if (blast.Running()) return;
-    const Vec2 center = item1->square->Object().Position();
-    Template::Load("Prefabs/Effects/_ExplosionAround").Instantiate(center)->GetComponent<ExplAround>()->item =
-        item1;
-    item1->PlayAnimation("swell");
-    blast = StartRoutine(OnPackageAnimationFinished(item1));
+void ItemDestroyAnimation::OnFirstFrame() {
+    item = GetComponent<Item>();
 }
 
-// The package keeps its cell to the end, so that a bonus it carries has a place.
+void ItemDestroyAnimation::DestroyPackage(Ref<Item> item1) {
+    if (started) return;
+    started = true;
+    if (!item) item = GetComponent<Item>();
+    const Ref<SceneObject> effect =
+        Template::Load("Prefabs/Effects/_ExplosionAround").Instantiate(Object().Position());
+    effect->GetComponent<ExplAround>()->item = item;
+    effect->SetActive(true);
+    item1->square->SetItem(item1);
+    StartRoutine(OnPackageAnimationFinished(item1));
+}
+
 Routine ItemDestroyAnimation::OnPackageAnimationFinished(Ref<Item> item1) {
     const Ref<Square> square = item1->square;
     co_await Seconds(kFuseSeconds);
@@ -33,14 +39,16 @@ Routine ItemDestroyAnimation::OnPackageAnimationFinished(Ref<Item> item1) {
     item1->HideSprites(true);
     co_await Seconds(kAftermathSeconds);
     item1->DestroyBehaviour();
+    started = false;
 }
 
 void ItemDestroyAnimation::DestroyItems(Ref<Item> item1, Ref<Square> square) {
-    square->field->DestroyItemsAround(square, item1);
+    square->field->DestroyItemsAround(square, item);
+    const std::vector<Ref<Square>> around = LevelManager::THIS->GetSquaresAroundSquare(square);
     square->DestroyBlock();
-    if (square->type == SquareTypes::JellyBlock) {
-        Target::CheckSquares(LevelManager::THIS->GetSquaresAroundSquare(square));
-    }
+    if (square->type == SquareTypes::JellyBlock) Target::CheckSquares(around);
+    item1->destroying = false;
+    if (item->square) item->square->SetItem({});
 }
 
 }  // namespace qb

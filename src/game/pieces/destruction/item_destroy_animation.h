@@ -13,11 +13,13 @@ public:
     // Ignored while an earlier blast of this package runs.
     void DestroyPackage(Ref<Item> item1);
 
-private:
-    Routine OnPackageAnimationFinished(Ref<Item> item1);
-    static void DestroyItems(Ref<Item> item1, Ref<Square> square);
+    Ref<Item> item;  // the package on the same object
+    bool started = false;
 
-    RoutineHandle blast;
+private:
+    void OnFirstFrame() override;
+    Routine OnPackageAnimationFinished(Ref<Item> item1);
+    void DestroyItems(Ref<Item> item1, Ref<Square> square);
 };
 
 }  // namespace qb

@@ -4,8 +4,8 @@
 #include "game/board/field_board.h"
 #include "game/flow/input_handler.h"
 #include "game/flow/level_manager.h"
+#include "game/flow/object_pooler.h"
 #include "game/pieces/colors/colorable_component.h"
-#include "game/pieces/hints/tip_finder.h"
 #include "game/pieces/item.h"
 
 namespace qb {
@@ -13,109 +13,154 @@ namespace {
 
 constexpr float kSearchDelay = 1;
 constexpr float kTipDelay = 1;
+constexpr float kDragPause = 2;
+constexpr float kAutoPlayPause = 1;
+// Whatever the level's colour count.
+constexpr int kMarmaladeColors = 6;
+constexpr AI::Grid kMarmaladeGrid{1, 1, 0, 1, 1, 0, 0, 0, 0};
 
-// Placed pieces may show colours beyond the level's limit.
-int ColorCount() {
-    const auto colors = Template::Load("Items/Item").GetComponent<IColorableComponent>();
-    return static_cast<int>(colors->GetSprites(LevelManager::THIS->currentLevel).size());
+bool IsPlaying() {
+    const GameState state = LevelManager::GetGameStatus();
+    return state == GameState::Playing || state == GameState::Tutorial;
 }
 
-// Empty unless the four pieces from the cell to the right and down have one colour and no wall between them.
-Combine::Items BlockAt(const Square& cell) {
-    const Ref<Square> right = cell.GetNeighborRight(), below = cell.GetNeighborBottom();
-    if (!cell.item || !right || !below || !right->GetNeighborBottom() || !below->GetNeighborRight())
-        return {};
-    const Combine::Items block{cell.item, right->item, below->item, below->GetNeighborRight()->item};
-    const auto fits = [&](const Ref<Item>& item) {
-        return item && item->Combinable && item->color() == cell.item->color();
-    };
-    return std::ranges::all_of(block, fits) ? block : Combine::Items();
+bool AnyPieceBusy() {
+    return std::ranges::any_of(LevelManager::THIS->field()->GetItems(false, {}, false),
+                               [](const Ref<Item>& item) { return item->falling || item->destroying; });
 }
 
 }  // namespace
 
 bool AI::PlayerMayMove() {
     LevelManager& level = *LevelManager::THIS;
-    const bool playing =
-        level.gameStatus() == GameState::Playing || level.gameStatus() == GameState::Tutorial;
-    return playing && !level.DragBlocked() && !level.findMatchesStarted;
+    return IsPlaying() && !level.DragBlocked() && !level.findMatchesStarted;
 }
 
 void AI::OnCreate() {
     THIS = this;
+    InitSprites();
+}
+
+void AI::InitSprites() {
+    if (!ObjectPooler::Instance) return;
+    if (const Ref<SceneObject> item = ObjectPooler::Instance->GetPooledObject("Item", false, false))
+        itemSprites = item->GetComponent<IColorableComponent>();
 }
 
 void AI::CheckPossibleCombines() {
-    currentPreCombine.clear();
-    search.Stop();
-    search = StartRoutine(Search());
+    StartRoutine(CheckPossibleCombinesCor());
 }
 
-Routine AI::Search() {
-    while (true) {
-        co_await Seconds(kSearchDelay);
-        co_await WaitUntil(PlayerMayMove);
-        // A tutorial is showing its own move.
-        if (LevelManager::THIS->tutorialTime) continue;
-        allowShowTip = true;
-        if (FindTip()) {
-            co_await showTip();
-        } else if (!std::exchange(changeTipAI, false) && !LevelManager::THIS->DebugSettings.AI) {
-            LevelManager::THIS->NoMatches();
+Routine AI::CheckPossibleCombinesCor() {
+    if (!itemSprites) InitSprites();
+    co_await Seconds(kSearchDelay);
+    allowShowTip = true;
+    gotTip = false;
+    co_await WaitUntil([] { return LevelManager::THIS && IsPlaying(); });
+    LevelManager& level = *LevelManager::THIS;
+    maxRow = level.field()->fieldData.maxRows;
+    maxCol = level.field()->fieldData.maxCols;
+    // The turn starts the next search when it ends. A swap that is refused starts no turn, so the search
+    // waits for the drag to end and goes on when no turn has followed it.
+    co_await WaitWhile(
+        [] { return LevelManager::THIS->DragBlocked() && !LevelManager::THIS->findMatchesStarted; });
+    if (level.DragBlocked()) co_return;
+    // A hint of the patterns ends the search; its hint starts the next one.
+    if (SearchBoard()) co_return;
+    co_await EndOfFrame();
+    if (level.DragBlocked()) co_await Seconds(kDragPause);
+    CheckPossibleCombines();
+}
+
+bool AI::SearchBoard() {
+    LevelManager& level = *LevelManager::THIS;
+    currentPreCombine.clear();
+    // The sample is a pooled piece; chocolate may have covered and destroyed it while the search waited.
+    if (!itemSprites) InitSprites();
+    if (itemSprites) {
+        const int colors = static_cast<int>(itemSprites->GetSprites(level.currentLevel).size());
+        for (int color = 0; color < colors; ++color) {
+            if (changeTipAI && RulesRandom().Index(2) == 1) continue;
+            for (int c0 = 0; c0 < maxCol; ++c0) {
+                for (int r = 0; r < maxRow; ++r) {
+                    const Ref<Square> square = level.GetSquare(c0, r);
+                    if (!square || !square->CanGoOut() || !square->item) continue;
+                    if (FindTipAt(r, c0, square, color)) return true;
+                    currentPreCombine.clear();
+                }
+            }
         }
     }
+    if (!gotTip) TryMulticolor();
+    // A board in the middle of a turn has moves still to come; the turn's end searches again.
+    const bool idle = !level.DragBlocked() && !level.findMatchesStarted && !AnyPieceBusy();
+    if (idle && !gotTip && !level.DebugSettings.AI) level.NoMatches();
+    return false;
 }
 
-bool AI::FindTip() {
-    const TipFinder finder(*LevelManager::THIS->field(),
-                           LevelManager::GetGameStatus() == GameState::Tutorial);
-    std::optional<Tip> tip;
-    for (int color = 0, count = ColorCount(); color < count && !tip; ++color) {
-        if (!changeTipAI || RulesRandom().Index(2) == 0) tip = finder.FindForColor(color);
-    }
-    if (!tip) tip = finder.FindForMulticolor();
-    if (!tip) return false;
+void AI::showTip(Combine::Items nextMoveItems) {
+    StartRoutine(showTipCor(std::move(nextMoveItems)));
+}
 
+Routine AI::showTipCor(Combine::Items items) {
+    gotTip = true;
     changeTipAI = false;
-    currentPreCombine = tip->items;
-    tipItem = tip->items.front();
-    vDirection = tip->direction;
-    return true;
-}
-
-Routine AI::showTip() {
-    const std::vector<ItemInPlay> items(currentPreCombine.begin(), currentPreCombine.end());
+    if (++corCount >= 2) {
+        --corCount;
+        co_return;
+    }
+    LevelManager& level = *LevelManager::THIS;
+    if (level.DragBlocked() && !allowShowTip) {
+        --corCount;
+        co_return;
+    }
+    tipID = level.moveID;
+    const std::vector<ItemInPlay> shown(items.begin(), items.end());
     co_await Seconds(kTipDelay);
-    const bool intact = std::ranges::all_of(items, [](const ItemInPlay& item) { return bool(item.Get()); });
-    if (!allowShowTip || !intact || !PlayerMayMove()) co_return;
 
-    for (const ItemInPlay& item : items) item.Get()->PlayTip();
-    if (LevelManager::THIS->DebugSettings.AI && LevelManager::GetGameStatus() == GameState::Playing)
-        MakeTipMove();
-}
+    const bool movedMeanwhile = level.moveID != tipID;
+    const bool gone = std::ranges::any_of(shown, [](const ItemInPlay& item) { return !item.Get(); });
+    if ((level.DragBlocked() && !allowShowTip && movedMeanwhile) || gone) {
+        --corCount;
+        co_return;
+    }
+    for (const ItemInPlay& item : shown) item.Get()->PlayTip();
+    co_await NextFrame();
 
-void AI::MakeTipMove() {
+    --corCount;
+    CheckPossibleCombines();
+    const bool tipReady = tipItem && !tipItem->destroying && tipItem->Object().Active();
+    if (LevelManager::GetGameStatus() != GameState::Playing || !level.DebugSettings.AI ||
+        currentPreCombine.empty() || !tipReady || level.findMatchesStarted || level.DragBlocked())
+        co_return;
     const Vec2 position = tipItem->Object().Position();
     InputHandler::Instance().MouseDown(position);
     InputHandler::Instance().MouseMove(position + vDirection);
-    changeTipAI = true;
+    co_await Seconds(kAutoPlayPause);
+    changeTipAI = allowShowTip;
 }
 
-std::optional<Combine> AI::GetMarmaladeCombines(const FieldBoard& field) {
-    std::optional<Combine> first;
-    for (int col = 0; col < field.fieldData.maxCols; ++col) {
-        for (int row = 0; row < field.fieldData.maxRows; ++row) {
-            Combine::Items block = BlockAt(*field.GetSquare(col, row));
-            if (block.empty() || (first && first->color <= block.front()->color())) continue;
-            first = Combine::ConvertToCombine(std::move(block));
+std::optional<Combine> AI::GetMarmaladeCombines(const FieldBoard* board) {
+    const FieldBoard& field = board ? *board : *LevelManager::THIS->field();
+    const FieldData& data = field.fieldData;
+    for (int color = 0; color < kMarmaladeColors; ++color) {
+        for (int col = 0; col < data.maxCols; ++col) {
+            for (int row = 0; row < data.maxRows; ++row) {
+                const size_t before = currentPreCombine.size();
+                if (CheckMatrix(field.GetSquare(col, row), kMarmaladeGrid, color, 0)) {
+                    return Combine{.items = {currentPreCombine.begin() + static_cast<long>(before),
+                                             currentPreCombine.end()}};
+                }
+                currentPreCombine.clear();
+            }
         }
     }
-    return first;
+    return std::nullopt;
 }
 
 bool AI::IsVerticalCombine() const {
     const auto row = [&](size_t index) { return currentPreCombine[index]->square->row; };
-    return currentPreCombine.size() >= Combine::kMatchLength && row(0) != row(1) && row(0) != row(2);
+    return currentPreCombine.size() >= 3 && row(0) != row(1) && row(0) != row(2);
 }
 
 }  // namespace qb

@@ -9,51 +9,43 @@
 namespace qb {
 namespace {
 
-bool HasMovableColor(const Ref<Square>& cell) {
-    return cell && cell->item && cell->item->colorableComponent && !cell->item->destroying &&
-           cell->CanGoOut();
-}
-
-void ExchangeColors(Item& first, Item& second) {
-    const int firstColor = first.color();
-    first.SetColor(second.color());
-    second.SetColor(firstColor);
-}
-
-std::vector<Combine> MatchesOn(const FieldBoard& field) {
-    const CombineManager& finder = LevelManager::THIS->CombineManager();
-    std::vector<Combine> groups = finder.GetCombines(field);
-    // A 2 x 2 block holds no line, so the scan does not see it.
-    const std::optional<Combine> block = groups.empty() ? AI::GetMarmaladeCombines(field) : std::nullopt;
-    return block ? finder.CheckCombines({*block}) : groups;
-}
+constexpr float kSamePlace = 0.00001f;
 
 }  // namespace
 
 Combine::Items BonusItemPrediction::IsItemPredicted(ItemsTypes itemType) {
     const FieldBoard& field = *LevelManager::THIS->field();
-    Combine::Items found = PridictCombines(field, kRight, itemType);
-    return found.empty() ? PridictCombines(field, kDown, itemType) : found;
+    Combine::Items found = PridictCombines(field, true, itemType);
+    return found.empty() ? PridictCombines(field, false, itemType) : found;
 }
 
-Combine::Items BonusItemPrediction::PridictCombines(const FieldBoard& field, Vec2 side, ItemsTypes itemType) {
+Combine::Items BonusItemPrediction::PridictCombines(const FieldBoard& field, bool right,
+                                                    ItemsTypes itemType) {
+    CombineManager& finder = LevelManager::THIS->CombineManager();
     for (const Ref<Square>& cell : field.squaresArray) {
-        const Ref<Square> neighbor = cell->GetNeighbor(side);
-        if (!HasMovableColor(cell) || !HasMovableColor(neighbor)) continue;
-        const Ref<Item> first = cell->item, second = neighbor->item;
+        const Ref<Item> p = cell->item;
+        if (!p || !p->square) continue;
+        const Ref<Square> n =
+            right ? p->square->GetNeighborRight(true, false) : p->square->GetNeighborBottom(true, false);
+        const Ref<Item> q = n ? n->item : nullptr;
+        if (!q || p->destroying || q->destroying) continue;
 
-        ExchangeColors(*first, *second);
-        std::vector<Combine> groups = MatchesOn(field);
-        ExchangeColors(*first, *second);
+        const int a = p->color(), b = q->color();
+        p->SetColor(b);
+        q->SetColor(a);
+        std::vector<Combine> groups = finder.GetCombines(field, itemType);
+        p->SetColor(a);
+        q->SetColor(b);
 
-        for (Combine& group : groups) {
-            if (!GetConditionByType(group, itemType)) continue;
-            const bool firstMoves = first->color() == group.color;
-            AI::THIS->tipItem = firstMoves ? first : second;
-            AI::THIS->vDirection = firstMoves ? side : -side;
-            group.items.insert(group.items.end(), {first, second});
-            return group.items;
-        }
+        const auto group = std::ranges::find_if(
+            groups, [&](const Combine& each) { return GetConditionByType(each, itemType); });
+        if (group == groups.end()) continue;
+        const Ref<Item> mover = p->color() == group->color ? p : q, other = mover == p ? q : p;
+        const Vec2 apart = other->Object().Position() - mover->Object().Position();
+        AI::THIS->tipItem = mover;
+        AI::THIS->vDirection = glm::length(apart) <= kSamePlace ? Vec2(0) : glm::normalize(apart);
+        group->items.insert(group->items.end(), {p, q});
+        return group->items;
     }
     return {};
 }

@@ -11,7 +11,7 @@ namespace qb {
 namespace {
 
 constexpr int kBombOrder = 5;
-constexpr float kSwollenScale = 1.3f;
+constexpr float kSwellScale = 1.3f;
 // A bomb nearer than this to the wave's start does not swell.
 constexpr float kShortestWay = 0.5f;
 
@@ -20,8 +20,22 @@ constexpr float kShakeSeconds = 1;
 constexpr float kFirstShakeReach = 0.03f;
 constexpr float kShakeChangePerStep = -0.002f;
 
+constexpr float kShakeTurn = 0.2f;
+
+constexpr int kWaveOrder = 15;
 constexpr float kWaveSeconds = 1;
 constexpr float kWaveGrowthPerSecond = 25;
+// Along its own z axis, away from the viewer.
+constexpr float kWaveDrift = 150;
+
+// A point of the unit sphere's inside, seen from the front.
+Vec2 InsideUnitCircle() {
+    while (true) {
+        const glm::vec3 point(CosmeticRandom().Range(-1.f, 1.f), CosmeticRandom().Range(-1.f, 1.f),
+                              CosmeticRandom().Range(-1.f, 1.f));
+        if (glm::dot(point, point) <= 1) return {point.x, point.y};
+    }
+}
 
 }  // namespace
 
@@ -39,31 +53,45 @@ void BombFailedAnimation::BombFailed(Vec2 endPos, float speed, std::function<voi
 }
 
 Routine BombFailedAnimation::BombFailedCor(Vec2 endPos, float speed, std::function<void()> callback) {
+    const double start = Time::Now();
     obj->GetComponent<SpriteRenderer>()->sortingOrder = kBombOrder;
+
     const float way = Distance(obj->Position(), endPos);
-    if (way > kShortestWay) co_await Grow(way / speed);
-    co_await Shake();
-    Burst();
-    if (wave) co_await SendWave(endPos);
-    if (callback) callback();
-}
-
-Routine BombFailedAnimation::Grow(float seconds) {
-    const Vec2 scale = obj->LocalScale();
-    const double start = Time::Now();
-    while (Time::Since(start) < seconds) {
-        co_await FixedStep();
-        obj->SetLocalScale(Lerp(scale, scale * kSwollenScale, Time::Since(start) / seconds));
+    const Vec2 scale = obj->LocalScale(), swollen = scale * kSwellScale;
+    if (way > kShortestWay) {
+        for (float f = 0; f < 1;) {
+            f = static_cast<float>(Time::Since(start)) * speed / way;
+            obj->SetLocalScale(scale + (swollen - scale) * Clamp01(f));
+            co_await FixedStep();
+        }
     }
-}
 
-Routine BombFailedAnimation::Shake() {
+    // The turn is read from a quaternion's components as if they were angles: the shake turns it a trace.
     const Vec2 center = obj->Position();
-    const double start = Time::Now();
-    for (float reach = kFirstShakeReach; Time::Since(start) < kShakeSeconds; reach += kShakeChangePerStep) {
-        obj->SetPosition(center + Rotated(kRight, CosmeticRandom().Range(0.f, 360.f)) * reach);
+    const float restZ = std::sin(obj->LocalRotation() * kDegToRad / 2);
+    const double shakeStart = Time::Now();
+    for (float reach = kFirstShakeReach; Time::Since(shakeStart) < kShakeSeconds;
+         reach += kShakeChangePerStep) {
+        obj->SetPosition(center + InsideUnitCircle() * reach);
+        obj->SetLocalRotation(restZ + CosmeticRandom().Range(-reach, reach) * kShakeTurn);
         co_await FixedStep();
     }
+
+    Burst();
+    if (wave) {
+        wave->SetActive(true);
+        wave->SetPosition(endPos);
+        wave->GetComponent<SpriteRenderer>()->sortingOrder = kWaveOrder;
+        const double waveStart = Time::Now();
+        while (Time::Since(waveStart) < kWaveSeconds) {
+            const float step = Time::Delta();
+            wave->SetLocalScale(wave->LocalScale() + Vec2(step * kWaveGrowthPerSecond));
+            wave->SetLocalDepth(wave->LocalDepth() + step * kWaveDrift);
+            co_await FixedStep();
+        }
+        wave->SetActive(false);
+    }
+    if (callback) callback();
 }
 
 void BombFailedAnimation::Burst() {
@@ -72,17 +100,6 @@ void BombFailedAnimation::Burst() {
     ShowSplash("FireworkSplash", obj->Position(), bomb->color());
     bomb->LeaveBoard();
     obj->SetActive(false);
-}
-
-Routine BombFailedAnimation::SendWave(Vec2 from) {
-    wave->SetActive(true);
-    wave->SetPosition(from);
-    const double start = Time::Now();
-    while (Time::Since(start) < kWaveSeconds) {
-        wave->SetLocalScale(Vec2(1 + Time::Since(start) * kWaveGrowthPerSecond));
-        co_await NextFrame();
-    }
-    wave->SetActive(false);
 }
 
 }  // namespace qb

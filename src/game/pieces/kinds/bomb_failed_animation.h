@@ -19,10 +19,7 @@ private:
     void OnEnable() override;
 
     Routine BombFailedCor(Vec2 endPos, float speed, std::function<void()> callback);
-    Routine Grow(float seconds);
-    Routine Shake();
     void Burst();
-    Routine SendWave(Vec2 from);
 };
 
 }  // namespace qb

@@ -12,6 +12,10 @@ bool CanBeCarried(ItemsTypes kind) {
     return kind != ItemsTypes::MULTICOLOR && kind != ItemsTypes::MARMALADE && kind != ItemsTypes::INGREDIENT;
 }
 
+bool OnJelly(const Ref<Item>& item) {
+    return item && item->square && item->square->type == SquareTypes::JellyBlock;
+}
+
 }  // namespace
 
 void ItemMarmalade::Describe(Fields& fields) {
@@ -21,9 +25,7 @@ void ItemMarmalade::Describe(Fields& fields) {
 
 void ItemMarmalade::InitItem() {
     destroyStarted = noMarmaladeLaunch = false;
-    secondItem = nullptr;
-    callback = nullptr;
-    for (const Ref<MarmaladeFly>& fly : marmalades) fly->Object().SetActive(false);
+    for (const Ref<MarmaladeFly>& fly : marmalades) fly->Object().SetActive(true);
     Item::InitItem();
 }
 
@@ -33,44 +35,50 @@ void ItemMarmalade::Check(Ref<Item> item1, Ref<Item> item2) {
     } else if (item2->currentType != ItemsTypes::NONE) {
         Destroy(item1, item2);
     }
+    LevelManager::THIS->FindMatches();
 }
 
 void ItemMarmalade::Destroy(Ref<Item> item1, Ref<Item> item2) {
-    const Ref<Square> cell = square;
-    if (IsCaged()) {
-        cell->DestroyBlock();
-        return StopDestroy();
-    }
+    if (square->type == SquareTypes::WireBlock) return square->DestroyBlock();
     item1->MarkDestroying();
     const ItemsTypes partnerType = item2 ? item2->currentType : ItemsTypes::NONE;
-    CreateMarmalade(partnerType);
+    if (!noMarmaladeLaunch && !destroyStarted) {
+        destroyStarted = true;
+        CreateMarmalade(partnerType);
+    }
 
     if (partnerType == ItemsTypes::MARMALADE) {
-        item2->Destroy(item2, nullptr);
+        item2->GetTopItemInterface().Destroy(item2, nullptr);
     } else if (partnerType != ItemsTypes::NONE && item2->Combinable) {
         item2->DestroyItem();
+    } else if (partnerType == ItemsTypes::MULTICOLOR) {
+        item2->DestroyBehaviour();
+    } else if (noMarmaladeLaunch) {
+        DestroyBehaviour();
     }
-    cell->DestroyBlock();
-    if (noMarmaladeLaunch) DestroyBehaviour();
+    if (square) square->DestroyBlock();
 }
 
 void ItemMarmalade::DestroySecond(Ref<Item> item1, Ref<Item> item2) {
     if (secondItem) secondItem->DestroySecond(item1, item2);
-    CreateMarmalade(item2->currentType);
+    if (!noMarmaladeLaunch) CreateMarmalade(item2->currentType);
 }
 
-void ItemMarmalade::CreateMarmalade(ItemsTypes partnerType) {
-    if (noMarmaladeLaunch || std::exchange(destroyStarted, true)) return;
-    MarkDestroying();
+void ItemMarmalade::SetCallback(std::function<void()> onReached) {
+    for (const Ref<MarmaladeFly>& fly : marmalades) fly->callback = onReached;
+}
 
-    const Ref<Item> lastSwitched = LevelManager::THIS->lastSwitchedItem;
-    FlyOrders orders{.setJelly = IsOnJelly() || (lastSwitched && lastSwitched->IsOnJelly()),
-                     .callback = callback};
-    if (CanBeCarried(partnerType)) orders.nextItemType = partnerType;
-    if (itemForEditor) orders.targets = itemForEditor->TargetMarmaladePositions;
-
-    HideSprites(true);
-    for (const Ref<MarmaladeFly>& fly : marmalades) fly->StartFly(orders);
+// A launch with a partner whose kind no fly carries takes no kind along; the pooled piece does not keep the
+// kind of its last use.
+void ItemMarmalade::CreateMarmalade(ItemsTypes type) {
+    const bool setJelly = OnJelly(this) || OnJelly(LevelManager::THIS->lastSwitchedItem);
+    for (const Ref<MarmaladeFly>& fly : marmalades) {
+        fly->targets = itemForEditor ? itemForEditor->TargetMarmaladePositions : std::vector<Vec2i>{};
+        fly->nextItemType = CanBeCarried(type) ? type : ItemsTypes::NONE;
+        if (setJelly) fly->setJelly = true;
+        fly->SetDirection({});
+        fly->StartFly();
+    }
     StartRoutine(WaitForReachTarget());
 }
 

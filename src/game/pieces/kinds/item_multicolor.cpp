@@ -1,10 +1,10 @@
 #include "game/pieces/kinds/item_multicolor.h"
 
 #include "engine/base/random.h"
-#include "engine/render/sprites/sprite_renderer.h"
 #include "engine/resources/fields.h"
 #include "game/board/field_board.h"
 #include "game/board/level/level_data.h"
+#include "game/board/targets/target.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/level_waits.h"
 #include "game/pieces/kinds/item_marmalade.h"
@@ -17,8 +17,6 @@ namespace {
 constexpr size_t kPiecesPerBeat = 2;
 constexpr float kBeatSeconds = 0.2f;
 constexpr float kColumnSeconds = 0.1f;
-// Above its own lightning.
-constexpr int kChargedOrder = 7;
 
 // Never the level's last colour.
 int RandomColor() {
@@ -32,123 +30,150 @@ void ItemMulticolor::Describe(Fields& fields) {
     fields("lightningTemplate", lightningTemplate);
 }
 
+// A reused multicolour starts without the jelly of its last use.
 void ItemMulticolor::InitItem() {
     Item::InitItem();
     activated = jellySpread = false;
 }
 
-void ItemMulticolor::Check(Ref<Item> /*item1*/, Ref<Item> item2) {
-    if (activated || (item2 && !item2->Combinable && item2->currentType != ItemsTypes::MULTICOLOR)) return;
-    jellySpread = IsOnJelly() || (item2 && item2->IsOnJelly());
-    Activate();
+void ItemMulticolor::Check(Ref<Item> item1, Ref<Item> item2) {
+    if (item1->square->type == SquareTypes::JellyBlock ||
+        (item2 && item2->square && item2->square->type == SquareTypes::JellyBlock)) {
+        jellySpread = true;
+    }
+    if (item2 && !item2->Combinable && item2->currentType != ItemsTypes::MULTICOLOR) return;
+    MarkDestroying();
+    if (!item2) return;
 
-    if (!item2) {
-        StartRoutine(DestroyColor(RandomColor()));
-    } else if (item2->currentType == ItemsTypes::MULTICOLOR) {
-        StartRoutine(DestroyDoubleMulticolor(item2));
-    } else if (IsBonus(item2->currentType)) {
-        StartRoutine(SetTypeByColor(item2));
-    } else {
-        StartRoutine(DestroyColor(item2->color()));
-        item2->DestroyItem();
+    switch (item2->currentType) {
+        case ItemsTypes::NONE:
+            StartRoutine(DestroyColor(item2->color()));
+            item2->DestroyItem();
+            activated = true;
+            break;
+        case ItemsTypes::MULTICOLOR:
+            item2->SmoothDestroy();
+            StartRoutine(DestroyDoubleBombCor([item1, item2, self = Ref<Item>(this)] {
+                const Ref<Item> other = item1 == self ? item2 : item1;
+                if (other) other->SmoothDestroy();
+                if (self) self->SmoothDestroy();
+            }));
+            activated = true;
+            break;
+        case ItemsTypes::MARMALADE:
+            destroying = false;
+            LevelManager::THIS->StartRoutine(SetTypeByColor(item2));
+            activated = true;
+            break;
+        case ItemsTypes::PACKAGE:
+        case ItemsTypes::VERTICAL_STRIPED:
+        case ItemsTypes::HORIZONTAL_STRIPED:
+            LevelManager::THIS->StartRoutine(SetTypeByColor(item2));
+            activated = true;
+            break;
+        default: break;
     }
 }
 
 void ItemMulticolor::Destroy(Ref<Item> item1, Ref<Item> item2) {
     if (activated) return;
-    if (item2) return item1->SmoothDestroy();
-    if (IsCaged()) square->DestroyBlock();
-    Activate();
+    if (item2) {
+        if (item1) item1->SmoothDestroy();
+        return;
+    }
+    if (square->type == SquareTypes::WireBlock) square->DestroyBlock();
     StartRoutine(DestroyColor(explodedItem ? explodedItem->color() : RandomColor()));
 }
 
-void ItemMulticolor::Activate() {
-    activated = true;
-    MarkDestroying();
-    PlayAnimation("charge");
-    GetSpriteRenderer()->sortingLayer = SortingLayer::FlyingItem;
-    SetOrder(kChargedOrder);
-}
-
-Routine ItemMulticolor::DestroyColor(int swept) {
+Routine ItemMulticolor::DestroyColor(int p) {
     SoundBase::Play(&SoundBase::colorBombExpl);
+    Items items = field->GetItemsByColor(p);
+    std::erase(items, Ref<Item>(this));
     const std::function<void(Item&)> destroy = [this](Item& item) {
+        CreateLightning(Object().Position(), item.Object().Position());
         item.DestroyItem({.showScore = true, .explodedItem = this, .explEffect = true});
     };
-    co_await IterateItems(field->GetItemsByColor(swept), destroy);
+    co_await IterateItems(items, destroy);
     LevelManager::THIS->FindMatches();
     SmoothDestroy();
 }
 
-Routine ItemMulticolor::SetTypeByColor(Ref<Item> partner) {
-    const int swept = partner->color();
-    const ItemsTypes kind = partner->currentType;
+Routine ItemMulticolor::SetTypeByColor(Ref<Item> item2) {
+    const int swept = item2->color();
     Items plain = field->GetItemsByColor(swept);
-    std::erase_if(plain, [](const Ref<Item>& item) { return item->currentType != ItemsTypes::NONE; });
-    partner->DestroyItem();
+    std::erase_if(plain, [this](const Ref<Item>& item) {
+        return item->currentType != ItemsTypes::NONE || item == this;
+    });
+    const ItemsTypes kind = item2->currentType;
+    const Ref<SceneObject> placeholder = SceneObject::Create("Claimed");
+    item2->DestroyItem();
 
-    const std::function<void(Item&)> convert = [kind](Item& item) {
-        item.SetType(IsStriped(kind) ? RandomStriped() : kind);
+    const std::function<void(Item&)> convert = [this, kind, placeholder](Item& item) {
+        item.SetNextType(IsStriped(kind) ? RandomStriped() : kind);
+        item.marmaladeTarget = placeholder;
+        item.ChangeType();
+        CreateLightning(Object().Position(), item.Object().Position());
     };
     co_await IterateItems(plain, convert);
+    if (placeholder) placeholder->Destroy();
+
+    if (kind == ItemsTypes::MARMALADE) LevelManager::THIS->FindMatches();
     co_await DestroyColor(swept);
+    activated = true;
 }
 
+// A piece on the list that went back to its pool and was handed out again is another piece by now, maybe of
+// another colour, and is left alone.
 Routine ItemMulticolor::IterateItems(Items items, std::function<void(Item&)> action) {
-    const std::vector<ItemInPlay> remaining(items.begin(), items.end());
+    const std::vector<ItemInPlay> entries(items.begin(), items.end());
     const size_t perBeat = std::min(items.size(), kPiecesPerBeat);
-    size_t taken = 0;
-    for (const ItemInPlay& entry : remaining) {
+    size_t n = 0;
+    for (const ItemInPlay& entry : entries) {
         const Ref<Item> item = entry.Get();
-        if (!item || item->destroying) continue;
-        SpreadJelly(*item->square);
-        CreateLightning(item->Object());
+        if (!item) continue;
+        ++n;
+        if (jellySpread && item->square) item->square->SetType(SquareTypes::JellyBlock);
         action(*item);
-        if (++taken % perBeat == 0) co_await Seconds(kBeatSeconds);
+        if (n % perBeat == 0) co_await Seconds(kBeatSeconds);
     }
     co_await Seconds(kBeatSeconds);
 }
 
-Routine ItemMulticolor::DestroyDoubleMulticolor(Ref<Item> partner) {
-    partner->SmoothDestroy();
+void ItemMulticolor::DestroyDoubleMulticolor(int /*col*/, std::function<void()> callback) {
+    StartRoutine(DestroyDoubleBombCor(std::move(callback)));
+}
+
+Routine ItemMulticolor::DestroyDoubleBombCor(std::function<void()> callback) {
+    const LevelManager& level = *LevelManager::THIS;
     for (int col = 0; col < field->fieldData.maxCols; ++col) {
-        const Items swept = SweepColumn(col);
-        if (LevelManager::THIS->AdditionalSettings.MulticolorSpreadJellyOnlyUnder) {
-            co_await WaitWhileDestroyPipeline(swept);
+        Items items = level.GetColumn(col);
+        std::erase_if(items, [](const Ref<Item>& item) { return item->destroying; });
+        for (const Ref<Item>& item : items) {
+            item->globalExplEffect = true;
+            if (const auto marmalade = item.As<ItemMarmalade>()) marmalade->noMarmaladeLaunch = true;
+            CreateLightning(Object().Position(), item->Object().Position());
+            if (jellySpread && item->square) item->square->SetType(SquareTypes::JellyBlock);
+            item->DestroyItem();
+        }
+        if (level.AdditionalSettings.DoubleMulticolorDestroySquaresAndSpreadJelly) {
+            for (const Ref<Square>& cell : level.GetColumnSquare(col)) {
+                CreateLightning(Object().Position(), cell->Object().Position());
+                if (cell->type == SquareTypes::SolidBlock) cell->DestroyBlock();
+                if (jellySpread) cell->SetType(SquareTypes::JellyBlock);
+            }
+        }
+        // Each piece counts towards the goals when its own destruction reports it; a second report here
+        // would count it twice.
+        if (level.AdditionalSettings.MulticolorSpreadJellyOnlyUnder) {
+            co_await WaitWhileDestroyPipeline(items);
         }
         co_await Seconds(kColumnSeconds);
     }
-    SmoothDestroy();
+    if (callback) callback();
 }
 
-Item::Items ItemMulticolor::SweepColumn(int col) {
-    const LevelManager& level = *LevelManager::THIS;
-    Items items = level.GetColumn(col);
-    std::erase_if(items, [](const Ref<Item>& item) { return item->destroying; });
-    for (const Ref<Item>& item : items) {
-        CreateLightning(item->Object());
-        SpreadJelly(*item->square);
-        item->DestroyItem({.explEffect = true});
-        // One that a cage has saved keeps its flies.
-        if (const auto marmalade = item.As<ItemMarmalade>()) marmalade->noMarmaladeLaunch = item->destroying;
-    }
-
-    if (!level.AdditionalSettings.DoubleMulticolorDestroySquaresAndSpreadJelly) return items;
-    for (const Ref<Square>& cell : level.GetColumnSquare(col)) {
-        // The bolt to the cell's piece serves for both.
-        if (!cell->item && !cell->IsNone()) CreateLightning(cell->Object());
-        if (cell->type == SquareTypes::SolidBlock) cell->DestroyBlock();
-        SpreadJelly(*cell);
-    }
-    return items;
-}
-
-void ItemMulticolor::SpreadJelly(Square& cell) const {
-    if (jellySpread) cell.SetType(SquareTypes::JellyBlock);
-}
-
-void ItemMulticolor::CreateLightning(const SceneObject& to) const {
-    lightningTemplate.Instantiate()->GetComponent<Lightning>()->SetLight(Object().Position(), to.Position());
+void ItemMulticolor::CreateLightning(Vec2 pos1, Vec2 pos2) const {
+    lightningTemplate.Instantiate()->GetComponent<Lightning>()->SetLight(pos1, pos2);
 }
 
 }  // namespace qb

@@ -13,21 +13,22 @@ public:
     void Destroy(Ref<Item> item1, Ref<Item> item2) override;
     void Check(Ref<Item> item1, Ref<Item> item2) override;
 
+    // A bolt between two points, which draws itself and goes.
+    void CreateLightning(Vec2 pos1, Vec2 pos2) const;
+    // Sweeps the board column by column, and then calls back. `col` has no effect.
+    void DestroyDoubleMulticolor(int col, std::function<void()> callback);
+
     Template lightningTemplate;
+    bool jellySpread = false;
+    // Has fired through Check: a later Destroy does nothing.
+    bool activated = false;
 
 private:
-    void Activate();
-    Routine DestroyColor(int swept);
-    Routine SetTypeByColor(Ref<Item> partner);
-    // Strikes the pieces with lightning, two at a time.
+    Routine DestroyColor(int p);
+    Routine SetTypeByColor(Ref<Item> item2);
+    // Two pieces every 0.2 s.
     Routine IterateItems(Items items, std::function<void(Item&)> action);
-    Routine DestroyDoubleMulticolor(Ref<Item> partner);
-    Items SweepColumn(int col);
-    void SpreadJelly(Square& cell) const;
-    void CreateLightning(const SceneObject& to) const;
-
-    bool jellySpread = false;
-    bool activated = false;
+    Routine DestroyDoubleBombCor(std::function<void()> callback);
 };
 
 }  // namespace qb

@@ -7,7 +7,7 @@
 namespace qb {
 
 void ItemPackage::Destroy(Ref<Item> item1, Ref<Item> /*item2*/) {
-    if (IsCaged()) {
+    if (square->type == SquareTypes::WireBlock) {
         square->DestroyBlock();
         return StopDestroy();
     }
@@ -17,11 +17,12 @@ void ItemPackage::Destroy(Ref<Item> item1, Ref<Item> /*item2*/) {
 }
 
 void ItemPackage::Check(Ref<Item> item1, Ref<Item> item2) {
-    if (item2->currentType == ItemsTypes::PACKAGE) {
-        item1->Destroy(item1, item2);
-        item2->Destroy(item2, item1);
-    } else if (IsBonus(item2->currentType)) {
-        item2->Check(item2, item1);
+    if (item2->currentType == ItemsTypes::MULTICOLOR) item2->Check(item2, item1);
+    if (IsStriped(item2->currentType)) item2->Check(item2, item1);
+    if (item2->currentType == ItemsTypes::MARMALADE) item2->Check(item2, item1);
+    if (item1->currentType == ItemsTypes::PACKAGE && item2->currentType == ItemsTypes::PACKAGE) {
+        item1->GetTopItemInterface().Destroy(item1, item2);
+        item2->GetTopItemInterface().Destroy(item2, item1);
     }
 }
 

@@ -13,19 +13,9 @@ using Squares = std::vector<Ref<Square>>;
 constexpr float kLingerSeconds = 0.2f;
 constexpr float kBandFuseSeconds = 0.1f;
 
-// The cells of the line that a striped piece of that kind clears from `square`.
-Squares GetSquaresInRow(const Square& square, ItemsTypes type) {
-    const LevelManager& level = *LevelManager::THIS;
-    return type == ItemsTypes::HORIZONTAL_STRIPED ? level.GetRowSquare(square.row)
-                                                  : level.GetColumnSquare(square.col);
-}
-
-// Adds the cells of the centre's row and then of its column, each only once.
-void AddCross(Squares& cells, const Square& center) {
-    for (const ItemsTypes type : {ItemsTypes::HORIZONTAL_STRIPED, ItemsTypes::VERTICAL_STRIPED}) {
-        for (const Ref<Square>& cell : GetSquaresInRow(center, type)) {
-            if (std::ranges::find(cells, cell) == cells.end()) cells.push_back(cell);
-        }
+void AddOnce(Squares& cells, const Squares& more) {
+    for (const Ref<Square>& cell : more) {
+        if (cell && std::ranges::find(cells, cell) == cells.end()) cells.push_back(cell);
     }
 }
 
@@ -35,36 +25,40 @@ void ReportJelly(const Squares& cells) {
     if (std::ranges::any_of(cells, isJelly)) Target::CheckSquares(cells);
 }
 
-// The two pieces of a combination count for the goals, but are not scored.
-void FinishCombination(Ref<Item> first, Ref<Item> second) {
-    first->square->DestroyBlock();
-    second->square->DestroyBlock();
-    Target::CheckItems({first, second});
-    first->DestroyBehaviour();
-    second->DestroyBehaviour();
-}
-
 }  // namespace
 
-void ItemStriped::Destroy(Ref<Item> /*item1*/, Ref<Item> /*item2*/) {
-    StartRoutine(DestroyCor());
+ItemStriped::Squares ItemStriped::GetSquaresInRow(const Square& cell, ItemsTypes type) {
+    const LevelManager& level = *LevelManager::THIS;
+    return type == ItemsTypes::HORIZONTAL_STRIPED ? level.GetRowSquare(cell.row)
+                                                  : level.GetColumnSquare(cell.col);
 }
 
-Routine ItemStriped::DestroyCor() {
+Item::Items ItemStriped::GetList(Ref<Square> cell) const {
+    const LevelManager& level = *LevelManager::THIS;
+    return itemMain->currentType == ItemsTypes::HORIZONTAL_STRIPED ? level.GetRow(cell)
+                                                                   : level.GetColumn(cell);
+}
+
+void ItemStriped::Destroy(Ref<Item> item1, Ref<Item> item2) {
+    StartRoutine(DestroyCor(item1, item2));
+}
+
+Routine ItemStriped::DestroyCor(Ref<Item> item1, Ref<Item> item2) {
     const Ref<Square> origin = square;
     origin->DestroyBlock();
-    if (IsCaged()) co_return StopDestroy();
+    if (origin->type == SquareTypes::WireBlock) co_return StopDestroy();
 
+    itemMain = item1 == this || item2 == this ? Ref<Item>(this) : item1;
     const Ref<LevelManager> level = LevelManager::THIS;
-    const bool horizontal = currentType == ItemsTypes::HORIZONTAL_STRIPED;
+    const Ref<Square> mainCell = itemMain->square;
     SoundBase::PlayLimited(&SoundBase::strippedExplosion);
-    level->StripedShow(origin->Object(), horizontal);
-    PlayAnimation(horizontal ? "fire_row" : "fire_column");
+    level->StripedShow(Object(), itemMain->currentType == ItemsTypes::HORIZONTAL_STRIPED);
 
-    for (const Ref<Item>& item : horizontal ? level->GetRow(origin) : level->GetColumn(origin)) {
-        item->DestroyItem({.showScore = true, .explodedItem = this});
+    for (const Ref<Item>& item : GetList(mainCell)) {
+        if (item) item->DestroyItem({.showScore = true, .explodedItem = this});
     }
-    const Squares line = GetSquaresInRow(*origin, currentType);
+    const Squares line = GetSquaresInRow(*mainCell, itemMain->currentType);
+    mainCell->DestroyBlock();
     ReportJelly(line);
     for (const Ref<Square>& cell : line) cell->DestroyBlock();
 
@@ -73,25 +67,25 @@ Routine ItemStriped::DestroyCor() {
 }
 
 void ItemStriped::Check(Ref<Item> item1, Ref<Item> item2) {
-    const ItemsTypes kind = item2->currentType;
-    if (IsStriped(kind)) {
-        CheckStripes(item2);
-    } else if (kind == ItemsTypes::PACKAGE) {
-        StartRoutine(CheckStripePackage(item2));
-    } else if (kind == ItemsTypes::MULTICOLOR || kind == ItemsTypes::MARMALADE) {
+    CheckStripes(item1, item2);
+    if (Object().Active()) StartRoutine(CheckStripePackage(item1, item2));
+    if (item2->currentType == ItemsTypes::MULTICOLOR || item2->currentType == ItemsTypes::MARMALADE) {
         item2->Check(item2, item1);
     }
 }
 
-void ItemStriped::CheckStripes(Ref<Item> partner) {
-    MarkDestroying();
-    partner->MarkDestroying();
+void ItemStriped::CheckStripes(Ref<Item> item1, Ref<Item> item2) {
+    if (!IsStriped(item1->currentType) || !IsStriped(item2->currentType)) return;
+    item1->MarkDestroying();
+    item2->MarkDestroying();
+    item2->DestroyBehaviour();
     SoundBase::PlayLimited(&SoundBase::strippedExplosion);
     LevelManager::THIS->StripedShow(Object(), false);
     LevelManager::THIS->StripedShow(Object(), true);
 
     Squares cells;
-    AddCross(cells, *square);
+    AddOnce(cells, GetSquaresInRow(*square, ItemsTypes::HORIZONTAL_STRIPED));
+    AddOnce(cells, GetSquaresInRow(*square, ItemsTypes::VERTICAL_STRIPED));
     ReportJelly(cells);
     for (const Ref<Square>& cell : cells) {
         if (cell->item) {
@@ -100,22 +94,34 @@ void ItemStriped::CheckStripes(Ref<Item> partner) {
             cell->DestroyBlock();
         }
     }
-    FinishCombination(this, partner);
+    Target::CheckItems({item1, item2});
+    item1->square->DestroyBlock();
+    item1->DestroyBehaviour();
 }
 
-Routine ItemStriped::CheckStripePackage(Ref<Item> package) {
-    Squares centers = LevelManager::THIS->GetSquaresAroundSquare(package->square);
-    centers.push_back(square);
+Routine ItemStriped::CheckStripePackage(Ref<Item> item1, Ref<Item> item2) {
+    Ref<Item> striped, package;
+    for (const Ref<Item>& item : {item1, item2}) {
+        if (!striped && IsStriped(item->currentType)) striped = item;
+        if (!package && item->currentType == ItemsTypes::PACKAGE) package = item;
+    }
+    if (!striped || !package) co_return;
 
+    const Ref<LevelManager> level = LevelManager::THIS;
+    Squares centers = level->GetSquaresAroundSquare(package->square);
+    centers.push_back(item1->square);
     Squares cells;
     bool horizontal = true;
     for (const Ref<Square>& center : centers) {
-        AddCross(cells, *center);
-        LevelManager::THIS->StripedShow(center->Object(), std::exchange(horizontal, !horizontal));
+        if (!center) continue;
+        AddOnce(cells, GetSquaresInRow(*center, ItemsTypes::HORIZONTAL_STRIPED));
+        AddOnce(cells, GetSquaresInRow(*center, ItemsTypes::VERTICAL_STRIPED));
+        level->StripedShow(center->Object(), horizontal);
+        horizontal = !horizontal;
     }
     ReportJelly(cells);
-    MarkDestroying();
-    package->MarkDestroying();
+    item1->MarkDestroying();
+    item2->MarkDestroying();
     co_await Seconds(kBandFuseSeconds);
 
     for (const Ref<Square>& cell : cells) {
@@ -123,12 +129,17 @@ Routine ItemStriped::CheckStripePackage(Ref<Item> package) {
         cell->item->destroyNext = true;
         cell->item->DestroyItem({.showScore = true, .explodedItem = this});
     }
-    // The other cells are hit by their own pieces.
+    // A cell whose piece is being destroyed still holds it; that piece's destruction hits the cell.
     for (const Ref<Square>& cell : cells) {
         if (!cell->item) cell->DestroyBlock();
     }
     SoundBase::PlayLimited(&SoundBase::explosion2);
-    FinishCombination(this, package);
+    striped->square->DestroyBlock();
+    package->square->DestroyBlock();
+    Target::CheckItems({item1, item2});
+    striped->DestroyBehaviour();
+    package->DestroyBehaviour();
+    level->FindMatches();
 }
 
 }  // namespace qb

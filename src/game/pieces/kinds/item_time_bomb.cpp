@@ -6,6 +6,7 @@
 #include "engine/resources/fields.h"
 #include "game/board/field_board.h"
 #include "game/board/level/level_data.h"
+#include "game/board/square.h"
 #include "game/flow/level_manager.h"
 #include "game/pieces/game_blocker.h"
 #include "game/pieces/kinds/bomb_failed_animation.h"
@@ -27,6 +28,7 @@ constexpr float kSwellSpeed = 10;
 void itemTimeBomb::Describe(Fields& fields) {
     Item::Describe(fields);
     fields("timerLabel", timerLabel);
+    fields("sprite", sprite);
     fields("explosion", explosion);
 }
 
@@ -41,6 +43,7 @@ void itemTimeBomb::OnEnable() {
 void itemTimeBomb::InitItem() {
     timerLabel->style.color = kLabelGrey;
     timerLabel->SetEnabled(true);
+    if (sprite) sprite->SetActive(true);
     Item::InitItem();
     UpdateTimer();
 }
@@ -52,16 +55,11 @@ void itemTimeBomb::UpdateTimer() {
 void itemTimeBomb::OnTurnEnd() {
     timer = std::max(timer - 1, 0);
     UpdateTimer();
-    PlayAnimation("tick");
-}
-
-void itemTimeBomb::Check(Ref<Item> item1, Ref<Item> item2) {
-    if (item2->currentType == ItemsTypes::MULTICOLOR) item2->Check(item2, item1);
 }
 
 void itemTimeBomb::Destroy(Ref<Item> /*item1*/, Ref<Item> /*item2*/) {
     square->DestroyBlock();
-    if (IsCaged()) return StopDestroy();
+    if (square->type == SquareTypes::WireBlock) return StopDestroy();
     SoundBase::Play(&SoundBase::explosion);
     explosion.Instantiate(Object().Position());
     DestroyBehaviour();
@@ -76,12 +74,12 @@ void itemTimeBomb::Warning() {
 void itemTimeBomb::ExlodeAnimation(std::function<void()> callback) {
     LevelManager::THIS->levelData->limit = 0;
     if (!callback) callback = [this] { OnExlodeAnimationFinished.Raise(); };
-    anim->SetEnabled(false);
+    if (anim) anim->SetEnabled(false);
     timerLabel->SetEnabled(false);
     // Nothing falls from now on: a bomb that dropped into the cell of one that burst first would burst off
     // its own.
     Object().AddComponent<GameBlocker>();
-    GetComponent<BombFailedAnimation>()->BombFailed(field->GetPosition(), kSwellSpeed, std::move(callback));
+    GetComponent<BombFailedAnimation>()->BombFailed(kZero, kSwellSpeed, std::move(callback));
 }
 
 }  // namespace qb

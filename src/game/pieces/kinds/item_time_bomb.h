@@ -13,7 +13,6 @@ public:
     // Also shows `timer` as it now stands.
     void InitItem() override;
     void Destroy(Ref<Item> item1, Ref<Item> item2) override;
-    void Check(Ref<Item> item1, Ref<Item> item2) override;
 
     void UpdateTimer();
     void Warning();
@@ -24,6 +23,7 @@ public:
     Event<> OnExlodeAnimationFinished;
 
     Ref<WorldText> timerLabel;
+    Ref<SceneObject> sprite;  // the bomb's picture
     Template explosion;
 
 private:

@@ -4,50 +4,57 @@
 
 namespace qb {
 
-// What a fly takes along.
-struct FlyOrders {
-    // The kind that it turns a plain target into before setting it off.
-    ItemsTypes nextItemType = ItemsTypes::NONE;
-    bool setJelly = false;
-    // The cells that the level wants it to try first, as (column, row).
-    std::vector<Vec2i> targets;
-    // Runs on arrival.
-    std::function<void()> callback;
-};
+class ItemMarmalade;
 
 // One of a marmalade's flies. It hovers over the board, picks a piece or a block, flies there and hits it.
 class MarmaladeFly : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    // The fly's object is active from now until it has arrived or given up.
-    void StartFly(FlyOrders newOrders);
+    // The hover over the board, after which the fly looks for its target. `direction` has no effect.
+    void SetDirection(Vec2 direction);
+    // Takes the first designer position whose piece no fly has claimed.
+    void StartFly();
+    // Whether the fly may aim at the piece.
+    static bool ArgItems(const Item& item);
 
     Template explosionTemplate;
-    // Seconds for each of the hover's two legs.
+    Ref<SceneObject> particles;  // the trail, shown while the fly is out
+    // Runs on arrival.
+    std::function<void()> callback;
+    bool reachedTarget = false;
+    // The kind that it gives a plain target before setting it off.
+    ItemsTypes nextItemType = ItemsTypes::NONE;
+    bool setJelly = false;
+    // The cells that the level wants it to try first, as (column, row).
+    std::vector<Vec2i> targets;
+    // Seconds for each of the hover's two legs, and of its scale and turn.
     float animationTime = 1.5f;
+    int originSortingOrder = 2;
     // The first leg goes this far the opposite way.
     Vec2 startDirection{0};
+    Ref<IMarmaladeTargetable> TargetItem;
 
 private:
-    void OnDisable() override { ReleaseTarget(); }
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     Routine Fly();
-    Routine Hover();
-    Vec2 HoverPoint() const;
+    Routine Hover(Vec2 end);
     Routine FindTargetLoop();
-    Routine FlyToTarget();
-    void TakePlacedTarget();
-    void Claim(Ref<IMarmaladeTargetable> target);
-    void ReleaseTarget();
-    bool IsTargetLost() const;
+    // Follows the target; false when it was lost on the way.
+    Routine FlyToTarget(bool& lost);
+    bool CheckTargetUpdate() const;
+    void FindTarget();
     void ReachItem();
-    void HitPiece(Item& piece);
     void DestroyMarmalade();
+    void RestorePose();
 
-    Ref<Item> thisItem;
-    FlyOrders orders;
-    Ref<IMarmaladeTargetable> TargetItem;
+    Ref<ItemMarmalade> thisItem;
+    Vec2 pos{0}, scale{1};
+    float rot = 0;
+    RoutineHandle flight;
 };
 
 }  // namespace qb

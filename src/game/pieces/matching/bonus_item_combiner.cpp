@@ -1,94 +1,203 @@
 #include "game/pieces/matching/bonus_item_combiner.h"
 
-#include "game/board/field_board.h"
+#include <map>
+#include <numbers>
+#include <span>
+#include <stdexcept>
+
+#include "engine/resources/template.h"
+#include "game/board/square.h"
 #include "game/pieces/item.h"
-#include "game/pieces/matching/item_combine_behaviour.h"
 
 namespace qb {
 namespace {
 
-// By priority. Of templates with the same priority and kind, the first counts.
-std::vector<Ref<ItemCombineBehaviour>> LoadPatternTemplates() {
-    std::vector<Ref<ItemCombineBehaviour>> loaded;
-    for (const Template& piece : Template::LoadAll("Items")) {
-        const Ref<ItemCombineBehaviour> patterns = piece.GetComponent<ItemCombineBehaviour>();
-        const auto isBlank = [](const ItemTemplates& grid) { return grid.items.empty(); };
-        const auto isTwin = [&](const Ref<ItemCombineBehaviour>& earlier) {
-            return earlier->priority == patterns->priority && earlier->itemType == patterns->itemType;
-        };
-        if (!patterns || std::ranges::any_of(patterns->matrix, isBlank) ||
-            std::ranges::any_of(loaded, isTwin))
-            continue;
-        loaded.push_back(patterns);
+using Cells = BonusItemCombiner::Cells;
+
+constexpr float kSamePlace = 1e-10f;  // squared distance
+constexpr float kPatternSide = 6;
+constexpr float kStripedAngles[] = {0, 180};
+constexpr float kQuarterTurns[] = {0, 90, 180, 270};
+
+Vec2i Rounded(Vec2 position) {
+    return {static_cast<int>(std::nearbyint(position.x)), static_cast<int>(std::nearbyint(position.y))};
+}
+
+// The least or the greatest column and row of the marked cells, taken as whole numbers.
+template <class Pick>
+Vec2i MarkedBound(const Cells& cells, Pick pick) {
+    std::optional<Vec2i> bound;
+    for (const ItemTemplate& cell : cells) {
+        if (cell.item) bound = bound ? pick(*bound, Rounded(cell.position)) : Rounded(cell.position);
     }
-    std::ranges::stable_sort(loaded, {}, [](const auto& patterns) { return patterns->priority; });
-    return loaded;
+    if (!bound) throw std::logic_error("a pattern without a marked cell");
+    return *bound;
 }
 
-// A striped pattern keeps its direction, since that decides between the two kinds.
-std::vector<Pattern> RotatePatternMatrices(const Pattern& drawn, ItemsTypes kind) {
-    if (IsStriped(kind)) return {drawn.Turned(2), drawn};
-    return {drawn.Turned(2), drawn.Turned(3), drawn, drawn.Turned(1)};
+bool HasMarkedCell(const ItemTemplates& grid) {
+    return std::ranges::any_of(grid.items, &ItemTemplate::item);
 }
 
-void GroupByColor(const FieldBoard::Squares& tile, std::vector<Combine>& groups) {
-    const auto earlierTiles = std::ssize(groups);
-    for (const Ref<Square>& cell : tile) {
-        if (!cell || !cell->item) continue;
-        const int color = cell->item->color();
-        auto group = std::ranges::find(groups.begin() + earlierTiles, groups.end(), color, &Combine::color);
-        if (group == groups.end()) group = groups.insert(group, {.color = color});
-        group->items.push_back(cell->item);
+// The marked cells of each row (axis 1) or column (axis 0), in order of first appearance, leaving out a
+// line that an unmarked cell breaks.
+std::vector<std::vector<const ItemTemplate*>> UnbrokenLines(const Cells& cells, int axis) {
+    std::vector<int> order;
+    std::map<int, std::vector<const ItemTemplate*>> byLine;
+    for (const ItemTemplate& cell : cells) {
+        const int line = Rounded(cell.position)[axis];
+        if (!byLine.contains(line)) order.push_back(line);
+        byLine[line].push_back(&cell);
     }
-}
-
-// The tiles lie side by side, each a column and a row larger than the pattern.
-std::vector<Combine> SplitFieldSegments(const FieldBoard& field, Vec2i patternSize) {
-    std::vector<Combine> groups;
-    for (int row = 0; row < field.fieldData.maxRows; row += patternSize.y + 1) {
-        for (int col = 0; col < field.fieldData.maxCols; col += patternSize.x + 1) {
-            GroupByColor(field.GetFieldSeqment({col, row}, patternSize), groups);
+    std::vector<std::vector<const ItemTemplate*>> lines;
+    const int along = 1 - axis;
+    for (const int line : order) {
+        std::vector<const ItemTemplate*> marked;
+        float first = 0, last = 0;
+        for (const ItemTemplate* cell : byLine[line]) {
+            if (!cell->item) continue;
+            const float at = cell->position[along];
+            first = marked.empty() ? at : std::min(first, at);
+            last = marked.empty() ? at : std::max(last, at);
+            marked.push_back(cell);
         }
+        const auto breaks = [&](const ItemTemplate* cell) {
+            return !cell->item && cell->position[along] > first && cell->position[along] < last;
+        };
+        if (!marked.empty() && std::ranges::none_of(byLine[line], breaks)) lines.push_back(std::move(marked));
     }
-    return groups;
+    return lines;
 }
 
 }  // namespace
 
 BonusItemCombiner::BonusItemCombiner() {
-    for (const Ref<ItemCombineBehaviour>& patterns : LoadPatternTemplates()) {
-        for (const ItemTemplates& grid : patterns->matrix) {
-            const ItemsTypes kind = patterns->itemType;
-            bonusCombinesPatterns.push_back({kind, RotatePatternMatrices(Pattern(grid.items), kind)});
+    FillPatterns();
+}
+
+void BonusItemCombiner::FillPatterns() {
+    bonusCombinesPatterns.clear();
+    std::vector<Ref<ItemCombineBehaviour>> kept;
+    for (const Template& piece : Template::LoadAll("Items")) {
+        const Ref<ItemCombineBehaviour> patterns = piece.GetComponent<ItemCombineBehaviour>();
+        if (patterns && std::ranges::all_of(patterns->matrix, HasMarkedCell)) kept.push_back(patterns);
+    }
+    bonusCombineListCount = static_cast<int>(kept.size());
+
+    // Of the templates with the same priority and kind, the first loaded counts.
+    std::vector<Ref<ItemCombineBehaviour>> groups;
+    for (const Ref<ItemCombineBehaviour>& patterns : kept) {
+        const auto same = [&](const Ref<ItemCombineBehaviour>& first) {
+            return first->priority == patterns->priority && first->itemType == patterns->itemType;
+        };
+        if (std::ranges::none_of(groups, same)) groups.push_back(patterns);
+    }
+    std::ranges::stable_sort(groups, {},
+                             [](const Ref<ItemCombineBehaviour>& each) { return each->priority; });
+    for (const Ref<ItemCombineBehaviour>& group : groups) {
+        for (const ItemTemplates& grid : group->matrix) {
+            bonusCombinesPatterns.push_back(
+                {group->itemType, RotatePatternMatrices(grid.items, group->itemType)});
         }
     }
 }
 
-std::optional<BonusItemCombiner::Found> BonusItemCombiner::GetBonusCombine(const Combine& combine,
-                                                                           ItemsTypes prioritiseItem) const {
-    for (const auto& [kind, matrices] : bonusCombinesPatterns) {
-        for (const Pattern& pattern : matrices) {
-            Combine::Items covered = pattern.FindIn(combine.items);
-            if (covered.empty()) continue;
-            if (prioritiseItem != ItemsTypes::NONE && kind != prioritiseItem) return std::nullopt;
-            return Found{kind, std::move(covered)};
-        }
+// A striped pattern keeps its direction, since that decides between the two kinds.
+std::vector<BonusItemCombiner::Matrix> BonusItemCombiner::RotatePatternMatrices(const Cells& matrix,
+                                                                                ItemsTypes type) {
+    const Vec2 pivot(kPatternSide / 2, kPatternSide / 2);
+    const bool striped = type == ItemsTypes::VERTICAL_STRIPED || type == ItemsTypes::HORIZONTAL_STRIPED;
+    const std::span<const float> angles =
+        striped ? std::span<const float>(kStripedAngles) : std::span<const float>(kQuarterTurns);
+    std::vector<Matrix> turned;
+    for (const float angle : angles) {
+        Matrix reduced = SimplifyArray(RotateMatrix(matrix, pivot, angle).matrix);
+        reduced.nodeItem = GetBaseNode(reduced.matrix);
+        turned.push_back(std::move(reduced));
     }
-    return std::nullopt;
+    return turned;
 }
 
-std::optional<Combine> BonusItemCombiner::FindBonusCombine(const FieldBoard& field,
-                                                           ItemsTypes itemsTypes) const {
-    for (const auto& [kind, matrices] : bonusCombinesPatterns) {
-        if (itemsTypes != ItemsTypes::NONE && kind != itemsTypes) continue;
-        for (const Pattern& pattern : matrices) {
-            for (Combine& group : SplitFieldSegments(field, pattern.Size())) {
-                group.nextType = kind;
-                if (!pattern.FindIn(group.items).empty()) return group;
+BonusItemCombiner::Matrix BonusItemCombiner::RotateMatrix(const Cells& cells, Vec2 pivot, float angle) {
+    const float turn = angle * std::numbers::pi_v<float> / 180, cosine = std::cos(turn),
+                sine = std::sin(turn);
+    Matrix turned;
+    for (const ItemTemplate& cell : cells) {
+        ItemTemplate copy = cell.DeepCopy();
+        const Vec2 d = pivot - cell.position;
+        copy.position = pivot + Vec2(d.x * cosine - d.y * sine, d.x * sine + d.y * cosine);
+        turned.matrix.push_back(std::move(copy));
+    }
+    return turned;
+}
+
+BonusItemCombiner::Matrix BonusItemCombiner::SimplifyArray(const Cells& array) {
+    const Vec2i min = GetMinPosition(array), max = GetMaxPosition(array);
+    const int width = max.x - min.x + 1, height = max.y - min.y + 1;
+    Matrix reduced;
+    reduced.matrix.resize(static_cast<size_t>(width * height));
+    for (int i = min.x; i <= max.x; ++i) {
+        for (int j = min.y; j <= max.y; ++j) {
+            const auto here = [&](const ItemTemplate& cell) {
+                const Vec2 apart = cell.position - Vec2(i, j);
+                return glm::dot(apart, apart) < kSamePlace;
+            };
+            const auto cell = std::ranges::find_if(array, here);
+            if (cell == array.end()) throw std::logic_error("a pattern lacks a cell of its box");
+            ItemTemplate& copy = reduced.matrix[static_cast<size_t>((j - min.y) * width + (i - min.x))];
+            copy = cell->DeepCopy();
+            copy.position = Vec2(i - min.x, j - min.y);
+        }
+    }
+    return reduced;
+}
+
+Vec2i BonusItemCombiner::GetMinPosition(const Cells& cells) {
+    return MarkedBound(cells, [](Vec2i a, Vec2i b) { return glm::min(a, b); });
+}
+
+Vec2i BonusItemCombiner::GetMaxPosition(const Cells& cells) {
+    return MarkedBound(cells, [](Vec2i a, Vec2i b) { return glm::max(a, b); });
+}
+
+// Each marked cell scores the lengths of the unbroken lines it lies on; on a tie the first in the lines
+// wins, row lines before column lines.
+Vec2 BonusItemCombiner::GetBaseNode(const Cells& cells) {
+    const auto rows = UnbrokenLines(cells, 1), columns = UnbrokenLines(cells, 0);
+    std::map<const ItemTemplate*, size_t> scores;
+    std::vector<const ItemTemplate*> order;
+    for (const auto* lines : {&rows, &columns}) {
+        for (const auto& line : *lines) {
+            for (const ItemTemplate* cell : line) {
+                order.push_back(cell);
+                scores[cell] += line.size();
             }
         }
     }
-    return std::nullopt;
+    const ItemTemplate* best = nullptr;
+    for (const ItemTemplate* cell : order) {
+        if (!best || scores[cell] > scores[best]) best = cell;
+    }
+    return best ? best->position : Vec2(0);
+}
+
+Cells BonusItemCombiner::ConvertCombine(const Combine& combine) {
+    Vec2i anchor = CellOf(*combine.items.front());
+    for (const Ref<Item>& item : combine.items) anchor = glm::min(anchor, CellOf(*item));
+    Cells window;
+    for (int y = 0; y < maxRows; ++y) {
+        for (int x = 0; x < maxCols; ++x) {
+            const auto piece = std::ranges::find(combine.items, anchor + Vec2i(x, y),
+                                                 [](const Ref<Item>& item) { return CellOf(*item); });
+            ItemTemplate cell = GetNewItemTemplate(x, y, piece != combine.items.end());
+            if (cell.item) cell.itemRef = *piece;
+            window.push_back(std::move(cell));
+        }
+    }
+    return window;
+}
+
+ItemTemplate BonusItemCombiner::GetNewItemTemplate(int col, int row, bool empty) {
+    return {.position = Vec2(col, row), .item = empty};
 }
 
 }  // namespace qb

@@ -1,38 +1,70 @@
 #pragma once
 
-#include <optional>
-
-#include "game/pieces/matching/pattern.h"
+#include "game/pieces/matching/combine.h"
+#include "game/pieces/matching/item_combine_behaviour.h"
 
 namespace qb {
 
 class FieldBoard;
 
-// Finds the bonus patterns, which are drawn on the templates under "Items", in groups of pieces.
+// Finds the bonus patterns, which are drawn on the templates under "Items", in groups of pieces. A group is
+// compared through a window of 6 x 6 cells from its top left piece.
 class BonusItemCombiner {
 public:
-    struct Found {
-        ItemsTypes kind;
-        Combine::Items items;  // those under the pattern
+    using Cells = std::vector<ItemTemplate>;
+
+    static constexpr int maxCols = 6, maxRows = 6;
+
+    // One turned, reduced pattern and its base node.
+    struct Matrix {
+        Cells matrix;
+        Vec2 nodeItem{0};
+
+        Matrix DeepCopy() const { return *this; }
+    };
+    // One grid of a template, in its turns.
+    struct TypeMatrix {
+        ItemsTypes itemType = ItemsTypes::NONE;
+        std::vector<Matrix> matrices;
     };
 
     BonusItemCombiner();
 
-    // The first pattern, by priority, that the group holds. With a preferred kind, nothing unless that
-    // pattern makes it.
-    std::optional<Found> GetBonusCombine(const Combine& combine,
-                                         ItemsTypes prioritiseItem = ItemsTypes::NONE) const;
-    // Cuts the board into tiles, and gives all pieces of one colour in the first tile where they hold a
-    // pattern of that kind; of any kind for NONE.
-    std::optional<Combine> FindBonusCombine(const FieldBoard& field, ItemsTypes itemsTypes) const;
+    void FillPatterns();
+    static std::vector<Matrix> RotatePatternMatrices(const Cells& matrix, ItemsTypes type);
+    static Matrix RotateMatrix(const Cells& cells, Vec2 pivot, float angle);
+    // The cells of the bounding box of the marked ones, moved to start at (0, 0).
+    static Matrix SimplifyArray(const Cells& array);
+    static Vec2i GetMinPosition(const Cells& cells);
+    static Vec2i GetMaxPosition(const Cells& cells);
+    // The marked cell where the longest unbroken row and column meet.
+    static Vec2 GetBaseNode(const Cells& cells);
+    static Cells ConvertCombine(const Combine& combine);
+    static ItemTemplate GetNewItemTemplate(int col, int row, bool empty);
+    static int GetPositionArray(int col, int row) { return maxCols * row + col; }
+
+    // The kind that the first matching pattern makes, and the window cells under it; NONE when none
+    // matches, or when a preferred kind is given and the first match makes another.
+    ItemsTypes GetBonusCombine(const Cells& itemsFromField, Cells& foundItems, ItemsTypes prioritiseItem);
+    static bool IsCombineFound(const Cells& compare, const Cells& pattern, const TypeMatrix& typeMatrix,
+                               std::vector<ItemsTypes>& types, Cells& foundItems);
+    static bool CompareMatrix(const Cells& compare, const Cells& pattern, Cells& foundItems);
+    // The longest run of marked cells along x, or along y; the first of equal ones.
+    static Cells GetLinearMatrix(const Cells& array, bool axisX);
+    static ItemsTypes GetCombineType(ItemsTypes prioritiseItem, const std::vector<ItemsTypes>& types);
+
+    // The first tile of the board where the pieces of one colour hold a pattern of that kind (any kind for
+    // NONE): a list of that group alone, or an empty one.
+    std::vector<Combine> FindBonusCombine(const FieldBoard& field, ItemsTypes itemsTypes) const;
+    // The board cut into tiles one column and row larger than the pattern, each grouped by colour.
+    static std::vector<Combine> SplitFieldSegments(const FieldBoard& field, Vec2i rightBottomPosPattern);
+
+    const std::vector<TypeMatrix>& Patterns() const { return bonusCombinesPatterns; }
 
 private:
-    struct TypeMatrix {
-        ItemsTypes itemType;
-        std::vector<Pattern> matrices;  // its turns
-    };
-
     std::vector<TypeMatrix> bonusCombinesPatterns;  // in the order of trial
+    // The templates accepted at the last load.
+    int bonusCombineListCount = 0;
 };
 
 }  // namespace qb

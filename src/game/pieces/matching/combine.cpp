@@ -1,6 +1,7 @@
 #include "game/pieces/matching/combine.h"
 
 #include <map>
+#include <stdexcept>
 
 #include "game/board/square.h"
 #include "game/pieces/item.h"
@@ -8,53 +9,79 @@
 namespace qb {
 namespace {
 
-// The number of pieces in each row, or in each column.
-std::map<int, int> CountPerLine(const Combine::Items& items, int Square::*line) {
+// The most pieces that share one row (axis 1) or one column (axis 0).
+int Fullest(const Combine::Items& items, int axis) {
     std::map<int, int> counts;
-    for (const Ref<Item>& item : items) ++counts[*item->square.*line];
-    return counts;
+    int most = 0;
+    for (const Ref<Item>& item : items) most = std::max(most, ++counts[CellOf(*item)[axis]]);
+    return most;
 }
 
-int Fullest(const std::map<int, int>& counts) {
-    int most = 0;
-    for (const auto& [line, count] : counts) most = std::max(most, count);
-    return most;
+int Distinct(const Combine::Items& items, int axis) {
+    std::map<int, int> counts;
+    for (const Ref<Item>& item : items) ++counts[CellOf(*item)[axis]];
+    return static_cast<int>(counts.size());
 }
 
 }  // namespace
 
-Combine Combine::ConvertToCombine(Items items) {
-    Combine combine{.items = std::move(items)};
-    if (combine.items.empty()) return combine;
-    combine.color = combine.items.back()->color();
+Vec2i CellOf(const Item& item) {
+    return {item.square->col, item.square->row};
+}
 
-    const auto columns = CountPerLine(combine.items, &Square::col),
-               rows = CountPerLine(combine.items, &Square::row);
-    const bool square = columns.size() == rows.size();
-    combine.hCount = square ? Fullest(rows) : static_cast<int>(columns.size());
-    combine.vCount = square ? Fullest(columns) : static_cast<int>(rows.size());
-    return combine;
+void Combine::SetAddingItem(const Ref<Item>& item) {
+    addingItem = item;
+    color = item->color();
+    const Vec2i cell = CellOf(*item);
+    if (CompareColumns(*item)) {
+        const bool otherRow = latestItemPositionH.y > -1 && static_cast<int>(latestItemPositionH.y) != cell.y;
+        hCount = otherRow ? 1 : hCount + 1;
+        latestItemPositionH = cell;
+    } else if (CompareRows(*item)) {
+        const bool otherColumn =
+            latestItemPositionV.x > -1 && static_cast<int>(latestItemPositionV.x) != cell.x;
+        vCount = otherColumn ? 1 : vCount + 1;
+        latestItemPositionV = cell;
+    }
+    if (hCount >= 1 && vCount == 0) vCount = 1;
+    items.push_back(item);
+    itemPositions.emplace_back(cell);
+}
+
+Combine& Combine::ConvertToCombine(const Items& list) {
+    for (const Ref<Item>& item : list) SetAddingItem(item);
+    CorrectCombine();
+    return *this;
+}
+
+void Combine::CorrectCombine() {
+    hCount = Distinct(items, 0);
+    vCount = Distinct(items, 1);
+    if (hCount == vCount && hCount >= 1) {
+        hCount = Fullest(items, 1);
+        vCount = Fullest(items, 0);
+    }
+}
+
+int Combine::GetHorizontalCombinedCount() const {
+    return Fullest(items, 1);
+}
+
+const Ref<Item>& Combine::PreviousItem() const {
+    if (items.empty()) throw std::logic_error("an empty group has no piece added last");
+    return items.back();
+}
+
+bool Combine::CompareColumns(const Item& item) const {
+    return items.empty() || CellOf(item).x != CellOf(*PreviousItem()).x;
+}
+
+bool Combine::CompareRows(const Item& item) const {
+    return items.empty() || CellOf(item).y != CellOf(*PreviousItem()).y;
 }
 
 bool Combine::Contains(const Ref<Item>& item) const {
     return std::ranges::find(items, item) != items.end();
-}
-
-int Combine::GetHorizontalCombinedCount() const {
-    return Fullest(CountPerLine(items, &Square::row));
-}
-
-Combine::Items LongestRun(const Combine::Items& items, Vec2 side) {
-    Combine::Items longest;
-    for (const Ref<Item>& first : items) {
-        Combine::Items run;
-        for (Ref<Square> cell = first->square; cell; cell = cell->GetNeighbor(side)) {
-            if (std::ranges::find(items, cell->item) == items.end()) break;
-            run.push_back(cell->item);
-        }
-        if (run.size() > longest.size()) longest = std::move(run);
-    }
-    return longest;
 }
 
 }  // namespace qb

@@ -60,25 +60,23 @@ void VideoButtonMap::Describe(Fields& fields) {
 }
 
 void VideoButtonMap::OnEnable() {
-    prepared = false;
     Hide();
     button->Object().SetActive(false);
-    StartRoutine(Prepare());
+    StartRoutine(PrepareLater());
 }
 
-Routine VideoButtonMap::Prepare() {
+Routine VideoButtonMap::PrepareLater() {
     co_await Seconds(kPrepareDelay);
-    prepared = ServerTime::THIS->dateReceived;
+    Prepare();
 }
 
-// The button comes and goes with the offer; otherwise it would pay without the four hours between videos.
+// Only while the free-gems video is on offer: otherwise each press would pay without the hours between.
+void VideoButtonMap::Prepare() {
+    if (ServerTime::THIS->dateReceived && InitScript::CanLookVideoGem() != 0) ShowButton();
+}
+
 void VideoButtonMap::OnUpdate() {
-    const bool offered = prepared && InitScript::CanLookVideoGem() != 0;
-    if (!offered) {
-        button->Object().SetActive(false);
-    } else if (!button->Object().ActiveSelf()) {
-        ShowButton();
-    }
+    if (InitScript::CanLookVideoGem() == 0) button->Object().SetActive(false);
 }
 
 void VideoButtonMap::ShowButton() {

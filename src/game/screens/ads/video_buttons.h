@@ -31,6 +31,8 @@ class VideoButtonMap : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    void Prepare();
+    void ShowButton();
     void ShowVideoAds();
     void Hide();
 
@@ -38,12 +40,10 @@ private:
     void OnEnable() override;
     void OnUpdate() override;
 
-    Routine Prepare();
-    void ShowButton();
+    Routine PrepareLater();
 
     Ref<Animator> anim;
     Ref<Button> button;
-    bool prepared = false;
 };
 
 }  // namespace qb

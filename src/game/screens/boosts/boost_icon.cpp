@@ -37,9 +37,10 @@ void BoostIcon::Describe(Fields& fields) {
     fields.Operation("ActivateBoost", this, &BoostIcon::ActivateBoost);
 }
 
-// The choice goes with its check mark: a quick press on Play must not spend a boost that looks unchosen.
+// On the map the choice goes with its check mark: a quick press on Play must not spend a boost that looks
+// unchosen.
 void BoostIcon::OnEnable() {
-    if (!LevelManager::THIS) return;
+    if (Name() == "Main Camera" || !LevelManager::THIS) return;
     if (LevelManager::GetGameStatus() == GameState::Map) {
         Check(false);
     } else {
@@ -63,6 +64,7 @@ void BoostIcon::ActivateBoost() {
     } else if (IsPreLevel(type)) {
         Check(true);
     } else if (!level.DragBlocked()) {
+        // Chosen without being selected, it would take the next press to clear it.
         level.SetActivatedBoost(this);
     }
     ShowState();

@@ -8,6 +8,13 @@
 #include "game/screens/menus/animation_event_manager.h"
 
 namespace qb {
+namespace {
+
+std::string& TextAt(const SceneObject& holder, std::string_view path) {
+    return holder.Get(path).GetComponent<Label>()->text;
+}
+
+}  // namespace
 
 void BoostProduct::Describe(Fields& fields) {
     fields("boostType", boostType);
@@ -42,23 +49,27 @@ const BoostProduct& BoostShop::Product(BoostType type) const {
     return *product;
 }
 
-void BoostShop::SetBoost(const BoostProduct& boost, std::function<void()> onBought) {
-    boostType = boost.boostType;
-    callback = std::move(onBought);
-
-    for (const BoostProduct& product : boostProducts) {
-        product.boostIconObject->SetActive(product.boostType == boostType);
-    }
-    boostName->text = boost.GetName();
-    description->text = boost.GetDescription();
-    Object().Get("Image/BuyBoost/Count").GetComponent<Label>()->text = fmt::format("x{}", boost.count);
-    Object().Get("Image/BuyBoost/Price").GetComponent<Label>()->text = std::to_string(boost.GemPrices);
-    Object().SetActive(true);
+void BoostShop::OnEnable() {
+    for (const BoostProduct& product : boostProducts) product.boostIconObject->SetActive(false);
 }
 
-void BoostShop::BuyBoost() {
-    const BoostProduct& boost = Product(boostType);
-    GetComponent<AnimationEventManager>()->BuyBoost(boostType, boost.GemPrices, boost.count, callback);
+void BoostShop::SetBoost(const BoostProduct& boost, std::function<void()> onBought) {
+    boostType = boost.boostType;
+    Object().SetActive(true);
+    boost.boostIconObject->SetActive(true);
+    description->text = boost.GetDescription();
+    TextAt(Object(), "Image/BuyBoost/Count") = fmt::format("x{}", boost.count);
+    TextAt(Object(), "Image/BuyBoost/Price") = std::to_string(boost.GemPrices);
+    boostName->text = boost.GetName();
+    callback = std::move(onBought);
+}
+
+// What is bought is what the labels show.
+void BoostShop::BuyBoost(Ref<SceneObject> button) {
+    std::string count = TextAt(*button, "Count");
+    std::erase(count, 'x');
+    const int price = std::stoi(TextAt(*button, "Price"));
+    GetComponent<AnimationEventManager>()->BuyBoost(boostType, price, std::stoi(count), callback);
 }
 
 }  // namespace qb

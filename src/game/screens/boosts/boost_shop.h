@@ -32,9 +32,11 @@ public:
     const BoostProduct& Product(BoostType type) const;
     // Opens the popup. `onBought` runs after a purchase.
     void SetBoost(const BoostProduct& boost, std::function<void()> onBought);
-    void BuyBoost();
+    void BuyBoost(Ref<SceneObject> button);
 
 private:
+    void OnEnable() override;
+
     std::vector<BoostProduct> boostProducts;
     Ref<Label> boostName, description;
 

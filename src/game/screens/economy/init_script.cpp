@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/resources/fields.h"
 #include "engine/services/device.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "game/board/level/crossscene_data.h"
 #include "game/board/level/loading_manager.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr int kLaunchedMark = 2;
 constexpr int kFrameRate = 60;
+constexpr float kRateInset = 5;
 
 float StoredSeconds(std::string_view key) {
     const float seconds = Settings().GetFloat(key);
@@ -57,23 +59,32 @@ void InitScript::OnCreate() {
     Instance = this;
 
     ReadTimers();
-    if (Settings().GetInt(kLaunched) != kLaunchedMark) WriteFirstStart();
-    ReadBalances();
     hapticOff = Settings().GetInt(kHaptic);
+    ReadBalances();
+    if (Settings().GetInt(kLaunched) != kLaunchedMark) WriteFirstStart();
     if (CrosssceneData::totalLevels == 0) CrosssceneData::totalLevels = LoadingManager::GetLastLevelNum();
     CheckFreeAds();
+    currentReward = RewardsType::NONE;
 }
 
 void InitScript::OnEnable() {
     Listen(LevelsMap::LevelSelected, [this](LevelReachedEventArgs args) { OnLevelClicked(args.Number); });
     Listen(LevelsMap::OnLevelReached, &InitScript::OnLevelReached);
-    Listen(LocalizationManager::OnLanguageChanged, &InitScript::CheckFreeAds);
 }
 
-// The menu root wakes after the economy.
+// The menu root wakes after the economy, so the popups that hang from it are set up here.
 void InitScript::OnFirstFrame() {
-    if (MenuReference::THIS)
-        rate = Template::Load("Prefabs/Rate").Instantiate(&MenuReference::THIS->Object());
+    if (!MenuReference::THIS) return;
+    rate = Template::Load("Prefabs/Rate").Instantiate(&MenuReference::THIS->Object());
+    rate->SetActive(false);
+    rate->SetLocalPosition(kZero);
+    rate->SetLocalScale(kOne);
+    // Offsets of -5 and 5 around its centre.
+    rate->GetComponent<RectTransform>()->SetSizeDelta(Vec2(2 * kRateInset));
+
+    // Its creation step runs now, before it is first needed.
+    MenuReference::THIS->Reward->SetActive(true);
+    MenuReference::THIS->Reward->SetActive(false);
 }
 
 void InitScript::OnPause(bool paused) {
@@ -93,7 +104,7 @@ void InitScript::ReadTimers() {
     RestGemTimer = StoredSeconds(kRestGemTimer);
     DateOfExit = Settings().GetString(kDateOfExit);
     DateOfExitGem = Settings().GetString(kDateOfExitGem);
-    canLookVideoGem = Settings().GetInt(kCanLookVideoGem) != 0 ? 1 : 0;
+    canLookVideoGem = Settings().GetInt(kCanLookVideoGem);
 }
 
 void InitScript::WriteFirstStart() {
@@ -102,8 +113,10 @@ void InitScript::WriteFirstStart() {
     kept.insert(kept.end(), {"UserID", "npa"});
     SettingsStore& settings = Settings();
     settings.DeleteAllExcept(kept);
-    settings.SetInt(kLifes, CapOfLife);
-    settings.SetInt(kGems, FirstGems);
+    lifes = CapOfLife;
+    settings.SetInt(kLifes, lifes);
+    Gems = FirstGems;
+    settings.SetInt(kGems, Gems);
     settings.SetInt(kMusic, 1);
     settings.SetInt(kSound, 1);
     settings.SetInt(kLaunched, kLaunchedMark);
@@ -128,7 +141,12 @@ void InitScript::SaveEconomy(SpentTimers spentTimers) {
 }
 
 void InitScript::OnLevelClicked(int number) {
-    if (Ui::IsPointerOver() || MenuReference::THIS->AnyMenuOpen()) return;
+    if (Ui::IsPointerOver()) return;
+    const Ref<SceneObject> canvas = Scene::Find("CanvasGlobal");
+    for (const char* menu : {"MenuPlay", "GemsShop", "LiveShop"}) {
+        const Ref<SceneObject> open = canvas ? canvas->Find(menu) : nullptr;
+        if (open && open->Active()) return;
+    }
     SoundBase::Play(&SoundBase::click);
     OpenMenuPlay(number);
 }

@@ -7,6 +7,7 @@
 #include "game/screens/economy/economy_keys.h"
 #include "game/screens/economy/init_script.h"
 #include "game/screens/map/map_progress.h"
+#include "game/screens/online/network_manager.h"
 #include "game/screens/sound/sound_base.h"
 #include "game/screens/timers/lifes_add_counter.h"
 
@@ -65,11 +66,13 @@ void InitScript::SetGems(int count) {
 
 void InitScript::AddGems(int count) {
     SetGems(Gems + count);
+    if (NetworkManager::currencyManager) NetworkManager::currencyManager->IncBalance(count);
 }
 
 void InitScript::SpendGems(int count) {
     SoundBase::Play(&SoundBase::cash);
     SetGems(Gems - count);
+    if (NetworkManager::currencyManager) NetworkManager::currencyManager->DecBalance(count);
 }
 
 void InitScript::PurchaseSucceded() {

@@ -23,11 +23,10 @@ int FreeAdsDays() {
     return shell ? shell->FreeAdsDays() : 0;
 }
 
-void ShowRewardPopup(int icon, int amount) {
+void ShowRewardPopup(int icon) {
     SceneObject& popup = *MenuReference::THIS->Reward;
     RewardIcon& reward = *popup.GetComponent<RewardIcon>();
     reward.SetIconSprite(icon);
-    reward.SetAmount(amount);
     popup.SetActive(true);
 }
 
@@ -57,7 +56,7 @@ void InitScript::ShowReward() {
     const MenuReference& menus = *MenuReference::THIS;
     switch (std::exchange(currentReward, RewardsType::NONE)) {
         case RewardsType::GetLifes:
-            ShowRewardPopup(RewardIcon::kLife, 1);
+            ShowRewardPopup(RewardIcon::kLife);
             AddLife(1);
             Close(*menus.LiveShop);
             break;
@@ -82,7 +81,7 @@ void InitScript::ShowReward() {
 }
 
 void InitScript::ShowGemsReward(int amount) {
-    ShowRewardPopup(RewardIcon::kGems, amount);
+    ShowRewardPopup(RewardIcon::kGems);
     AddGems(amount);
 }
 
@@ -90,7 +89,6 @@ void InitScript::CheckFreeAds() {
     if (!FreeAds) return;
     const int days = FreeAdsDays();
     FreeAds->Get("AdTime").GetComponent<Label>()->text = LocalizationManager::Format(kFreeAdsText, "", days);
-    FreeAds->SetActive(days > 0);
 }
 
 }  // namespace qb

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
 #include "game/screens/localization/localization_manager.h"
+#include "game/screens/localization/localize_text.h"
 #include "game/screens/menus/menu_reference.h"
 #include "game/screens/rewards/reward_wheel.h"
 
@@ -27,7 +28,13 @@ void RewardIcon::Describe(Fields& fields) {
     fields("iconHolder", iconHolder);
     fields("text", text);
     fields("rewardName", rewardName);
-    fields("amount", amount);
+}
+
+// The texts set here must stay whatever the language.
+void RewardIcon::OnCreate() {
+    for (const Ref<Label>& label : {text, rewardName}) {
+        if (const Ref<LocalizeText> automatic = label->GetComponent<LocalizeText>()) automatic->Remove();
+    }
 }
 
 // A win's reward comes together with the complete menu, whose stars it must not cover.
@@ -41,7 +48,6 @@ void RewardIcon::Clear() {
         copy->Destroy();
     }
     icon->Object().SetActive(false);
-    amount->text.clear();
 }
 
 void RewardIcon::SetIconSprite(int index) {
@@ -67,10 +73,6 @@ void RewardIcon::SetWheelReward(const RewardWheel& sector) {
                      ? LocalizationManager::GetText(kGotGemsText, "You got coins")
                      : LocalizationManager::GetText(kGotBoostText, "You got the boost");
     rewardName->text = sector.GetDescription();
-}
-
-void RewardIcon::SetAmount(int count) {
-    amount->text = "+" + std::to_string(count);
 }
 
 }  // namespace qb

@@ -20,15 +20,14 @@ public:
     void SetIconSprite(int index);
     // Shows a copy of the sector's object in place of the icon.
     void SetWheelReward(const RewardWheel& sector);
-    // Call it after the two above, which clear it.
-    void SetAmount(int count);
 
     std::vector<Sprite> sprites;
     Ref<Image> icon;
     Ref<SceneObject> iconHolder;
-    Ref<Label> text, rewardName, amount;
+    Ref<Label> text, rewardName;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
 
     void Clear();

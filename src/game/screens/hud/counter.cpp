@@ -17,7 +17,6 @@ namespace qb {
 namespace {
 
 constexpr std::string_view kLimit = "Limit";
-constexpr int kBestScoreText = 300;
 
 constexpr float kRefreshInterval = 0.5f;
 constexpr int kLowLimit = 5;  // moves or seconds
@@ -53,8 +52,7 @@ std::optional<std::string> PlayerText(std::string_view name) {
     const int openLevel = Settings().GetInt(progress_keys::kOpenLevel);
     if (name == "Level") return std::to_string(openLevel);
     if (name != "BestScore") return std::nullopt;
-    return LocalizationManager::GetText(kBestScoreText, "Best score:") +
-           std::to_string(Settings().GetInt(BestScoreKey(openLevel)));
+    return "Best score:" + std::to_string(Settings().GetInt(BestScoreKey(openLevel)));
 }
 
 std::optional<std::string> LevelText(std::string_view name, const LevelData& level) {
@@ -76,20 +74,12 @@ void Counter_::Describe(Fields& fields) {
 
 void Counter_::OnCreate() {
     txt = GetComponent<Label>();
-    designedColor = txt->color;
-    designedOutline = txt->outlineColor;
 }
 
 void Counter_::OnEnable() {
-    if (Name() == kLimit) {
-        // The last level's warning must not carry over when the scene was not loaded anew.
-        txt->color = designedColor;
-        txt->outlineColor = designedOutline;
-        lastTime = 0;
-        Listen(LevelManager::OnMove, &Counter_::UpdateText);
-        StartRoutine(TimeTick());
-    }
+    lastTime = 0;
     StartRoutine(UpdateRare());
+    if (Name() == kLimit) StartRoutine(TimeTick());
 }
 
 Routine Counter_::UpdateRare() {
@@ -100,13 +90,13 @@ Routine Counter_::UpdateRare() {
 }
 
 Routine Counter_::TimeTick() {
-    while (ChosenLevel() && LevelManager::GetGameStatus() != GameState::Map) {
+    while (LevelManager::THIS) {
         LevelManager& manager = *LevelManager::THIS;
         if (manager.gameStatus() == GameState::Playing && LevelInPlay().limitType == LIMIT::TIME) {
             --LevelInPlay().limit;
             if (!manager.DragBlocked()) manager.CheckWinLose();
-            UpdateText();
         }
+        if (manager.gameStatus() == GameState::Map) co_return;
         co_await Seconds(1);
     }
 }
@@ -131,10 +121,7 @@ void Counter_::UpdateText() {
 
 void Counter_::StyleMoves(const LevelData& level) {
     Object().SetLocalScale(kOne);
-    if (level.limit > kLowLimit) return;
-    // Pale figures would vanish in the white outline.
-    txt->color = designedOutline;
-    txt->outlineColor = kWhite;
+    if (level.limit <= kLowLimit) txt->outlineColor = kWhite;
 }
 
 void Counter_::StyleClock(const LevelData& level) {

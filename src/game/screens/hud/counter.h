@@ -32,7 +32,6 @@ private:
     void StyleClock(const LevelData& level);
 
     Ref<Label> txt;
-    Color designedColor, designedOutline;
     double lastTime = 0;  // of the last time-out warning
 };
 

@@ -33,6 +33,7 @@ void MenuTargetIcon::OnCreate() {
 
 void MenuTargetIcon::OnEnable() {
     DisableImages();
+    LevelData(true, LevelManager::THIS ? LevelManager::THIS->currentLevel : 0);
     const std::shared_ptr<LevelData> level = OpenLevel();
     const LevelData::Counters goals = level->GetTargetContainersForUI();
     description->text = goals.empty() ? "" : goals.front()->targetLevel->GetDescription();

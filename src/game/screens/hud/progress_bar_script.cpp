@@ -30,10 +30,7 @@ void ProgressBarScript::Describe(Fields& fields) {
 void ProgressBarScript::OnEnable() {
     Instance = this;
     slider = GetComponent<Image>();
-    Listen(LevelManager::OnLevelLoaded, [this] {
-        // A reshuffle raises the event too, and must not make the stars light up again.
-        if (LevelManager::GetGameStatus() != GameState::RegenLevel) InitBar();
-    });
+    Listen(LevelManager::OnLevelLoaded, &ProgressBarScript::InitBar);
     HideStars();
     if (LevelManager::THIS && LevelManager::GetGameStatus() >= GameState::RegenLevel) InitBar();
 }

@@ -22,6 +22,11 @@ std::vector<std::string> TableNames() {
     return names;
 }
 
+// The platform names its cultures in English.
+std::string_view DisplayName(const Culture& culture) {
+    return culture.englishName;
+}
+
 std::string UpperCase(std::string_view text) {
     std::string upper(text);
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -45,7 +50,7 @@ void LanguageSelectionGame::OnFirstFrame() {
 
     std::vector<std::string> options;
     for (const Culture& culture : cultures) {
-        LogInfo("DisplayName ---->>>{0} EnglishName={0}", culture.englishName);
+        LogInfo("DisplayName ---->>>{} EnglishName={}", DisplayName(culture), culture.englishName);
         options.push_back(UpperCase(culture.code));
     }
     Dropdown->SetOptions(std::move(options));
@@ -55,12 +60,13 @@ void LanguageSelectionGame::OnFirstFrame() {
 void LanguageSelectionGame::ListCultures() {
     const std::vector<std::string> tables = TableNames();
     for (const Culture& culture : KnownCultures()) {
-        const bool hasTable = std::ranges::count(tables, culture.englishName) > 0;
-        if (hasTable && culture.englishName != kSimplifiedChinese) cultures.push_back(culture);
+        const bool hasTable = std::ranges::count(tables, DisplayName(culture)) > 0;
+        if (hasTable && DisplayName(culture) != kSimplifiedChinese) cultures.push_back(culture);
     }
     for (const CurtureTuple& extra : extraLanguages) {
         if (const Culture* culture = FindCulture(extra.culture)) {
             cultures.push_back(*culture);
+            cultures.back().code = extra.culture;
         } else {
             LogError("{}: no culture has the code \"{}\"", DebugName(), extra.culture);
         }
@@ -82,7 +88,6 @@ void LanguageSelectionGame::OnChangeLanguage() {
     const std::string name(GetSelectedLanguage().englishName);
     LocalizationManager::LoadLanguage(name);
     CrosssceneData::selectedLanguage = name;
-    LocalizationManager::OnLanguageChanged.Raise();
 }
 
 }  // namespace qb

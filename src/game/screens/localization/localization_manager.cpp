@@ -7,7 +7,6 @@
 #include "engine/base/text.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
-#include "engine/services/cultures.h"
 #include "engine/services/device.h"
 #include "game/board/level/crossscene_data.h"
 #include "game/flow/debug_settings.h"
@@ -21,17 +20,9 @@ std::string FileOf(std::string_view language) {
     return fmt::format("Localization/{}.txt", language);
 }
 
-// The device spells some languages differently from their tables: "ChineseSimplified".
 std::string TableFor(const std::string& language) {
-    const auto exists = [](std::string_view name) {
-        return Resources::Current().ReadFile(FileOf(name)).has_value();
-    };
-    if (exists(language)) return language;
-    for (const Culture& culture : KnownCultures()) {
-        if (culture.language == language && exists(culture.englishName))
-            return std::string(culture.englishName);
-    }
-    return std::string(kFallbackLanguage);
+    const bool exists = Resources::Current().ReadFile(FileOf(language)).has_value();
+    return exists ? language : std::string(kFallbackLanguage);
 }
 
 // Adds the line "id: text"; whatever follows a second colon is dropped. Returns what is wrong with it, if

@@ -13,9 +13,6 @@ struct DebugSettings;
 class LocalizationManager : public Component {
 public:
     static inline Ref<LocalizationManager> THIS;
-    // The player has picked a language, and its table is loaded.
-    static inline Event<> OnLanguageChanged;
-
     // `defaultText` when the table has no text for the id, but the empty text while no table is loaded.
     static std::string GetText(int instanceId, std::string_view defaultText);
     // That text with `number` in the place of its "{0}".

@@ -18,7 +18,6 @@ void LocalizeText::Describe(Fields& fields) {
 
 void LocalizeText::OnEnable() {
     Translate();
-    Listen(LocalizationManager::OnLanguageChanged, &LocalizeText::Translate);
 }
 
 void LocalizeText::Translate() {

@@ -9,6 +9,10 @@ namespace qb {
 
 void LevelsMap::Reset() {
     UpdateMapLevels();
+    if (!GetMapLevels().empty()) {
+        const int highest = GetLastestReachedLevel();
+        TeleportToLevelInternal(highest - 1 > 1 ? highest - 1 : 1, Arrival::Quiet);
+    }
     const int reached = GetLastestReachedLevel();
     if (reached > 1 && CrosssceneData::win) {
         WalkToLevelInternal(reached);

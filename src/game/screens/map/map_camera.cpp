@@ -12,8 +12,6 @@ namespace {
 constexpr float kCoastDecayPerSecond = 10;
 // How many pixels of the drag's last step make one world unit of coasting a frame.
 constexpr Vec2 kCoastPixelsPerUnit{30, 60};
-// Below this the map is at rest, so that its picture need not be drawn again.
-constexpr float kRestingStep = 0.01f;
 // A notch of the wheel pushes the map as a drag step of this many pixels would.
 constexpr float kWheelStep = 14;
 
@@ -22,19 +20,18 @@ constexpr float kWheelStep = 14;
 void MapCamera::Describe(Fields& fields) {
     fields("Camera", Camera);
     fields("Bounds", Bounds);
-    fields("keepCentered", keepCentered);
 }
 
 void MapCamera::SetPosition(Vec2 position) {
     Object().SetPosition(ApplyBounds(position));
 }
 
+// Sideways the camera keeps a whole view's width from either side.
 Vec2 MapCamera::ApplyBounds(Vec2 position) const {
-    const float halfHeight = Camera->orthographicSize;
-    const Vec2 margin{2 * halfHeight * Screen::Width() / Screen::Height(), halfHeight};
-    Vec2 bounded = glm::min(glm::max(position, Bounds.min + margin), Bounds.max - margin);
-    if (keepCentered) bounded.x = Bounds.Center().x;
-    return bounded;
+    const float h = Camera->orthographicSize;
+    const float w = 2 * h * Screen::Width() / Screen::Height();
+    return {std::min(std::max(position.x, Bounds.min.x + w), Bounds.max.x - w),
+            std::min(std::max(position.y, Bounds.min.y + h), Bounds.max.y - h)};
 }
 
 void MapCamera::OnEnable() {
@@ -54,8 +51,10 @@ void MapCamera::OnUpdate() {
         touched = true;
         deltaV = kZero;
         _prevPosition = touch.position;
-    } else if (touch.phase == TouchPhase::Moved && touched) {
-        Drag(touch.position);
+    } else if (touch.phase == TouchPhase::Moved) {
+        // A drag over a menu leaves nothing to coast on after the release.
+        deltaV = MoveCamera(_prevPosition, touch.position) ? _prevPosition - touch.position : kZero;
+        _prevPosition = touch.position;
     } else if (touch.phase == TouchPhase::Ended) {
         touched = false;
     }
@@ -65,20 +64,20 @@ void MapCamera::OnLateUpdate() {
     SetPosition(Object().Position());
 }
 
-void MapCamera::Drag(Vec2 screenPoint) {
-    deltaV = Ui::IsPointerOver() ? kZero : _prevPosition - screenPoint;
-    _prevPosition = screenPoint;
-    SetPosition(Object().Position() + deltaV / Camera->PixelsPerUnit());
+bool MapCamera::MoveCamera(Vec2 from, Vec2 to) {
+    if (Ui::IsPointerOver()) return false;
+    SetPosition(Object().LocalPosition() + Camera->ScreenToWorld(from) - Camera->ScreenToWorld(to));
+    return true;
 }
 
 void MapCamera::Coast() {
     const float notches = Input::ScrollDelta().y;
     if (notches != 0 && !Ui::IsPointerOver()) deltaV.y += notches * kWheelStep;
 
-    deltaV *= 1 - kCoastDecayPerSecond * Time::Delta();
-    if (glm::length(deltaV) < kRestingStep) deltaV = kZero;
     // While game time stands still nothing would slow it down.
-    if (Time::Delta() > 0) Object().SetPosition(Object().Position() + deltaV / kCoastPixelsPerUnit);
+    if (Time::Delta() == 0) return;
+    deltaV += deltaV * Time::Delta() * -kCoastDecayPerSecond;
+    Object().SetPosition(Object().Position() + deltaV / kCoastPixelsPerUnit);
 }
 
 }  // namespace qb

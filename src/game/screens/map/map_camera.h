@@ -18,15 +18,14 @@ public:
     Ref<qb::Camera> Camera;
     // What the view may cover. Sideways the camera stays a whole view's width inside it.
     Rect Bounds;
-    // For a map that only scrolls up and down: holds its middle in a window of any width.
-    bool keepCentered = false;
 
 private:
     void OnEnable() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
 
-    void Drag(Vec2 screenPoint);
+    // From screen point `from` to `to`, so that the map under the finger follows it. False over a menu.
+    bool MoveCamera(Vec2 from, Vec2 to);
     void Coast();
 
     Vec2 _prevPosition{0};

@@ -69,8 +69,8 @@ void AnimationEventManager::Describe(Fields& fields) {
 
 void AnimationEventManager::OnEnable() {
     const std::string& name = Name();
-    LogInfo("Showing {}", name);
     if (name == "PreFailed") {
+        if (const Ref<SceneObject> video = Object().Find("Banner/Buttons/Video")) video->SetActive(false);
         Object().Get("Banner/Buttons/Buy").GetComponent<Button>()->interactable = true;
     } else if (name == "Settings" || name == "MenuPause") {
         ShowAudioSwitches(Object());
@@ -86,7 +86,6 @@ void AnimationEventManager::OnEnable() {
 }
 
 void AnimationEventManager::OnUpdate() {
-    if (Time::Scale() == 0) return;  // a video or the consent popup covers the menu
     if (Input::GetKeyUp(Key::Escape) && std::ranges::count(kClosedByBackKey, Name()) > 0) CloseMenu();
 }
 
@@ -97,6 +96,7 @@ void AnimationEventManager::OnFinished() {
     } else if (name == "PrePlay") {
         BeginLevel();
     } else if (name == "PreFailed") {
+        if (const Ref<SceneObject> video = Object().Find("Banner/Buttons/Video")) video->SetActive(false);
         CloseMenu();
     } else if (name == "MenuPause") {
         PauseLevel();
@@ -125,13 +125,8 @@ void AnimationEventManager::BeginLevel() {
 }
 
 void AnimationEventManager::PauseLevel() {
-    const GameState state = LevelManager::GetGameStatus();
-    if (state == GameState::Playing || state == GameState::Pause) {
+    if (LevelManager::GetGameStatus() == GameState::Playing)
         LevelManager::THIS->SetGameStatus(GameState::Pause);
-    } else {
-        // The level has moved on while the menu opened, and resuming would undo that.
-        Object().SetActive(false);
-    }
 }
 
 void AnimationEventManager::CloseMenu() {
@@ -154,9 +149,8 @@ void AnimationEventManager::LeaveCompleteMenu() {
 
 void AnimationEventManager::LeaveSettings() {
     if (LevelManager::GetGameStatus() != GameState::Map) {
-        // First, while the level's score and limit are still there to report.
-        EventsListener::ReportGiveUp();
         BackToMap();
+        EventsListener::ReportGiveUp();
     } else if (const Ref<ShellLink> shell = Scene::FindFirst<ShellLink>()) {
         shell->OnLogout();
     }

@@ -13,7 +13,7 @@ namespace qb {
 namespace {
 
 constexpr float kEnterDelay = 1;
-// The game has no social login for these to use.
+// The game has no social login for these to use: its switch for them is always off.
 constexpr std::string_view kSocialButtons[] = {"FaceBook", "Share", "FaceBookLogout"};
 
 }  // namespace
@@ -25,7 +25,7 @@ void GUIEvents::Describe(Fields& fields) {
     fields.Operation("Pause", this, &GUIEvents::Pause);
 }
 
-void GUIEvents::OnFirstFrame() {
+void GUIEvents::OnUpdate() {
     if (std::ranges::count(kSocialButtons, Name()) > 0) Object().SetActive(false);
 }
 

@@ -18,7 +18,7 @@ public:
     void Pause();
 
 private:
-    void OnFirstFrame() override;
+    void OnUpdate() override;
 };
 
 }  // namespace qb

@@ -19,7 +19,7 @@ void Taptoskip::OnFirstFrame() {
                                                                 : horizontalOrientationPosition);
 }
 
-void PopupWords::OnLateUpdate() {
+void PopupWords::OnUpdate() {
     if (const Ref<FieldBoard> board = LevelManager::THIS->field()) Object().SetPosition(board->GetPosition());
 }
 

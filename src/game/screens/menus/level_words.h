@@ -18,7 +18,7 @@ private:
 // Keeps a praise word over the board in play.
 class PopupWords : public Component {
 private:
-    void OnLateUpdate() override;
+    void OnUpdate() override;
 };
 
 }  // namespace qb

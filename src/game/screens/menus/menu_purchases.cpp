@@ -21,10 +21,8 @@ std::string& TextAt(const SceneObject& holder, std::string_view path) {
     return holder.Get(path).GetComponent<Label>()->text;
 }
 
-// What is bought is what the label shows; a count may read "x 500".
 int NumberAt(const SceneObject& holder, std::string_view path) {
-    const std::string& text = TextAt(holder, path);
-    return std::stoi(text.starts_with("x ") ? text.substr(2) : text);
+    return std::stoi(TextAt(holder, path));
 }
 
 // Spends the gems, or offers the gem shop.
@@ -46,8 +44,6 @@ void AnimationEventManager::ShowProducts() {
         TextAt(slot, "Count") = std::to_string(products[i].count);
         TextAt(slot, "Buy/Price") = fmt::to_string(products[i].price);
     }
-    TextAt(Object(), "Image/Free/Count") = std::to_string(InitScript::Instance->rewardedGems);
-    Object().Get("Image/Free/Timer").SetActive(InitScript::CanLookVideoGem() == 0);
 }
 
 void AnimationEventManager::BuyGems() {
@@ -56,7 +52,9 @@ void AnimationEventManager::BuyGems() {
 }
 
 void AnimationEventManager::Buy(Ref<SceneObject> pack) {
-    InitScript::waitedPurchaseGems = NumberAt(*pack, "Count");
+    std::string count = TextAt(*pack, "Count");
+    for (size_t at; (at = count.find("x ")) != std::string::npos;) count.erase(at, 2);
+    InitScript::waitedPurchaseGems = std::stoi(count);
     CloseMenu();
 }
 
@@ -98,10 +96,10 @@ void AnimationEventManager::PayGameOverOffer() {
 }
 
 void AnimationEventManager::OfferVideo() {
-    const Ref<SceneObject> video = Object().Find("Image/Video");
+    Ref<SceneObject> video = Object().Find("Image/Video");
+    if (!video) video = Object().Find("Banner/Buttons/Video");
     if (!video) return;
-    const bool waiting = Name() == "GemsShop" && InitScript::CanLookVideoGem() == 0;
-    video->SetActive(!waiting && AdsManager::THIS->GetRewardedZorvaAdsReady());
+    video->SetActive(AdsManager::THIS->GetRewardedZorvaAdsReady());
 }
 
 void AnimationEventManager::ShowAds() {

@@ -4,6 +4,8 @@
 #include "game/screens/economy/economy_keys.h"
 #include "game/screens/economy/init_script.h"
 #include "game/screens/menus/animation_event_manager.h"
+#include "game/screens/sound/music_base.h"
+#include "game/screens/sound/sound_base.h"
 
 namespace qb {
 
@@ -28,10 +30,10 @@ bool Flip(SceneObject& off) {
     return on;
 }
 
-void FlipVolume(SceneObject& off, const std::string& parameter, std::string_view key) {
-    const int level = Flip(off) ? kAudible : kSilent;
-    AudioMixer::Shared().SetFloat(parameter, level);
-    Settings().SetInt(key, level);
+// What is stored is what the mixer took.
+void FlipVolume(SceneObject& off, AudioMixer& mixer, const std::string& parameter, std::string_view key) {
+    mixer.SetFloat(parameter, Flip(off) ? kAudible : kSilent);
+    Settings().SetInt(key, static_cast<int>(mixer.GetFloat(parameter)));
     Settings().Save();
 }
 
@@ -47,11 +49,13 @@ void AnimationEventManager::ShowHapticSwitch(const SceneObject& holder) {
 }
 
 void AnimationEventManager::SoundOff(Ref<SceneObject> off) {
-    FlipVolume(*off, "SoundVolume", kSound);
+    FlipVolume(*off, SoundBase::Instance ? SoundBase::Instance->audioMixer : AudioMixer::Shared(),
+               "SoundVolume", kSound);
 }
 
 void AnimationEventManager::MusicOff(Ref<SceneObject> off) {
-    FlipVolume(*off, "MusicVolume", kMusic);
+    FlipVolume(*off, MusicBase::Instance ? MusicBase::Instance->audioMixer : AudioMixer::Shared(),
+               "MusicVolume", kMusic);
 }
 
 void AnimationEventManager::HapticOff(Ref<SceneObject> off) {

@@ -34,14 +34,10 @@ void EndLevel() {
     LevelManager::THIS->SetGameStatus(GameState::GameOver);
 }
 
-// Bombs that have run out go off first.
-void GiveUpLevel() {
+std::vector<Ref<itemTimeBomb>> ExpiredBombs() {
     std::vector<Ref<itemTimeBomb>> expired = Scene::FindAll<itemTimeBomb>();
-    std::erase_if(expired, [](const Ref<itemTimeBomb>& bomb) { return bomb->timer > 0; });
-    if (expired.empty()) return EndLevel();
-
-    const Ref<itemTimeBomb> last = CosmeticRandom().Pick(expired);
-    for (const Ref<itemTimeBomb>& bomb : expired) bomb->ExlodeAnimation(bomb == last ? EndLevel : nullptr);
+    std::erase_if(expired, [](const Ref<itemTimeBomb>& bomb) { return bomb->timer >= 1; });
+    return expired;
 }
 
 }  // namespace
@@ -60,9 +56,7 @@ void PreFailed::SetFailed() {
     objects[0]->SetActive(true);
     objects[1]->SetActive(false);
 
-    Sprite& picture = objects[0]->GetComponent<Image>()->sprite;
-    if (!spriteMoves) spriteMoves = picture;
-    picture = IsTimedLevel() ? spriteTime : spriteMoves;
+    if (IsTimedLevel()) objects[0]->GetComponent<Image>()->sprite = spriteTime;
     objects[0]->Get("OutOfMoves").SetActive(!IsTimedLevel());
     objects[0]->Get("OutOfTime").SetActive(IsTimedLevel());
 }
@@ -83,9 +77,17 @@ void PreFailed::Continue() {
     AnimAction([] { LevelManager::THIS->SetGameStatus(GameState::Playing); });
 }
 
+// Bombs that have run out go off first, and the level ends with one of them.
 void PreFailed::Close() {
     if (std::exchange(decided, true)) return;
-    AnimAction(GiveUpLevel);
+    const std::vector<Ref<itemTimeBomb>> expired = ExpiredBombs();
+    if (expired.empty()) return AnimAction(EndLevel);
+
+    const Ref<itemTimeBomb> chosen = CosmeticRandom().Pick(expired);
+    chosen->OnExlodeAnimationFinished.Subscribe(chosen.Get(), EndLevel);
+    AnimAction([] {
+        for (const Ref<itemTimeBomb>& bomb : ExpiredBombs()) bomb->ExlodeAnimation();
+    });
 }
 
 void PreFailed::AnimAction(std::function<void()> call) {

@@ -34,7 +34,6 @@ private:
 
     void AnimAction(std::function<void()> call);
 
-    Sprite spriteMoves;
     bool decided = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 namespace qb {
 
@@ -21,6 +22,9 @@ public:
     virtual void GetStars(const std::function<void(const StarsByLevel&)>& callback) = 0;
     // Reports the stored stars of every level that the map has reached.
     virtual void SetTotalStars() = 0;
+    virtual void SetBoosterData(const std::map<std::string, std::string>& boosters) = 0;
+    virtual void GetBoosterData(const std::function<void(const std::map<std::string, int>&)>& callback) = 0;
+    virtual void Logout() = 0;
 };
 
 // Edits the record that the shell holds, and has the shell send it. Without a shell it does nothing.
@@ -35,6 +39,10 @@ public:
     void SetStars(int stars, int level, bool save) override;
     void GetStars(const std::function<void(const StarsByLevel&)>& callback) override;
     void SetTotalStars() override;
+    // The boost counts stay in the settings store.
+    void SetBoosterData(const std::map<std::string, std::string>&) override {}
+    void GetBoosterData(const std::function<void(const std::map<std::string, int>&)>&) override {}
+    void Logout() override {}
 };
 
 }  // namespace qb

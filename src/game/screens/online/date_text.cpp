@@ -55,6 +55,10 @@ std::string DateText(DateTime moment) {
                        time.seconds().count(), time.subseconds().count());
 }
 
+std::string ZeroDateText() {
+    return DateText(sys_days(year(1) / January / 1));
+}
+
 std::optional<DateTime> ParseDate(std::string_view text) {
     constexpr std::string_view kShape = "0000-00-00T00:00:00";
     if (!HasShape(text.substr(0, kShape.size()), kShape)) return std::nullopt;

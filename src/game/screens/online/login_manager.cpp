@@ -8,7 +8,7 @@
 
 namespace qb {
 
-void VantrelManager::LoginWithFB(const std::string& accessToken) {
+void VantrelManager::LoginWithFB(const std::string& accessToken, const std::string& /*titleId*/) {
     PlayFabId = accessToken;
     NetworkManager::THIS->SetUserID(PlayFabId);
     NetworkManager::THIS->SetIsLoggedIn(true);

@@ -43,6 +43,7 @@ NetworkDataManager::NetworkDataManager() : dataManager(std::make_unique<VantrelD
 }
 
 void NetworkDataManager::Logout() {
+    dataManager->Logout();
     NetworkManager::OnLoginEvent.Unsubscribe(this);
     NetworkManager::OnLogoutEvent.Unsubscribe(this);
 }
@@ -106,6 +107,7 @@ void NetworkDataManager::SyncAllData(int reached) {
     SetPlayerLevel(reached);
     for (int level = 1; level <= reached; ++level)
         SetPlayerScore(level, Settings().GetInt(BestScoreKey(level)));
+    NetworkManager::currencyManager->SetBalance(Settings().GetInt("Gems"));
 }
 
 void NetworkDataManager::SendHigherStars(const StarsByLevel& onServer, int reached) {

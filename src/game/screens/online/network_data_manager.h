@@ -30,6 +30,15 @@ public:
     void GetPlayerScore(int level);
     void Logout();
 
+    // The server keeps nothing more than the progress record.
+    void SendLevelsUpdate() {}
+    void sendUpdateBoost() {}
+    void ClearAllData() {}
+    void OpenAllLevel() {}
+    void OpenNextLevel() {}
+    void AddCurrency() {}
+    int GetMaxLevel() const { return 0; }
+
 private:
     void Reconcile(const StarsByLevel& onServer);
     void SyncAllData(int reached);

@@ -1,11 +1,16 @@
 #include "game/screens/online/network_manager.h"
 
 #include "engine/engine.h"
+#include "engine/resources/fields.h"
 #include "game/board/level/crossscene_data.h"
 #include "game/screens/map/levels_map.h"
 #include "protocol/link/shell_link.h"
 
 namespace qb {
+
+void NetworkManager::Describe(Fields& fields) {
+    fields("titleId", titleId);
+}
 
 void NetworkManager::OnFirstFrame() {
     if (THIS) {
@@ -15,12 +20,16 @@ void NetworkManager::OnFirstFrame() {
     THIS = this;
     Object().KeepAcrossLoads();
     loginManger = std::make_unique<VantrelManager>();
+    ownCurrencyManager = std::make_unique<NetworkCurrencyManager>();
+    currencyManager = ownCurrencyManager.get();
+    ownFriendsManager = std::make_unique<NetworkFriendsManager>();
+    friendsManager = ownFriendsManager.get();
     ownDataManager = std::make_unique<NetworkDataManager>();
     dataManager = ownDataManager.get();
 }
 
 void NetworkManager::LoginWithFB(const std::string& accessToken) {
-    THIS->loginManger->LoginWithFB(accessToken);
+    THIS->loginManger->LoginWithFB(accessToken, THIS->titleId);
 }
 
 void NetworkManager::SetUserID(const std::string& id) {

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/scene/component.h"
+#include "game/screens/online/currency_manager.h"
+#include "game/screens/online/friends_manager.h"
 #include "game/screens/online/login_manager.h"
 #include "game/screens/online/network_data_manager.h"
 #include "protocol/link/screen_links.h"
@@ -14,9 +16,11 @@ class NetworkManager : public Component, public LoginListener {
 public:
     static constexpr std::string_view kUserIdKey = "UserID";
 
-    // Both are set from the first frame on.
+    // Set from the first frame on.
     static inline Ref<NetworkManager> THIS;
+    static inline Ref<NetworkCurrencyManager> currencyManager;
     static inline Ref<NetworkDataManager> dataManager;
+    static inline Ref<NetworkFriendsManager> friendsManager;
     // Raised only while a game scene is loaded, since the store is not settled before that.
     static inline Event<> OnLoginEvent;
     static inline Event<> OnLogoutEvent;
@@ -27,15 +31,20 @@ public:
     static void PlayerPictureLoaded() { OnPlayerPictureLoaded.Raise(); }
     static void LevelLeadboardLoaded() { OnLevelLeadboardLoaded.Raise(); }
 
+    void Describe(Fields& fields) override;
+
     void LoginWithFB(const std::string& accessToken) override;
     void UpdateName(const std::string& userName) { loginManger->UpdateName(userName); }
     bool IsYou(std::string_view playFabId) const { return loginManger->IsYou(playFabId); }
+    void OpenAllLevel() {}
 
     bool IsLoggedIn() const { return isLoggedIn; }
     void SetIsLoggedIn(bool value);
     const std::string& UserID() const { return userID; }
     // A change of user within one run wipes the last user's data and loads the game scene again.
     void SetUserID(const std::string& id);
+
+    std::vector<LeadboardPlayerData> leadboardList;
 
 private:
     void OnFirstFrame() override;
@@ -44,7 +53,10 @@ private:
     Routine AnnounceLogin();
 
     std::unique_ptr<ILoginManager> loginManger;
+    std::unique_ptr<NetworkCurrencyManager> ownCurrencyManager;
+    std::unique_ptr<NetworkFriendsManager> ownFriendsManager;
     std::unique_ptr<NetworkDataManager> ownDataManager;
+    std::string titleId;
     bool isLoggedIn = false;
     std::string userID;
     // The map that still shows the last user's progress, until the scene is loaded again.

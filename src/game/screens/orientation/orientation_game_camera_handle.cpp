@@ -23,10 +23,10 @@ constexpr float kArrowDistance = 0.82f, kArrowSide = 0.66f;
 constexpr float kHeadroom = 0.02f;
 
 constexpr float kFitDelay = 0.3f;
-constexpr float kZoomSeconds = 0.1f;
+constexpr float kZoomRate = 10;  // a zoom takes a tenth of a second
 
 bool IsLandscape() {
-    return OrientationOfScreen() == ScreenOrientation::LandscapeLeft;
+    return OrientationGameCameraHandle::currentOrientation == ScreenOrientation::LandscapeLeft;
 }
 
 // Never zero, as a minimised window's is.
@@ -67,12 +67,6 @@ void Push(FieldBoard& board, Vec2 direction, float distance) {
     if (distance > 0) board.SetPosition(board.GetPosition() + direction * distance);
 }
 
-// The level controller moves the camera itself up to the end of each slide.
-bool CameraIsAtBoard() {
-    const LevelManager& level = *LevelManager::THIS;
-    return level.field() && level.gameStatus() >= GameState::RegenLevel && !level.animStarted;
-}
-
 }  // namespace
 
 void OrientationGameCameraHandle::Describe(Fields& fields) {
@@ -81,7 +75,13 @@ void OrientationGameCameraHandle::Describe(Fields& fields) {
     fields("offsetFieldPosition", offsetFieldPosition);
 }
 
-OrientationGameCameraHandle::CameraParameters OrientationGameCameraHandle::GetCameraParameters() const {
+OrientationGameCameraHandle::CameraParameters OrientationGameCameraHandle::GetCameraParameters() {
+    if (currentOrientation != ScreenOrientation::Portrait &&
+        currentOrientation != ScreenOrientation::LandscapeLeft)
+        return {};
+    previousOrientation = currentOrientation;
+    fittedScreen = Screen::Size();
+    fittedSafeArea = Screen::SafeArea();
     return ParametersFor(*LevelManager::THIS->field());
 }
 
@@ -99,7 +99,7 @@ OrientationGameCameraHandle::CameraParameters OrientationGameCameraHandle::Param
     return {size, outline.Center() + toScreenCenter - offsetFieldPosition};
 }
 
-Vec2 OrientationGameCameraHandle::GetCenterOffset() const {
+Vec2 OrientationGameCameraHandle::GetCenterOffset() {
     return GetCameraParameters().position - LevelManager::THIS->field()->GetPosition();
 }
 
@@ -140,33 +140,52 @@ Rect OrientationGameCameraHandle::LayoutRect() const {
 }
 
 void OrientationGameCameraHandle::OnEnable() {
-    fitPending = false;
     Listen(OrientationListener::OnOrientationChanged, &OrientationGameCameraHandle::OnOrientationChanged);
+    Listen(LevelManager::OnLevelLoaded, [this] { levelLoaded = true; });
+    const auto refitAtNextChange = [this] { previousOrientation = ScreenOrientation::Unknown; };
+    Listen(LevelManager::OnWaitForTutorial, refitAtNextChange);
+    Listen(LevelManager::OnSublevelChanged, refitAtNextChange);
 }
 
 void OrientationGameCameraHandle::OnOrientationChanged(ScreenOrientation orientation) {
     currentOrientation = orientation;
-    if (LevelManager::THIS->field() && !std::exchange(fitPending, true)) StartRoutine(DelayedFit());
+    // A window can change its shape and keep its orientation; the board must fit the new one as well.
+    const bool reshaped = fittedScreen != Screen::Size() || fittedSafeArea != Screen::SafeArea();
+    if (levelLoaded && LevelManager::GetGameStatus() >= GameState::RegenLevel &&
+        (previousOrientation != orientation || reshaped)) {
+        f = true;
+        StartRoutine(DelayedFit());
+    }
 }
 
 Routine OrientationGameCameraHandle::DelayedFit() {
     co_await Seconds(kFitDelay);
     // A slide that is under way aims at the place for the old screen.
     co_await WaitWhile([] { return LevelManager::THIS->animStarted; });
-    fitPending = false;
-    SpreadBoards();
-    co_await SmoothZoom();
+    // The level may have ended meanwhile, and its boards with it.
+    if (!LevelManager::THIS->field()) co_return;
+    const CameraParameters fit = GetCameraParameters();
+    StartRoutine(SmoothZoom(fit.size));
+    const GameState state = LevelManager::GetGameStatus();
+    if (state != GameState::ChangeSubLevel && state != GameState::WaitForPopup) {
+        mainCamera->Object().SetPosition(fit.position, 0);
+    }
+    if (!f) co_return;
+    co_await EndOfFrame();
+    f = false;
+    co_await DelayedFit();
 }
 
-Routine OrientationGameCameraHandle::SmoothZoom() {
-    const CameraParameters from{mainCamera->orthographicSize, mainCamera->Object().Position()};
-    for (float progress = 0; progress < 1 && CameraIsAtBoard();) {
-        progress += Time::Delta() / kZoomSeconds;
-        const CameraParameters to = GetCameraParameters();
-        mainCamera->orthographicSize = Lerp(from.size, to.size, progress);
-        mainCamera->Object().SetPosition(Lerp(from.position, to.position, progress));
+Routine OrientationGameCameraHandle::SmoothZoom(float size) {
+    if (latestSize == size) co_return;
+    const float first = mainCamera->orthographicSize;
+    latestSize = size;
+    for (float t = 0;; t += kZoomRate * Time::Delta()) {
+        mainCamera->orthographicSize = first + (latestSize - first) * std::clamp(t, 0.f, 1.f);
+        if (t >= 1) break;
         co_await NextFrame();
     }
+    if (LevelManager::THIS->field()) mainCamera->Object().SetPosition(GetCameraParameters().position, 0);
 }
 
 }  // namespace qb

@@ -22,10 +22,10 @@ public:
 
     void Describe(Fields& fields) override;
 
-    // For the current board.
-    CameraParameters GetCameraParameters() const;
+    // For the current board. Size 0 until an orientation is announced.
+    CameraParameters GetCameraParameters();
     // From the board's centre to the camera.
-    Vec2 GetCenterOffset() const;
+    Vec2 GetCenterOffset();
     // Moves the other boards away, where the screen is so wide that one would show beside its neighbour.
     void SpreadBoards() const;
 
@@ -45,11 +45,17 @@ private:
     // The part of the screen that the panels leave free, in pixels.
     Rect LayoutRect() const;
     Routine DelayedFit();
-    Routine SmoothZoom();
+    Routine SmoothZoom(float size);
 
     static inline const ResetEachRun resets{currentOrientation};
 
-    bool fitPending = false;
+    bool levelLoaded = false;  // never cleared
+    float latestSize = 0;      // where the last zoom goes
+    // Of the last fit; Unknown forces the next one.
+    ScreenOrientation previousOrientation = ScreenOrientation::None;
+    Vec2 fittedScreen{0};
+    Rect fittedSafeArea;
+    bool f = false;  // the fit is to be made once more
 };
 
 }  // namespace qb

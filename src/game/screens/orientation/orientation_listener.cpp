@@ -20,13 +20,21 @@ void OrientationListener::OnUpdate() {
     const Vec2 screen = glm::max(Screen::Size(), kOne);
     const float aspect = screen.y / screen.x;
     const Rect safeArea = Screen::SafeArea();
+    // A new shape is announced as what it is, so that no frame shows the layout of the other orientation;
+    // a notch that comes or goes changes the room for the board as well.
     const bool reshaped = aspect != previousAspect || safeArea != previousSafeArea;
-    if (!reshaped && previousOrientation != ScreenOrientation::Unknown) return;
+    if ((screen.x > screen.y && previousOrientation != ScreenOrientation::LandscapeLeft) || reshaped) {
+        Announce(OrientationOfScreen(), aspect, safeArea);
+    } else if (screen.x < screen.y && previousOrientation != ScreenOrientation::Portrait) {
+        Announce(ScreenOrientation::Portrait, aspect, safeArea);
+    }
+}
 
+void OrientationListener::Announce(ScreenOrientation orientation, float aspect, Rect safeArea) {
     previousAspect = aspect;
     previousSafeArea = safeArea;
-    previousOrientation = OrientationOfScreen();
-    OnOrientationChanged.Raise(previousOrientation);
+    previousOrientation = orientation;
+    OnOrientationChanged.Raise(orientation);
 }
 
 }  // namespace qb

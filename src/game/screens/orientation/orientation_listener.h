@@ -17,12 +17,13 @@ public:
     using OrientationChanged = Event<ScreenOrientation>;
 
     static inline OrientationChanged OnOrientationChanged;
-    // The last one announced; Unknown while an announcement is due.
+    // The last one announced; Unknown makes the next frame announce it again.
     static inline ScreenOrientation previousOrientation = ScreenOrientation::None;
 
 private:
     void OnEnable() override;
     void OnUpdate() override;
+    void Announce(ScreenOrientation orientation, float aspect, Rect safeArea);
 
     static inline const ResetEachRun resets{previousOrientation};
 

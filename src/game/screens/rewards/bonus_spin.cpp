@@ -1,5 +1,7 @@
 #include "game/screens/rewards/bonus_spin.h"
 
+#include <limits>
+
 #include "engine/engine.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/resources/fields.h"
@@ -32,7 +34,6 @@ void BonusSpin::Describe(Fields& fields) {
     fields("closeButton", closeButton);
     fields("priceButton", priceButton);
     fields("coins", coins);
-    fields("video", video);
     fields("rewardWindow", rewardWindow);
     fields("OnSpin", OnSpin);
     fields.Operation("BuyStartSpin", this, &BonusSpin::BuyStartSpin);
@@ -46,7 +47,6 @@ void BonusSpin::OnEnable() {
     const std::optional<int> price = Price();
     priceButton->text = price ? std::to_string(*price) : LocalizationManager::GetText(kFreeText, "Free");
     coins->SetActive(price.has_value());
-    video->SetActive(!price);
 }
 
 std::optional<int> BonusSpin::Price() const {
@@ -56,18 +56,19 @@ std::optional<int> BonusSpin::Price() const {
 }
 
 void BonusSpin::BuyStartSpin() {
-    const std::optional<int> price = Price();
-    if (price && InitScript::Gems < *price) {
-        MenuReference::Show(MenuReference::THIS->GemsShop);
-        return;
-    }
     buyButton->interactable = false;
-    if (!price) {
+    if (priceButton->text == LocalizationManager::GetText(kFreeText, "Free")) {
         InitScript::Instance->EarnByVideo(RewardsType::FreeAction);
         return;
     }
-    InitScript::Instance->SpendGems(*price);
-    StartSpin();
+    const int price = std::stoi(priceButton->text);
+    if (InitScript::Gems >= price) {
+        InitScript::Instance->SpendGems(price);
+        StartSpin();
+    } else {
+        buyButton->interactable = true;
+        MenuReference::Show(MenuReference::THIS->GemsShop);
+    }
 }
 
 void BonusSpin::StartSpin() {
@@ -76,11 +77,15 @@ void BonusSpin::StartSpin() {
 
 Routine BonusSpin::Spin() {
     closeButton->interactable = false;
-    Settings().SetInt(kSpinsKey, Settings().GetInt(kSpinsKey) + 1);
+    // A damaged count at the top of the range stays there, where it would wrap round to free spins.
+    const int spins = Settings().GetInt(kSpinsKey);
+    Settings().SetInt(kSpinsKey, spins == std::numeric_limits<int>::max() ? spins : spins + 1);
 
     phase = Phase::Driven;
     co_await Seconds(stoptime + RulesRandom().Range(0.f, kMostExtraSeconds));
     phase = Phase::RunningOut;
+    for (int check = 0; check < 2; ++check)
+        co_await WaitUntil([this] { return wheel->AngularVelocity() != 0; });
     co_await Seconds(kRunOutSeconds);
     phase = Phase::Idle;
 

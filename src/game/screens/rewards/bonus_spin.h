@@ -21,7 +21,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    // The first spin is for a video, the others are for gems.
+    // The first spin is for a video, or free with ad-free days; the others are for gems.
     void BuyStartSpin();
     // Does nothing during a spin, or while the window is hidden.
     void StartSpin();
@@ -49,7 +49,7 @@ private:
     std::vector<Ref<RewardWheel>> boosts;
     Ref<Button> buyButton, closeButton;
     Ref<Label> priceButton;
-    Ref<SceneObject> coins, video;  // beside the price: one for a paid spin, the other for a free one
+    Ref<SceneObject> coins;  // beside the price of a paid spin
     Ref<SceneObject> rewardWindow;
 
     Phase phase = Phase::Idle;

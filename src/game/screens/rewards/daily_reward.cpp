@@ -7,7 +7,6 @@
 #include "engine/ui/graphics/label.h"
 #include "game/screens/economy/init_script.h"
 #include "game/screens/localization/localization_manager.h"
-#include "game/screens/sound/sound_base.h"
 #include "protocol/link/shell_link.h"
 #include "publicbase.pb.h"
 
@@ -15,7 +14,7 @@ namespace qb {
 namespace {
 
 constexpr int kDayText = 15;
-constexpr int kAmountText = 401;
+constexpr int kLastDay = 6;  // counted from 0
 constexpr int kVideoFactor = 2;
 
 const client_scatter_data& Flags() {
@@ -74,41 +73,39 @@ void DailyReward::Describe(Fields& fields) {
     fields("description", description);
     fields("ok", ok);
     fields("videoOk", videoOk);
-    fields("comeBack", comeBack);
     fields.Operation("Ok", this, &DailyReward::Ok);
     fields.Operation("VideoOk", this, &DailyReward::VideoOk);
     fields.Operation("Show", this, &DailyReward::Show);
 }
 
 void DailyReward::CheckDaily() {
+    const int c = DaysTaken();
+    if (c > kLastDay) return;
     const bool taken = Flags().daily();
-    const int today = std::max(DaysTaken(), 0) - (taken ? 1 : 0);
-    if (today >= std::ssize(days)) return;
-
+    const int current = taken ? c - 1 : c;
     for (int i = 0; i < std::ssize(days); ++i) {
-        if (i < today) {
+        if (i < current) {
             days[i]->SetPassedDay();
-        } else if (i == today) {
+        } else if (i == current) {
             days[i]->SetCurrentDay(taken);
-            currentDay = today;
+            currentDay = current;
         } else {
             days[i]->SetDayAhead();
         }
     }
-    ShowAmount(days[currentDay]->Amount());
     ok->SetActive(!taken);
     videoOk->SetActive(!taken);
     description->Object().SetActive(!taken);
-    comeBack->SetActive(taken && today + 1 < std::ssize(days));
+    ShowAmount(days[currentDay]->Amount());
 }
 
 void DailyReward::ShowAmount(int gems) {
-    description->text = LocalizationManager::Format(kAmountText, "You got {0} coins", gems);
+    description->text = "You got " + std::to_string(gems) + " coins";
 }
 
 void DailyReward::Ok() {
     const Ref<ShellLink> shell = Scene::FindFirst<ShellLink>();
-    if (shell && DaysTaken() < std::ssize(days)) shell->SendProtoSevenDailyAwardReq(/*video=*/false);
+    if (shell && DaysTaken() <= kLastDay) shell->SendProtoSevenDailyAwardReq(/*video=*/false);
 }
 
 void DailyReward::VideoOk() {
@@ -123,7 +120,6 @@ void DailyReward::OkSuccess(bool video) {
     currentDay = DaysTaken() - 1;
     const int gems = days[currentDay]->Amount() * (video ? kVideoFactor : 1);
     InitScript::Instance->AddGems(gems);
-    SoundBase::Play(&SoundBase::cash);
     ShowAmount(gems);
     Show(false);
 }

@@ -46,8 +46,6 @@ public:
 
 private:
     void OnEnable() override { CheckDaily(); }
-    // The record can arrive, or a new day begin, while the window is open.
-    void OnUpdate() override { CheckDaily(); }
 
     void CheckDaily();
     void ShowAmount(int gems);
@@ -55,8 +53,7 @@ private:
     std::vector<Ref<DayReward>> days;
     Ref<Label> description;
     Ref<SceneObject> ok, videoOk;
-    Ref<SceneObject> comeBack;  // takes the buttons' place once today's gems are taken
-    int currentDay = 0;         // an index into `days`
+    int currentDay = 0;  // an index into `days`
 };
 
 }  // namespace qb

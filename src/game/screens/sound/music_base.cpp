@@ -46,9 +46,9 @@ void MusicBase::OnMapState() {
 }
 
 void MusicBase::OnGameState() {
+    // A level track already set stays, so that consecutive levels keep it.
     const AudioClip& current = audioSource->Clip();
-    const bool hasLevelTrack = current && current != music.at(kMapTrack);
-    KeepPlaying(hasLevelTrack ? current : music.at(CosmeticRandom().Pick(kLevelTracks)));
+    KeepPlaying(current == music.at(kMapTrack) ? music.at(CosmeticRandom().Pick(kLevelTracks)) : current);
 }
 
 void MusicBase::KeepPlaying(const AudioClip& track) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/engine.h"
 #include "engine/ui/graphics/label.h"
 #include "game/screens/economy/init_script.h"
@@ -20,21 +22,26 @@ void RefillTimer::OnFirstFrame() {
     text = GetComponent<Label>();
 }
 
+// While full there is nothing to catch up: the time away counts from the save date once something is missing.
 void RefillTimer::OnUpdate() {
-    // Time that passed while it was full must not pay for what is spent afterwards.
-    if (!startTimer && IsWorldTimeKnown()) startTimer = IsFull() || CatchUp(Restore());
+    if (!startTimer && IsWorldTimeKnown() && !IsFull() && CatchUp(Restore())) startTimer = true;
     record.secondsLeft -= Time::Delta();
     RefillWhenDue();
     text->text = LabelText();
 }
 
 float RefillTimer::Restore() {
-    const float saved = Settings().GetFloat(record.secondsKey, TotalTimeForRestLife);
+    record.dateOfExit = Settings().GetString(record.dateKey);
+
+    // A value that is not a number counts as absent, so that the countdown can run.
+    float saved = Settings().GetFloat(record.secondsKey, TotalTimeForRestLife);
+    if (!std::isfinite(saved)) saved = TotalTimeForRestLife;
     record.secondsLeft = std::clamp(saved, 0.f, TotalTimeForRestLife);
 
     const DateTime now = ServerTime::Now();
-    const DateTime left = ParseDate(Settings().GetString(record.dateKey)).value_or(now);
-    record.dateOfExit = DateText(left);
+    if (record.dateOfExit.empty() || record.dateOfExit == ZeroDateText()) record.dateOfExit = DateText(now);
+    // An unreadable date counts as absent too.
+    const DateTime left = ParseDate(record.dateOfExit).value_or(now);
     return std::max(std::chrono::duration<float>(now - left).count(), 0.f);
 }
 
@@ -54,11 +61,18 @@ void RefillTimer::SetFocus(bool focus) {
     }
 }
 
+// A catch-up can leave the time below zero for the frame before the countdown wraps it; that frame shows
+// zero.
 std::string RefillTimer::TimeLeftText(bool withHours) const {
-    const int seconds = std::max(static_cast<int>(record.secondsLeft), 0);
-    const int minutes = seconds / 60;
-    if (!withHours) return fmt::format("{:02}:{:02}", minutes, seconds % 60);
-    return fmt::format("{:02}:{:02}:{:02}", minutes / 60, minutes % 60, seconds % 60);
+    const float left = std::max(record.secondsLeft, 0.f);
+    const auto whole = [](float value) { return static_cast<int>(std::floor(value)); };
+    if (!withHours) {
+        const int minutes = whole(left / 60);
+        return fmt::format("{:02}:{:02}", minutes, whole(left - minutes * 60.f));
+    }
+    const int hours = whole(left / 3600);
+    const int minutes = whole((left - hours * 3600.f) / 60);
+    return fmt::format("{:02}:{:02}:{:02}", hours, minutes, whole(left - hours * 3600.f - minutes * 60.f));
 }
 
 }  // namespace qb

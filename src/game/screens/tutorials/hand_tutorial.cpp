@@ -15,25 +15,28 @@ constexpr float kHandSpeed = 1;  // world units a second
 
 void HandTutorial::PrepareAnimateHand() {
     tipItem = AI::THIS->tipItem;
-    vDirection = AI::THIS->vDirection;
     tipItem->tutorialUsableItem = true;
     LevelManager::THIS->tutorialTime = true;
+    vDirection = AI::THIS->vDirection;
     StartRoutine(AnimateHand());
 }
 
+// A piece picked just before the hand came is moved without a pick to clear this.
 void HandTutorial::OnDisable() {
     if (tipItem) tipItem->tutorialUsableItem = false;
     if (LevelManager::THIS) LevelManager::THIS->tutorialTime = false;
 }
 
 Routine HandTutorial::AnimateHand() {
-    const float duration = glm::length(vDirection) / kHandSpeed;
     while (true) {
-        const Vec2 start = tipItem->Object().Position() + kHandOffset;
+        Object().SetPosition(tipItem->Object().Position());
+        const Vec2 start = Object().Position() + kHandOffset;
+        const Vec2 end = start + vDirection;
+        const float distance = glm::length(end - start);
         const double startTime = Time::Now();
-        for (float progress = 0; progress < 1;) {
-            progress = Time::Since(startTime) / duration;
-            Object().SetPosition(Lerp(start, start + vDirection, progress), 0);
+        for (float t = 0; t < 1;) {
+            t = static_cast<float>(Time::Since(startTime)) * kHandSpeed / distance;
+            Object().SetPosition(start + (end - start) * std::clamp(t, 0.f, 1.f), 0);
             co_await FixedStep();
         }
     }

@@ -15,40 +15,45 @@ namespace {
 struct Lesson {
     int selectedTutorial;
     ItemsTypes kind;
-    int textId;
-    std::string_view message;
 };
 
-constexpr std::string_view kBonusMessage = "Combine candies this way to get bonus item!";
 constexpr Lesson kLessons[] = {
-    {1, ItemsTypes::NONE, 310, "Swap two fruits to line up three of a kind!"},
-    {2, ItemsTypes::HORIZONTAL_STRIPED, 311, kBonusMessage},
-    {3, ItemsTypes::PACKAGE, 311, kBonusMessage},
-    {5, ItemsTypes::TimeBomb, 312, "Time bomb should be destroyed before the counter reaches 0"},
+    {1, ItemsTypes::NONE},
+    {2, ItemsTypes::HORIZONTAL_STRIPED},
+    {3, ItemsTypes::PACKAGE},
+    {5, ItemsTypes::TimeBomb},
 };
 
-// Lets the level's start, which ends by entering Playing, run its course.
-constexpr float kStartDelay = 0.1f;
-// A little longer than the hint search takes.
-constexpr float kHintPatience = 1.2f;
+constexpr int kPlainTextId = 310;
+constexpr int kBonusTextId = 311;
+constexpr std::string_view kBonusMessage = "Combine candies this way to get bonus item!";
+constexpr int kTimeBombTextId = 312;
+constexpr std::string_view kTimeBombMessage = "Time bomb should be destroyed before the counter reaches 0";
+
 constexpr int kLifted = 4;
 constexpr int kBaseOrder = 4;
 
-const Lesson* LessonOfLevel() {
-    const auto found = std::ranges::find(kLessons, LevelInPlay().selectedTutorial, &Lesson::selectedTutorial);
-    return found == std::end(kLessons) ? nullptr : found;
+GameState State() {
+    return LevelManager::GetGameStatus();
 }
 
-void ResumePlay() {
-    if (LevelManager::GetGameStatus() == GameState::Tutorial)
-        LevelManager::THIS->SetGameStatus(GameState::Playing);
+void SetState(GameState state) {
+    LevelManager::THIS->SetGameStatus(state);
+}
+
+// The turn that ends the board also ends the tutorial's turn, and must not be made to wait for a lesson.
+bool BoardIsDecided() {
+    using enum GameState;
+    const GameState state = State();
+    return state == PreFailed || state == BombFailed || state == GameOver || state == PreWinAnimations ||
+           state == Win;
 }
 
 }  // namespace
 
 std::optional<ItemsTypes> TutorialManager::IsTutorialRequirePregeneration() {
-    const Lesson* lesson = LessonOfLevel();
-    return lesson ? std::optional(lesson->kind) : std::nullopt;
+    const auto found = std::ranges::find(kLessons, LevelInPlay().selectedTutorial, &Lesson::selectedTutorial);
+    return found == std::end(kLessons) ? std::nullopt : std::optional(found->kind);
 }
 
 void TutorialManager::Describe(Fields& fields) {
@@ -59,65 +64,69 @@ void TutorialManager::Describe(Fields& fields) {
 }
 
 void TutorialManager::OnEnable() {
-    checkStarted = showed = false;
     ShowOverlay(false);
     Listen(LevelManager::OnWaitForTutorial, &TutorialManager::Check);
     Listen(LevelManager::OnSublevelChanged, &TutorialManager::Check);
     Listen(LevelManager::OnMove, &TutorialManager::DisableTutorial);
-    // A reshuffle or the end of the level takes away the move that is being shown.
-    Listen(LevelManager::OnLevelLoaded, &TutorialManager::DisableTutorial);
-    Listen(LevelManager::OnPreWin, &TutorialManager::DisableTutorial);
 }
 
 void TutorialManager::Check() {
-    const std::optional<ItemsTypes> kind = IsTutorialRequirePregeneration();
-    if (!kind) {
-        ResumePlay();
-    } else if (!std::exchange(checkStarted, true)) {
-        text->text = LocalizationManager::GetText(LessonOfLevel()->textId, LessonOfLevel()->message);
-        StartRoutine(CheckTutorial(*kind == ItemsTypes::TimeBomb ? ItemsTypes::NONE : *kind));
-    }
+    if (!checkStarted && !showed) StartRoutine(CheckTutorial());
 }
 
-// Tries again after each turn, until the board offers the move.
-Routine TutorialManager::CheckTutorial(ItemsTypes kind) {
-    co_await Seconds(kStartDelay);
-    while (!showed) {
-        co_await WaitUntil([] { return AI::PlayerMayMove() && !LevelManager::THIS->animStarted; });
-        FillTutorial(kind);
-        if (items.empty()) {
-            ResumePlay();
-        } else {
-            LevelManager::THIS->SetGameStatus(GameState::Tutorial);
-            CheckNewTarget(kind);
+// At most once a scene: tries again after each turn, until the board offers the move.
+Routine TutorialManager::CheckTutorial() {
+    checkStarted = true;
+    std::optional<ItemsTypes> kind = IsTutorialRequirePregeneration();
+    if (!kind) {
+        SetState(GameState::Playing);
+        co_return;
+    }
+    // The label's own text is in one language only.
+    if (*kind == ItemsTypes::NONE) text->text = LocalizationManager::GetText(kPlainTextId, text->text);
+    do {
+        // The start's slide ends by entering Playing, as a change of board does.
+        if (State() == GameState::ChangeSubLevel || LevelManager::THIS->animStarted)
+            co_await WaitForSubLevelChange();
+        // Called as the slide's end announces the board: Playing is entered right after, and would end the
+        // lesson's state.
+        co_await WaitWhile([] { return State() == GameState::WaitForPopup; });
+        if (*kind == ItemsTypes::TimeBomb) {
+            kind = ItemsTypes::NONE;
+            text->text = LocalizationManager::GetText(kTimeBombTextId, kTimeBombMessage);
+        }
+        FillTutorial(*kind);
+        if (!items.empty() && State() != GameState::ChangeSubLevel && !BoardIsDecided()) {
+            if (State() != GameState::Tutorial) SetState(GameState::Tutorial);
+            CheckNewTarget(*kind);
         }
         co_await WaitForNextMove();
-    }
+    } while (!showed);
 }
 
 void TutorialManager::FillTutorial(ItemsTypes kind) {
+    items.clear();
     const Combine::Items predicted = BonusItemPrediction::IsItemPredicted(kind);
     items.assign(predicted.begin(), predicted.end());
 }
 
 void TutorialManager::CheckNewTarget(ItemsTypes kind) {
-    if (kind == ItemsTypes::NONE) {
+    if (kind == ItemsTypes::NONE && !showed) {
+        // The hint of an earlier search is not one of the lesson's pieces.
+        AI::THIS->currentPreCombine.clear();
         AI::THIS->CheckPossibleCombines();
-        waitingForHint = StartRoutine(WaitForCombine());
-    } else if (LevelManager::THIS->currentLevel < tutorials) {
+        StartRoutine(WaitForCombine());
+    } else if (LevelManager::THIS->currentLevel < tutorials && !showed) {
+        text->text = LocalizationManager::GetText(kBonusTextId, kBonusMessage);
         ShowItems();
     }
 }
 
-// The hint search looks only at pieces that the level placed. When they offer no move, the predicted one
-// serves.
 Routine TutorialManager::WaitForCombine() {
-    const Combine::Items& hint = AI::THIS->GetCombine();
-    const double start = Time::Now();
-    co_await WaitWhile([&] { return hint.empty() && Time::Since(start) < kHintPatience; });
-    co_await WaitUntil(AI::PlayerMayMove);
-    if (!hint.empty()) items.assign(hint.begin(), hint.end());
-    ShowItems();
+    const Combine::Items& hint = AI::THIS->currentPreCombine;
+    co_await WaitUntil([&] { return !hint.empty(); });
+    items.assign(hint.begin(), hint.end());
+    if (!items.empty()) ShowItems();
 }
 
 void TutorialManager::ShowItems() {
@@ -125,9 +134,9 @@ void TutorialManager::ShowItems() {
 }
 
 void TutorialManager::ShowStarsTutorial() {
-    showed = true;
     ShowOverlay(true);
     ChangeLayerNum(kLifted);
+    showed = true;
 }
 
 void TutorialManager::ShowOverlay(bool show) {
@@ -147,12 +156,14 @@ void TutorialManager::ChangeLayerNum(int num) {
 }
 
 void TutorialManager::DisableTutorial() {
-    waitingForHint.Stop();
-    if (tutorial->ActiveSelf()) {
+    if (showed) {
         ChangeLayerNum(0);
         ShowOverlay(false);
+        LevelManager::OnWaitForTutorial.Unsubscribe(this);
+        LevelManager::OnSublevelChanged.Unsubscribe(this);
+        LevelManager::OnMove.Unsubscribe(this);
     }
-    ResumePlay();
+    if (State() == GameState::Tutorial) SetState(GameState::Playing);
 }
 
 }  // namespace qb

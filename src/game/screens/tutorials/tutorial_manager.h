@@ -10,7 +10,7 @@ namespace qb {
 class Label;
 
 // Shows a level's tutorial: dims the screen, lifts the pieces of one move above it, and waits for that move.
-// It belongs to the level's view, and starts afresh each time that is shown.
+// It shows at most one a scene.
 class TutorialManager : public Component {
 public:
     // The kind of piece that the current level teaches: NONE for a plain match. Empty without a tutorial.
@@ -29,7 +29,7 @@ private:
     void OnEnable() override;
 
     void Check();
-    Routine CheckTutorial(ItemsTypes kind);
+    Routine CheckTutorial();
     void FillTutorial(ItemsTypes kind);
     void CheckNewTarget(ItemsTypes kind);
     Routine WaitForCombine();
@@ -40,7 +40,6 @@ private:
     void DisableTutorial();
 
     std::vector<ItemInPlay> items;
-    RoutineHandle waitingForHint;
     bool checkStarted = false, showed = false;
 };
 

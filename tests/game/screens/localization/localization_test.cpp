@@ -68,11 +68,16 @@ TEST_F(Localization, ABadLineIsReportedAndEndsTheTable) {
     }
 }
 
+// The device spells Chinese otherwise than its table is named, so it starts in English too.
 TEST_F(Localization, StartsInTheDevicesLanguageOrElseInEnglish) {
-    for (const auto& [device, expected] : {std::pair{"Russian", "Level"}, {"ChineseSimplified", "关卡"}}) {
+    resources.AddFile("Localization/Russian.txt", "89: Уровень\n");
+    const std::pair<std::string, std::string> cases[] = {
+        {"Russian", "Уровень"}, {"German", "Level"}, {"ChineseSimplified", "Level"}};
+    for (const auto& [device, expected] : cases) {
         world.device.language = device;
         StartManager();
         EXPECT_EQ(Text(kLevelText), expected);
+        EXPECT_EQ(world.log.Count("language=" + device), 1) << device;
     }
 }
 
@@ -105,7 +110,7 @@ TEST_F(Localization, ALabelTakesItsTextEachTimeItIsShown) {
 TEST_F(Localization, TheDropdownShowsTheLanguageInUseAndAPickOutlivesTheScene) {
     StartManager();
     const Ref<Dropdown> dropdown = ShowDropdown();
-    EXPECT_THAT(dropdown->Options(), ElementsAre("EN", "ZH-HANS"));
+    EXPECT_THAT(dropdown->Options(), ElementsAre("EN", "ZH-CN"));
     EXPECT_EQ(dropdown->Index(), 0);
     EXPECT_EQ(Text(kLevelText), "Level");
 

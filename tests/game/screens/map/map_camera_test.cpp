@@ -12,6 +12,7 @@ protected:
 
     static MapCamera& View() { return *Scene::FindFirst<MapCamera>(); }
     static float Height() { return View().Object().Position().y; }
+    static float Across() { return View().Object().Position().x; }
 };
 
 TEST_F(MapView, BoundsKeepAWholeViewWidthFromTheSides) {
@@ -22,8 +23,6 @@ TEST_F(MapView, BoundsKeepAWholeViewWidthFromTheSides) {
 
     View().Bounds = {{-2, -20}, {2, 20}};
     EXPECT_EQ(View().ApplyBounds({1, 1}), Vec2(-3.625f, 1));
-    View().keepCentered = true;
-    EXPECT_EQ(View().ApplyBounds({1, 1}), Vec2(0, 1));
 }
 
 TEST_F(MapView, TheMapFollowsADragAndCoastsToRest) {
@@ -39,6 +38,31 @@ TEST_F(MapView, TheMapFollowsADragAndCoastsToRest) {
     EXPECT_NEAR(rest, 9, 0.01);
     RunFrames(1);
     EXPECT_EQ(Height(), rest);
+}
+
+TEST_F(MapView, TheMapDragsSidewaysUpToItsBounds) {
+    world.input.Press({300, 500});
+    world.input.MoveTo({204, 500});
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(Across(), 1);
+    world.input.Release({204, 500});
+
+    // A whole view's width, 5.625 units, from the right of the box.
+    for (int drag = 0; drag < 4; ++drag) world.input.Drag({500, 500}, {40, 500});
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(Across(), 14.375f);
+}
+
+TEST_F(MapView, ACoastingMapStopsWhileGameTimeStandsStill) {
+    world.input.Press({100, 500});
+    world.input.MoveTo({100, 404});
+    world.input.Release({100, 404});
+    RunFrames(2);
+    Time::SetScale(0);
+    const float stopped = Height();
+    RunSeconds(1);
+    EXPECT_EQ(Height(), stopped);
+    Time::SetScale(1);
 }
 
 TEST_F(MapView, ADragOverAMenuLeavesTheMapAlone) {

@@ -70,6 +70,29 @@ TEST_F(MapScenes, TheMapFillsEveryWindowAndShowsEveryNode) {
     }
 }
 
+TEST_F(MapScenes, ThePointerDragsTheMapSidewaysAsFarAsItsBounds) {
+    world.display.visible = true;
+    Load("game");
+    LevelManager::THIS->SetGameStatus(GameState::Map);
+    RunFrames(1);
+    MapCamera& view = *Scene::FindFirst<MapCamera>();
+    for (const Vec2i size : {Vec2i(540, 960), Vec2i(1280, 720)}) {
+        SCOPED_TRACE(size.x);
+        world.display.size = size;
+        RunFrames(2);
+        const float width = 2 * view.Camera->orthographicSize * static_cast<float>(size.x) / size.y;
+        for (const float direction : {-1.f, 1.f}) {
+            const Vec2 from = Vec2(size) / 2.f - Vec2(direction * size.x * 0.3f, 0);
+            for (int drag = 0; drag < 3; ++drag)
+                world.input.Drag(from, from + Vec2(direction * size.x * 0.6f, 0));
+            RunSeconds(2);
+            const float x = view.Object().Position().x;
+            EXPECT_FLOAT_EQ(x, direction > 0 ? view.Bounds.min.x + width : view.Bounds.max.x - width);
+            EXPECT_TRUE(GroundLiesUnder(kZero) && GroundLiesUnder(size));
+        }
+    }
+}
+
 TEST_F(MapScenes, TheStaticMapOffersTheReachedLevelOnItsRegionsPicture) {
     const auto picture = [] {
         return Scene::FindFirst<BackgroundsForStaticMap>()->GetComponent<Image>()->sprite.Name();
@@ -81,7 +104,8 @@ TEST_F(MapScenes, TheStaticMapOffersTheReachedLevelOnItsRegionsPicture) {
     EXPECT_EQ(picture(), "background_riverside");
 
     LocalizationManager::LoadLanguage("Chinese (Simplified)");
-    LocalizationManager::OnLanguageChanged.Raise();
+    play->Object().SetActive(false);
+    play->Object().SetActive(true);
     EXPECT_EQ(play->text->text, "关卡 21");
 
     world.settings.DeleteKey(LevelStarsKey(20));

@@ -95,14 +95,16 @@ TEST_F(SoundTest, TheTrackChangesOnlyBetweenTheMapAndALevel) {
 
 TEST_F(SoundTest, MusicPlaysOnAcrossASceneLoadAndItsNewCopyLeavesQuietly) {
     LoadScene();
+    LevelManager::OnMapState.Raise();
     LevelManager::OnEnterGame.Raise();
     EXPECT_THAT(world.audio.music, kLevelTrack);
+    const int starts = world.audio.musicStarts;
 
     LoadScene();
     LevelManager::OnEnterGame.Raise();
     RunFrames(2);
     EXPECT_THAT(world.audio.music, kLevelTrack);
-    EXPECT_EQ(world.audio.musicStarts, 1);
+    EXPECT_EQ(world.audio.musicStarts, starts);
     EXPECT_THAT(Scene::FindAll<MusicBase>(), SizeIs(1));
 }
 

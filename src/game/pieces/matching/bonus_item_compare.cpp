@@ -1,0 +1,169 @@
+#include <map>
+#include <set>
+
+#include "game/board/field_board.h"
+#include "game/pieces/item.h"
+#include "game/pieces/matching/bonus_item_combiner.h"
+
+namespace qb {
+namespace {
+
+using Cells = BonusItemCombiner::Cells;
+
+// Both coordinates of some cell above 0: the pattern is at least 2 x 2 and is compared as a shape.
+bool IsShape(const Cells& cells) {
+    return std::ranges::any_of(
+        cells, [](const ItemTemplate& cell) { return cell.position.x > 0 && cell.position.y > 0; });
+}
+
+bool EqualsSome(const ItemTemplate& cell, const Cells& cells) {
+    return std::ranges::any_of(cells, [&](const ItemTemplate& each) { return ElementComparer(cell, each); });
+}
+
+// Every marked cell of the pattern lies on a marked cell of the window.
+bool Covers(const Cells& compare, const Cells& pattern) {
+    return std::ranges::all_of(
+        pattern, [&](const ItemTemplate& cell) { return !cell.item || EqualsSome(cell, compare); });
+}
+
+size_t DistinctLines(const Cells& cells, int axis) {
+    std::set<float> lines;
+    for (const ItemTemplate& cell : cells) lines.insert(std::nearbyint(cell.position[axis]));
+    return lines.size();
+}
+
+}  // namespace
+
+ItemsTypes BonusItemCombiner::GetBonusCombine(const Cells& itemsFromField, Cells& foundItems,
+                                              ItemsTypes prioritiseItem) {
+    // Two templates of one priority and kind leave the list short, and so it is loaded anew.
+    if (std::ssize(bonusCombinesPatterns) < bonusCombineListCount) FillPatterns();
+    foundItems.clear();
+    const Vec2 node = GetBaseNode(itemsFromField);
+    std::vector<ItemsTypes> types;
+    for (const TypeMatrix& typeMatrix : bonusCombinesPatterns) {
+        for (const Matrix& matrix : typeMatrix.matrices) {
+            Matrix pattern = matrix.DeepCopy();
+            if (IsShape(pattern.matrix)) {
+                for (ItemTemplate& cell : pattern.matrix) cell.position += node - matrix.nodeItem;
+            }
+            if (IsCombineFound(itemsFromField, pattern.matrix, typeMatrix, types, foundItems))
+                return GetCombineType(prioritiseItem, types);
+        }
+    }
+    return GetCombineType(prioritiseItem, types);
+}
+
+bool BonusItemCombiner::IsCombineFound(const Cells& compare, const Cells& pattern,
+                                       const TypeMatrix& typeMatrix, std::vector<ItemsTypes>& types,
+                                       Cells& foundItems) {
+    if (!CompareMatrix(compare, pattern, foundItems)) return false;
+    types.push_back(typeMatrix.itemType);
+    return true;
+}
+
+bool BonusItemCombiner::CompareMatrix(const Cells& compare, const Cells& pattern, Cells& foundItems) {
+    foundItems.clear();
+    if (IsShape(pattern)) {
+        Cells placed = pattern;
+        bool match = Covers(compare, placed);
+        for (size_t i = 0; i < compare.size() && !match; ++i) {
+            const Vec2 step = compare[i].position - placed.front().position;
+            for (ItemTemplate& cell : placed) cell.position += step;
+            match = Covers(compare, placed);
+        }
+        if (!match) return false;
+        for (const ItemTemplate& cell : compare) {
+            if (cell.item && EqualsSome(cell, placed)) foundItems.push_back(cell);
+        }
+        return true;
+    }
+    // A line takes the window's whole longest run, however long.
+    const Cells runX = GetLinearMatrix(compare, true), runY = GetLinearMatrix(compare, false);
+    const size_t width = DistinctLines(pattern, 0), height = DistinctLines(pattern, 1),
+                 count = pattern.size();
+    bool found = false;
+    if (width <= runX.size() && width == count) {
+        foundItems = runX;
+        found = true;
+    }
+    if (height <= runY.size() && height == count) {
+        foundItems = runY;
+        return true;
+    }
+    return found;
+}
+
+Cells BonusItemCombiner::GetLinearMatrix(const Cells& array, bool axisX) {
+    const int across = axisX ? 1 : 0, along = axisX ? 0 : 1;
+    std::vector<int> order;
+    std::map<int, std::vector<const ItemTemplate*>> groups;
+    for (const ItemTemplate& cell : array) {
+        if (!cell.item) continue;
+        const int line = static_cast<int>(std::nearbyint(cell.position[across]));
+        if (!groups.contains(line)) order.push_back(line);
+        groups[line].push_back(&cell);
+    }
+    Cells longest, run;
+    const auto endRun = [&] {
+        if (run.size() > longest.size()) longest = run;
+        run.clear();
+    };
+    for (const int line : order) {
+        for (const ItemTemplate* cell : groups[line]) {
+            if (!run.empty() && cell->position[along] - run.back().position[along] > 1) endRun();
+            run.push_back(*cell);
+        }
+        endRun();
+    }
+    return longest;
+}
+
+ItemsTypes BonusItemCombiner::GetCombineType(ItemsTypes prioritiseItem,
+                                             const std::vector<ItemsTypes>& types) {
+    if (types.empty()) return ItemsTypes::NONE;
+    if (prioritiseItem != ItemsTypes::NONE)
+        return std::ranges::find(types, prioritiseItem) != types.end() ? prioritiseItem : ItemsTypes::NONE;
+    return *std::ranges::max_element(types, {}, [](ItemsTypes kind) { return static_cast<int>(kind); });
+}
+
+std::vector<Combine> BonusItemCombiner::FindBonusCombine(const FieldBoard& field,
+                                                         ItemsTypes itemsTypes) const {
+    for (const TypeMatrix& typeMatrix : bonusCombinesPatterns) {
+        if (itemsTypes != ItemsTypes::NONE && typeMatrix.itemType != itemsTypes) continue;
+        for (const Matrix& matrix : typeMatrix.matrices) {
+            const Vec2i size = GetMaxPosition(matrix.matrix) + Vec2i(1, 1);
+            for (Combine& group : SplitFieldSegments(field, size)) {
+                const Cells window = SimplifyArray(ConvertCombine(group)).matrix;
+                std::vector<ItemsTypes> types;
+                Cells found;
+                if (!IsCombineFound(window, matrix.DeepCopy().matrix, typeMatrix, types, found)) continue;
+                group.nextType = types.front();
+                return {std::move(group)};
+            }
+        }
+    }
+    return {};
+}
+
+std::vector<Combine> BonusItemCombiner::SplitFieldSegments(const FieldBoard& field,
+                                                           Vec2i rightBottomPosPattern) {
+    const Vec2i s = rightBottomPosPattern;
+    std::vector<Combine> groups;
+    for (int r = 0; r < field.fieldData.maxRows; r += s.y + 1) {
+        for (int c = 0; c < field.fieldData.maxCols; c += s.x + 1) {
+            const auto tileStart = std::ssize(groups);
+            for (const Ref<Square>& cell : field.GetFieldSeqment({c, r}, s)) {
+                if (!cell || !cell->item) continue;
+                const int color = cell->item->color();
+                auto group =
+                    std::ranges::find(groups.begin() + tileStart, groups.end(), color, &Combine::color);
+                if (group == groups.end()) group = groups.insert(groups.end(), Combine{.color = color});
+                group->items.push_back(cell->item);
+            }
+        }
+    }
+    return groups;
+}
+
+}  // namespace qb
