@@ -8,6 +8,7 @@
 #include "game/pieces/destruction/destroying_pipeline.h"
 #include "game/pieces/hints/ai.h"
 #include "game/pieces/item.h"
+#include "game/pieces/kinds/item_multicolor.h"
 
 namespace qb {
 namespace {
@@ -15,7 +16,9 @@ namespace {
 constexpr float kMatchDelay = 0.2f;
 
 bool IsSetForTheTurn(const Item& item) {
-    return item.destroyNext || item.destroying || item.falling || item.needFall || item.Landing();
+    if (item.destroyNext || item.destroying || item.falling || item.needFall || item.Landing()) return true;
+    const auto* multicolor = dynamic_cast<const ItemMulticolor*>(&item);
+    return multicolor && multicolor->Sweeping();
 }
 
 }  // namespace

@@ -47,13 +47,13 @@ void ItemMulticolor::Check(Ref<Item> item1, Ref<Item> item2) {
 
     switch (item2->currentType) {
         case ItemsTypes::NONE:
-            StartRoutine(DestroyColor(item2->color()));
+            sweep = StartRoutine(DestroyColor(item2->color()));
             item2->DestroyItem();
             activated = true;
             break;
         case ItemsTypes::MULTICOLOR:
             item2->SmoothDestroy();
-            StartRoutine(DestroyDoubleBombCor([item1, item2, self = Ref<Item>(this)] {
+            sweep = StartRoutine(DestroyDoubleBombCor([item1, item2, self = Ref<Item>(this)] {
                 const Ref<Item> other = item1 == self ? item2 : item1;
                 if (other) other->SmoothDestroy();
                 if (self) self->SmoothDestroy();
@@ -62,13 +62,13 @@ void ItemMulticolor::Check(Ref<Item> item1, Ref<Item> item2) {
             break;
         case ItemsTypes::MARMALADE:
             destroying = false;
-            LevelManager::THIS->StartRoutine(SetTypeByColor(item2));
+            sweep = LevelManager::THIS->StartRoutine(SetTypeByColor(item2));
             activated = true;
             break;
         case ItemsTypes::PACKAGE:
         case ItemsTypes::VERTICAL_STRIPED:
         case ItemsTypes::HORIZONTAL_STRIPED:
-            LevelManager::THIS->StartRoutine(SetTypeByColor(item2));
+            sweep = LevelManager::THIS->StartRoutine(SetTypeByColor(item2));
             activated = true;
             break;
         default: break;
@@ -82,7 +82,7 @@ void ItemMulticolor::Destroy(Ref<Item> item1, Ref<Item> item2) {
         return;
     }
     if (square->type == SquareTypes::WireBlock) square->DestroyBlock();
-    StartRoutine(DestroyColor(explodedItem ? explodedItem->color() : RandomColor()));
+    sweep = StartRoutine(DestroyColor(explodedItem ? explodedItem->color() : RandomColor()));
 }
 
 Routine ItemMulticolor::DestroyColor(int p) {
@@ -140,7 +140,7 @@ Routine ItemMulticolor::IterateItems(Items items, std::function<void(Item&)> act
 }
 
 void ItemMulticolor::DestroyDoubleMulticolor(int /*col*/, std::function<void()> callback) {
-    StartRoutine(DestroyDoubleBombCor(std::move(callback)));
+    sweep = StartRoutine(DestroyDoubleBombCor(std::move(callback)));
 }
 
 Routine ItemMulticolor::DestroyDoubleBombCor(std::function<void()> callback) {
