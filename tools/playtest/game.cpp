@@ -78,7 +78,11 @@ void Game::Start() {
 void Game::Finish() {
     const auto reached = [](GameState state) { return [state] { return Level().gameStatus() == state; }; };
     const bool won = Level().gameStatus() == GameState::PreWinAnimations;
-    if (!won) CheckBoards();
+    // A drag begun as the last turn ended slides back, since the level is over.
+    if (!won) {
+        RunUntil([] { return !Level().dragBlocked; });
+        CheckBoards();
+    }
 
     if (won && options.player == Player::random && random.Range(0, 2) == 0) {
         Idle(random.Range(0.f, kLatestSkip));

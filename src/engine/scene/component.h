@@ -36,6 +36,8 @@ public:
     void SetEnabled(bool value);
     bool Enabled() const { return enabled; }
     bool ActiveAndEnabled() const { return enabled && object->Active(); }
+    // Its OnFirstFrame has run, or is running.
+    bool Started() const { return started; }
     // Takes this component alone off its object, at the frame's next point of destruction.
     void Remove();
 

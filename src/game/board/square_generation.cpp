@@ -6,7 +6,6 @@
 #include "game/board/level_in_play.h"
 #include "game/board/targets/target_component.h"
 #include "game/flow/object_pooler.h"
-#include "game/flow/turn_hold.h"
 #include "game/pieces/item.h"
 
 namespace qb {
@@ -119,7 +118,6 @@ void Square::GenSpiral() {
 }
 
 Routine Square::CheckNullItem() {
-    const TurnHold hold;
     while (!item) {
         if (IsHaveSolidAbove() || IsHaveItemsAbove() || !isEnterPoint) {
             if (IsHaveDestroybleObstacle()) co_return;

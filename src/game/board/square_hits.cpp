@@ -2,7 +2,6 @@
 #include "game/board/level_in_play.h"
 #include "game/board/targets/flights.h"
 #include "game/board/targets/target_component.h"
-#include "game/flow/turn_hold.h"
 #include "game/pieces/destruction/animate_items.h"
 #include "game/pieces/item.h"
 #include "game/screens/sound/sound_base.h"
@@ -106,7 +105,6 @@ void Square::CheckBigBlockCleared() {
 }
 
 Routine Square::CheckClearTarget() {
-    const TurnHold hold;
     LevelManager::THIS->checkTarget = true;
     co_await Seconds(kClearDelay);
 

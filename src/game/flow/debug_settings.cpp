@@ -10,6 +10,11 @@ DebugSettings DebugSettings::Load() {
 }
 
 void DebugSettings::Describe(Fields& fields) {
+    fields("BonusCombinesShowLog", BonusCombinesShowLog);
+    fields("DestroyLog", DestroyLog);
+    fields("FallingLog", FallingLog);
+    fields("StackTrace", StackTrace);
+    fields("ShowLogImmediately", ShowLogImmediately);
     fields("AI", AI);
     fields("testLevel", testLevel);
     fields("TimeScaleUI", TimeScaleUI);

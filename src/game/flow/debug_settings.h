@@ -13,6 +13,12 @@ struct DebugSettings {
     static DebugSettings Load();
     void Describe(Fields& fields);
 
+    // Traces of bonus patterns, destruction and falling; the debug log sink discards them.
+    bool BonusCombinesShowLog = false;
+    bool DestroyLog = false;
+    bool FallingLog = false;
+    bool StackTrace = false;
+    bool ShowLogImmediately = false;
     // Auto-play: the hint search makes the moves, and a decided level starts again.
     bool AI = false;
     // The level that auto-play starts by itself; 0 for none.

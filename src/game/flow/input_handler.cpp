@@ -41,8 +41,6 @@ Vec2 InputHandler::GetMouseWorldPos() const {
 
 void InputHandler::MouseDown(Vec2 pos) {
     mousePos = pos;
-    // The last drag's movement must not steer the piece that this press picks.
-    _delta = kZero;
     OnDown.Raise(pos);
 }
 

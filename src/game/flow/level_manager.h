@@ -140,6 +140,8 @@ public:
 
     void MouseDown(Vec2 pos);
     void MouseUp(Vec2 pos);
+    // Hands the piece under the pointer to the debug piece changer on the camera.
+    void MouseDownRight(Vec2 pos);
     // The selected in-level boost button; empty, and of type None, when there is none.
     Ref<BoostIcon> ActivatedBoost() const { return activatedBoost; }
     BoostType ActivatedBoostType() const;
@@ -220,8 +222,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
     void OnFirstFrame() override;
+    void OnDisable() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
 
@@ -247,8 +249,8 @@ private:
     Routine AnimateField(Vec2 destPos, float cameraParametersSize);
 
     Routine FallingDown();
-    Routine Settle();
-    bool IsBoardMoving() const;
+    bool IsBoardStill();
+    bool SetsOffAPiece();
     bool DestroyStandingMatches();
     void PraiseCombo();
     Routine NoMatchesCor();
@@ -272,6 +274,7 @@ private:
     RoutineHandle resetBlockCourotine, idleRoutine;
     Ref<SceneObject> tapToSkip;
     int reshufflesInARow = 0;
+    int matchSearchesDue = 0;  // boosts that will ask for a turn
     float appliedTimeScale = 1;
     bool menuOpenBeforeBack = false;
 };

@@ -13,7 +13,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
-    Routine StartWhenReady();
+    Routine StartWhenReady(std::string scene);
 };
 
 }  // namespace qb

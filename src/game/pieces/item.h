@@ -84,6 +84,8 @@ public:
     int TimesPooled() const { return timesPooled; }
     // Not falling, about to fall or on its way out.
     bool IsAtRest() const { return !falling && !needFall && !destroying; }
+    // Its fall has not ended yet: the piece is under way, or has landed and has yet to look for matches.
+    bool Landing() const { return fallRoutine.Running(); }
     bool IsCaged() const;
     bool IsOnJelly() const;
 
@@ -239,6 +241,9 @@ public:
     bool needFall = false;  // has a new cell, and has yet to set off
     bool falling = false;
     int fallingID = 0;  // of the running fall; 0 when none
+    // The latest fall, which runs on past its landing to the look for matches. An earlier one that a new fall
+    // interrupts ends before it.
+    RoutineHandle fallRoutine;
 
     bool destroying = false;
     bool destroyNext = false;                // the turn destroys it

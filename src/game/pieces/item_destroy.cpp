@@ -7,7 +7,6 @@
 #include "game/board/targets/target.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/object_pooler.h"
-#include "game/flow/turn_hold.h"
 #include "game/pieces/destruction/splash.h"
 #include "game/pieces/item.h"
 #include "game/pieces/plus_five_bonus.h"
@@ -63,7 +62,6 @@ void Item::StopDestroy() {
 }
 
 Routine Item::DestroyCor(DestroyOptions options) {
-    const TurnHold hold;
     destroyRoutineStarted = true;
     if (options.explodedItem.item) switchItem = options.explodedItem.item;
     SoundBase::PlayRandom(&SoundBase::destroy);
@@ -102,7 +100,6 @@ void Item::SmoothDestroy() {
 }
 
 Routine Item::SmoothDestroyCor() {
-    const TurnHold hold;
     PlayAnimation("destroy");
     if (currentType == ItemsTypes::MULTICOLOR) ShowSplash("FireworkSplashMulticolor", Object().Position());
     co_await Seconds(kFadeSeconds);
@@ -116,7 +113,6 @@ void Item::DestroyBehaviour() {
 }
 
 Routine Item::DestroyDelay() {
-    const TurnHold hold;
     if (nextType != ItemsTypes::NONE) {
         // A package holds all falling, its own included.
         if (currentType != ItemsTypes::PACKAGE) co_await WaitWhile([&] { return falling; });

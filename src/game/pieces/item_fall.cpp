@@ -5,7 +5,6 @@
 #include "game/board/teleport_director.h"
 #include "game/board/teleport_sink.h"
 #include "game/flow/level_manager.h"
-#include "game/flow/turn_hold.h"
 #include "game/pieces/item.h"
 #include "game/screens/sound/sound_base.h"
 
@@ -74,7 +73,7 @@ void Item::StartFalling() {
 void Item::StartFallingTo(std::vector<Waypoint> waypoints) {
     if (falling || !needFall || fallingID != 0) return;
     falling = true;
-    StartRoutine(FallingCor(std::move(waypoints)));
+    fallRoutine = StartRoutine(FallingCor(std::move(waypoints)));
 }
 
 void Item::StartFallingSides() {
@@ -82,10 +81,11 @@ void Item::StartFallingSides() {
     const std::vector<Waypoint> waypoints{Waypoint(Object().Position(), nullptr),
                                           Waypoint(square->Object().Position(), nullptr)};
     falling = true;
-    StartRoutine(FallingCor(waypoints));
+    fallRoutine = StartRoutine(FallingCor(waypoints));
 }
 
 void Item::LeaveBoard() {
+    fallRoutine.Stop();
     falling = needFall = false;
     fallingID = 0;
     if (square && square->item == this) square->SetItem({});
@@ -93,7 +93,6 @@ void Item::LeaveBoard() {
 }
 
 Routine Item::FallingCor(std::vector<Waypoint> waypoints) {
-    const TurnHold hold;
     if (fallingID > 0) co_return;
     ++fallingID;
     LevelManager& level = *LevelManager::THIS;

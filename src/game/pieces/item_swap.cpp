@@ -3,7 +3,6 @@
 #include "game/board/level/level_data.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/level_waits.h"
-#include "game/flow/turn_hold.h"
 #include "game/pieces/destruction/destroying_pipeline.h"
 #include "game/pieces/game_blocker.h"
 #include "game/pieces/item.h"
@@ -121,7 +120,6 @@ std::pair<Ref<Item>, Ref<Item>> Item::SwitchDirection(Vec2 delta) {
 
 // Runs on the level controller, since it outlasts the piece.
 Routine Item::Switching() {
-    const TurnHold hold;
     if (switchDirection == kZero || !neighborSquare) {
         if (switchDirection == kZero && !neighborSquare) ResetDrag();
         co_return;
@@ -145,7 +143,13 @@ Routine Item::Switching() {
     if (!dragged.Get()) co_return;
 
     const bool freeMove = LevelManager::THIS->ActivatedBoostType() == BoostType::FreeMove;
-    if (IsSwitchAccepted(*partner, !combines.empty(), freeMove)) {
+    // The level may have been decided while the pieces slid: a move then would spend a move that is not
+    // left, and change the board under the level's end.
+    using enum GameState;
+    const GameState state = LevelManager::GetGameStatus();
+    const bool decided = state == PreFailed || state == BombFailed || state == GameOver ||
+                         state == PreWinAnimations || state == Win;
+    if (!decided && IsSwitchAccepted(*partner, !combines.empty(), freeMove)) {
         co_await AcceptSwap(partner, std::move(combines));
         if (dragged.Get()) neighborSquare = nullptr;
         // No swap runs now: a partner left over a hole by the match falls within this turn, and does not

@@ -17,8 +17,8 @@ protected:
 
     // Destroys the cell's piece and lets the turn run out.
     void Burst(Vec2i cell) {
-        Manager().FindMatches();
         Piece(cell)->DestroyItem();
+        Manager().FindMatches();
         RunUntilStill();
     }
 

@@ -1,6 +1,9 @@
+#include "engine/render/camera.h"
+#include "game/pieces/item_changer_test.h"
 #include "game/screens/boosts/boost_icon.h"
 #include "game/screens/economy/init_script.h"
 #include "game/support/level_test.h"
+#include "playtest/game_driver.h"
 
 namespace qb {
 namespace {
@@ -33,6 +36,8 @@ TEST_F(BoostsTest, AnAimedBoostBlastsAndIsSpentOnceWithoutAMove) {
         Rows expected;
     } cases[] = {
         {Bomb, {0, 1}, {". b g y", "r y * b", "b r p g", "y g b r"}},
+        // Nothing falls, so the blast's own turn is over before the boost asks for one.
+        {Bomb, {0, 0}, {". b g y", "g y * b", "b r p g", "y g b r"}},
         {ExplodeArea, {3, 0}, {"r b . .", "g y * .", "b r p g", "y g b r"}},
     };
     for (const auto& c : cases) {
@@ -48,6 +53,7 @@ TEST_F(BoostsTest, AnAimedBoostBlastsAndIsSpentOnceWithoutAMove) {
         RunUntilStill();
         EXPECT_EQ(Board(), c.expected);
         EXPECT_EQ(InitScript::BoostCount(c.type), 1);
+        RunSeconds(1);
         EXPECT_EQ(turns.count, 1);
         EXPECT_EQ(Data().limit, 20);
         EXPECT_FALSE(Icon(FreeMove)->IsLocked());
@@ -96,6 +102,14 @@ TEST_F(BoostsTest, ABlockWhereNewPiecesEnterStaysEmptyAfterABoostAimedAtIt) {
         EXPECT_FALSE(Piece({2, 0})) << EnumName(type);
         EXPECT_EQ(Layers().front(), "0 0 1 0") << EnumName(type);
     }
+}
+
+TEST_F(BoostsTest, ARightClickHandsThePieceToTheDebugChanger) {
+    Start({.rows = kBoard});
+    const Ref<ItemChangerTest> changer = Camera::Main()->GetComponent<ItemChangerTest>();
+    world.input.Click(playtest::ScreenPoint(*Cell({1, 2})), MouseButton::Right);
+    RunFrames(1);
+    EXPECT_EQ(changer->item, Piece({1, 2}));
 }
 
 TEST_F(BoostsTest, AFreeMoveKeepsAnySwap) {

@@ -1,5 +1,4 @@
 #include "game/board/targets/target_component.h"
-#include "game/flow/turn_hold.h"
 #include "game/pieces/destruction/animate_items.h"
 #include "game/screens/economy/init_script.h"
 #include "game/screens/menus/menu_reference.h"
@@ -49,7 +48,6 @@ TEST_F(LevelStartTest, ALevelLeftAtAnyMomentLeavesNothingForTheNext) {
         EXPECT_THAT(Scene::FindAll<Square>(), IsEmpty());
         EXPECT_THAT(Scene::FindAll<AnimateItems>(), IsEmpty());
         EXPECT_THAT(Scene::FindAll<TargetComponent>(), IsEmpty());
-        EXPECT_FALSE(TurnHold::Any());
 
         Start({.rows = kBoard});
         EXPECT_EQ(Board(), kBoard);
@@ -110,6 +108,19 @@ TEST_F(LevelStartTest, TheBackKeyQuitsFromTheMapOnlyWhenItClosedNoMenu) {
     world.input.Tap(Key::Escape);
     RunFrames(2);
     EXPECT_TRUE(world.device.IsQuitRequested());
+}
+
+// Without a level in play they would act on no board.
+TEST_F(LevelStartTest, TheDebugKeysOfALevelDoNothingOnTheMap) {
+    resources.AddFile("Scriptable/DebugSettings.json",
+                      R"({ "Win": "Home", "Lose": "End", "Regen": "Tab", "SubSwitch": "Delete" })");
+    ShowMap();
+    for (const Key key : {Key::Home, Key::End, Key::Tab, Key::Delete}) {
+        world.input.Tap(key);
+        RunFrames(2);
+    }
+    EXPECT_EQ(State(), Map);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(LevelStartTest, TheTimeScaleFollowsTheStateButAStoppedClockStaysStopped) {

@@ -57,6 +57,18 @@ TEST_F(OutcomeTest, TheRulesDecideAtTheEndOfTheTurn) {
     }
 }
 
+// A goal met while pieces still fall would start the win's show on a moving board.
+TEST_F(OutcomeTest, AGoalMetDuringATurnIsDecidedAtItsEnd) {
+    Start({.rows = {"? ? ? ?", "r b r r", "g y p g", "y p g y"}, .refill = true, .goals = Strawberries(3)});
+    Drag({0, 1}, {1, 1});
+    ASSERT_TRUE(RunUntil([] { return Data().IsTotalTargetReached(); }));
+    ASSERT_TRUE(Manager().findMatchesStarted);
+    Manager().CheckWinLose();
+    EXPECT_EQ(State(), Playing);
+    RunUntilStill();
+    EXPECT_EQ(State(), PreWinAnimations);
+}
+
 TEST_F(OutcomeTest, ADecidedLevelStaysDecided) {
     resources.AddFile("Scriptable/WinReward.json", R"({ "winRewardAmount": 7 })");
     const EventCount preWins(LevelManager::OnPreWin), wins(LevelManager::OnWin);
@@ -161,6 +173,20 @@ TEST_F(OutcomeTest, EachBoardIsPlayedInTurn) {
 
     ASSERT_TRUE(Play({0, 0}, {1, 0}));
     EXPECT_EQ(State(), PreWinAnimations);
+}
+
+// Moving on to the next board would bring play back under the bomb's continue offer.
+TEST_F(OutcomeTest, ABombThatGoesOffAsABoardIsClearedEndsThePlay) {
+    const Rows sugared{"r b r r:S", "g y p o!"};
+    Start({.rows = sugared,
+           .legend = R"("S": { "block": "SugarSquare" })",
+           .goals = R"({ "targetType": "SugarSquare" })",
+           .secondBoard = {"r b r r:S", "g y p g"}});
+    Piece({3, 1}).As<itemTimeBomb>()->timer = 1;
+    ASSERT_TRUE(Play({0, 0}, {1, 0}));
+    RunSeconds(5);
+    EXPECT_EQ(State(), BombFailed);
+    EXPECT_EQ(Manager().currentSubLevel, 1);
 }
 
 TEST_F(OutcomeTest, PlayGoesOnOnTheLastBoardWhileAGoalIsOpen) {

@@ -103,6 +103,18 @@ TEST_F(TurnTest, AnIdleDragBlockIsLiftedSoonAndAnyOtherInTheEnd) {
     }
 }
 
+// An earlier block's wait would lift a later block early, and let a swap in while a turn resolves.
+TEST_F(TurnTest, ABlockSetAgainWaitsItsOwnTime) {
+    Start({.rows = {"r b r r", "g y p g"}});
+    Manager().SetDragBlocked(true);
+    RunSeconds(2);
+    Manager().SetDragBlocked(true);
+    RunSeconds(2);
+    EXPECT_TRUE(Manager().DragBlocked());
+    RunSeconds(1.1);
+    EXPECT_FALSE(Manager().DragBlocked());
+}
+
 TEST_F(TurnTest, OneLiveObjectEndsTheWaitForAList) {
     EXPECT_FALSE(WaitForListNull({nullptr, SceneObject::Create("alive")}).keepWaiting());
     EXPECT_TRUE(WaitForListNull(std::vector<Ref<SceneObject>>(1)).keepWaiting());

@@ -2,7 +2,6 @@
 
 #include "engine/render/sprites/sprite_renderer.h"
 #include "engine/scene/scene.h"
-#include "game/flow/turn_hold.h"
 #include "game/pieces/colors/color_generator.h"
 #include "game/pieces/destruction/destroying_pipeline.h"
 #include "piece_test.h"
@@ -69,7 +68,7 @@ TEST_F(PieceLifeTest, LeavingALevelAtAnyMomentOfACombinationLeavesNothingBehind)
             Start({.rows = {pair + " p", "y p o"}});
             RunSeconds(0.5);
             EXPECT_THAT(Board(), ElementsAre(pair + " p", "y p o"));
-            EXPECT_FALSE(Manager().StopFall() || TurnHold::Any());
+            EXPECT_FALSE(Manager().StopFall());
             EXPECT_EQ(LevelManager::Score, 0);
             EXPECT_EQ(Scene::FindAll<Item>().size(), 6u);
             for (const Ref<Item>& item : Field().GetItems())

@@ -33,6 +33,18 @@ TEST_F(SwapTest, ARefusedSwapCostsNothingAndLeavesTheBoardAsItWas) {
     }
 }
 
+// The last move's turn ends play while the next drag's pieces still slide.
+TEST_F(SwapTest, ASwapThatEndsAfterTheLevelWasDecidedSlidesBack) {
+    StartPinned({.rows = {"r b r r", "g y p g"}, .level = R"("limit": 1)"});
+    const Rows before = Board();
+    Drag({0, 0}, {1, 0});
+    Manager().SetGameStatus(GameState::PreFailed);
+    RunSeconds(1);
+    EXPECT_EQ(Board(), before);
+    EXPECT_EQ(Data().limit, 1);
+    EXPECT_EQ(Manager().moveID, 0);
+}
+
 TEST_F(SwapTest, PiecesThatNeverMatchCanBeSwappedForTheirPartnersMatch) {
     for (const std::string piece : {"I", "b!", "b-"}) {
         StartPinned({.rows = {"r " + piece + " r r"}});

@@ -70,11 +70,13 @@ void LevelTest::Begin(int number) {
 }
 
 void LevelTest::AwaitPlay() {
-    // The hint search that the level's start began looks at the board as soon as play starts, and reshuffles
-    // a board without a move. Tests draw such boards to watch other rules, so auto-play's setting holds that
-    // search's reshuffle back; the next search, a second later, makes it.
+    // The hint searches that wait for play look at the board as it starts, and reshuffle a board without a
+    // move. Tests draw such boards to watch other rules, so auto-play's setting holds those searches'
+    // reshuffle back; the next search, a second later, makes it. Play begins on a fixed step, after the
+    // frame's waits were asked, so they look in the frame after.
     const bool autoPlay = std::exchange(Manager().DebugSettings.AI, true);
     const bool started = RunUntil(playtest::PlayerMayMove);
+    if (started) RunFrames(1);
     Manager().DebugSettings.AI = autoPlay;
     if (!started) throw std::runtime_error("the level did not start");
 }

@@ -54,12 +54,10 @@ BoostType LevelManager::ActivatedBoostType() const {
 void LevelManager::SetActivatedBoost(Ref<BoostIcon> value) {
     if (!value && activatedBoost && status == GameState::Playing) {
         InitScript::Instance->SpendBoost(activatedBoost->type);
+        UnLockBoosts();
     }
     activatedBoost = value;
-    if (!value) {
-        UnLockBoosts();
-        return;
-    }
+    if (!value) return;
     LockBoosts();
     if (AddsToLimit(value->type)) {
         levelData->limit += levelData->limitType == LIMIT::MOVES ? kBoostMoves : kBoostSeconds;

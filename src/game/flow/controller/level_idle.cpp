@@ -51,9 +51,10 @@ Routine Sway(FieldBoard::Items items) {
 
 // On a board with several fall directions, a wave through the resting pieces shows which way they go.
 Routine LevelManager::IdleItemsDirection() {
+    if (HasOneDirection(*field())) co_return;
     while (true) {
         co_await Seconds(kPauseBeforeSway);
-        if (status == GameState::Playing && !findMatchesStarted && !HasOneDirection(*field())) {
+        if (status == GameState::Playing && !findMatchesStarted) {
             for (const SwayGroup& group : SwayGroups(*field())) co_await Sway(group.items);
         }
         co_await Seconds(kPauseAfterSway);

@@ -1,9 +1,11 @@
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "game/board/square.h"
 #include "game/flow/level_manager.h"
 #include "game/pieces/item.h"
+#include "game/pieces/item_changer_test.h"
 
 namespace qb {
 namespace {
@@ -43,7 +45,7 @@ void LevelManager::MouseDown(Vec2 pos) {
     const bool blasting = IsAimed(ActivatedBoostType()) && !tutorialTime && !DragBlocked();
     if (!item && blasting && AdditionalSettings.SelectableSolidBlock) item = StandInForBlock(pos);
     // A wide screen can show the edge of the next board.
-    if (!item || !item->square || item->square->field != field()) return;
+    if (!item || !item->square) return;
 
     lastTouchedItem = item;
     if ((tutorialTime && !item->tutorialUsableItem) || DragBlocked()) return;
@@ -53,9 +55,17 @@ void LevelManager::MouseDown(Vec2 pos) {
     item->BeginDrag(pos);
 }
 
-// A release ends the drag wherever it falls; otherwise the piece would follow the next drag as well.
+void LevelManager::MouseDownRight(Vec2 pos) {
+    if (!TakesPointer()) return;
+    const Ref<Item> item = FindAt<Item>(pos, Item::kLayer);
+    if (!item) return;
+    if (const Ref<ItemChangerTest> changer = Camera::Main()->GetComponent<ItemChangerTest>()) {
+        changer->item = item;
+    }
+}
+
 void LevelManager::MouseUp(Vec2) {
-    if (lastTouchedItem) lastTouchedItem->EndDrag();
+    if (TakesPointer() && lastTouchedItem) lastTouchedItem->EndDrag();
 }
 
 }  // namespace qb

@@ -9,11 +9,14 @@
 namespace qb {
 
 void LevelManager::OnUpdate() {
+    if (DebugSettings.enableHotkeys) RunDebugKeys();
+    ApplyTimeScale();
     if (DebugSettings.enableHotkeys) {
-        RunDebugKeys();
+        if (status == GameState::Playing && Input::GetKeyDown(DebugSettings.SubSwitch)) {
+            SetGameStatus(GameState::ChangeSubLevel);
+        }
         RunBackKey();
     }
-    ApplyTimeScale();
 }
 
 // The back key closes menus too, so what counts is how things stood before it went down.
@@ -22,23 +25,20 @@ void LevelManager::OnLateUpdate() {
     menuOpenBeforeBack = MenuReference::THIS->AnyMenuOpen();
 }
 
+// Without a level in play these keys would act on no board.
 void LevelManager::RunDebugKeys() {
-    if (Input::GetKeyDown(DebugSettings.Restart)) {
-        InitScript::Instance->AddLife(1);
-        RestartLevel();
-    }
-    if (status != GameState::Playing) return;
-    if (Input::GetKeyDown(DebugSettings.Regen)) {
+    if (status == GameState::Playing && Input::GetKeyDown(DebugSettings.Regen)) {
         reshufflesInARow = 0;
         NoMatches();
     }
-    if (Input::GetKeyDown(DebugSettings.Win)) {
+    if (status == GameState::Playing && Input::GetKeyDown(DebugSettings.Win)) {
         stars = std::max(stars, 1);
         SetGameStatus(GameState::PreWinAnimations);
     }
-    if (Input::GetKeyDown(DebugSettings.Lose)) levelData->limit = 1;
-    if (Input::GetKeyDown(DebugSettings.SubSwitch) && currentSubLevel < GetLastSubLevel()) {
-        SetGameStatus(GameState::ChangeSubLevel);
+    if (status == GameState::Playing && Input::GetKeyDown(DebugSettings.Lose)) levelData->limit = 1;
+    if (Input::GetKeyDown(DebugSettings.Restart)) {
+        InitScript::Instance->AddLife(1);
+        RestartLevel();
     }
 }
 

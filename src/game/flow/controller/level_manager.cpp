@@ -58,20 +58,24 @@ void LevelManager::Describe(Fields& fields) {
 
 void LevelManager::OnCreate() {
     THIS = this;
-    DebugSettings = DebugSettings::Load();
-    AdditionalSettings = LoadAsset<qb::AdditionalSettings>("Scriptable/AdditionalSettings");
-    winRewardAmount = LoadAsset<WinReward>("Scriptable/WinReward").winRewardAmount;
-    // Added now, so that in each frame it reads the pointer before the pieces ask for it.
-    inputHandler = Object().AddComponent<InputHandler>();
-}
-
-void LevelManager::OnEnable() {
-    Listen(InputHandler::OnDown, &LevelManager::MouseDown);
-    Listen(InputHandler::OnUp, &LevelManager::MouseUp);
+    testByPlay = false;
 }
 
 void LevelManager::OnFirstFrame() {
+    inputHandler = Object().AddComponent<InputHandler>();
+    InputHandler::OnDown.Subscribe(this, &LevelManager::MouseDown);
+    InputHandler::OnUp.Subscribe(this, &LevelManager::MouseUp);
+    InputHandler::OnDownRight.Subscribe(this, &LevelManager::MouseDownRight);
+    DebugSettings = DebugSettings::Load();
+    AdditionalSettings = LoadAsset<qb::AdditionalSettings>("Scriptable/AdditionalSettings");
     SetGameStatus(GameState::Map);
+    winRewardAmount = LoadAsset<WinReward>("Scriptable/WinReward").winRewardAmount;
+}
+
+void LevelManager::OnDisable() {
+    for (auto* event : {&InputHandler::OnDown, &InputHandler::OnUp, &InputHandler::OnDownRight}) {
+        event->Unsubscribe(this);
+    }
 }
 
 void LevelManager::SetCurrentSubLevel(int value) {

@@ -12,12 +12,20 @@ using Squares = LevelManager::Squares;
 constexpr Vec2i kAlongRow{1, 0};
 constexpr Vec2i kAlongColumn{0, 1};
 
-// The cells from `from` to the board's edge, without holes.
+bool StopsWalk(const Square& square, bool stopAtUndestroyable) {
+    return stopAtUndestroyable && square.type == SquareTypes::UndestrBlock;
+}
+
+// The cells from `from` to the board's edge, skipping holes; positions off the board are clamped.
 Squares Walk(const FieldBoard& board, Vec2i from, Vec2i step, bool stopAtUndestroyable) {
+    const int last = step.x != 0 ? board.fieldData.maxCols - 1 : board.fieldData.maxRows - 1;
+    const int first = step.x != 0 ? from.x : from.y;
+    const int towards = step.x + step.y;
     Squares cells;
-    for (Vec2i at = from; board.fieldData.Contains(at); at += step) {
-        const Ref<Square> square = board.GetSquare(at.x, at.y);
-        if (stopAtUndestroyable && square->type == SquareTypes::UndestrBlock) break;
+    for (int i = first; towards > 0 ? i <= last : i >= 0; i += towards) {
+        const Vec2i at = step.x != 0 ? Vec2i{i, from.y} : Vec2i{from.x, i};
+        const Ref<Square> square = board.GetSquare(at.x, at.y, /*safe=*/true);
+        if (StopsWalk(*square, stopAtUndestroyable)) break;
         if (!square->IsNone()) cells.push_back(square);
     }
     return cells;
@@ -84,19 +92,19 @@ Squares LevelManager::GetSquaresAroundSquare(Ref<Square> square) const {
     return block;
 }
 
-// Goes by where the pieces are seen, which during a fall is not where they belong.
+// Goes by where the pieces are seen, which during a fall is not where they belong. An entry is empty where
+// no piece is seen.
 Items LevelManager::GetItemsAround8(Ref<Square> square) const {
     Items items;
     for (const Ref<Square>& cell : GetSquaresAroundSquare(square)) {
-        const Ref<Item> item = PieceTowards(square->Object().Position(), cell->Object().Position());
-        if (item) items.push_back(item);
+        items.push_back(PieceTowards(square->Object().Position(), cell->Object().Position()));
     }
     return items;
 }
 
 Items LevelManager::GetItemsAround9(Ref<Square> square) const {
     Items items = GetItemsAround8(square);
-    if (square->item) items.push_back(square->item);
+    items.push_back(square->item);
     return items;
 }
 

@@ -21,7 +21,7 @@ constexpr float kGrowBackSeconds = 0.3f;
 }  // namespace
 
 void LevelManager::NoMatches() {
-    if (status != GameState::Playing || findMatchesStarted) return;
+    if (status != GameState::Playing) return;
     if (field()->fieldData.noRegenLevel) {
         noTip = true;
         CheckWinLose();
@@ -50,10 +50,12 @@ void LevelManager::ReGenLevel() {
 
 Routine LevelManager::RegenMatches(bool keepColors) {
     if (status == GameState::RegenLevel) co_await Seconds(kPauseBeforeShuffle);
-    onlyFalling = keepColors;
-    if (!keepColors) field()->RegenItems();
-    const Items pieces = field()->GetItems();
-    for (const Ref<Item>& item : pieces) item->Hide(true);
+    if (keepColors) {
+        onlyFalling = true;
+    } else {
+        field()->RegenItems();
+    }
+    for (const Ref<Item>& item : field()->GetItems()) item->Hide(true);
     co_await FixedStep();
     while (true) {
         co_await WaitWhileFall();
@@ -72,15 +74,18 @@ Routine LevelManager::RegenMatches(bool keepColors) {
         if (matches.empty()) break;
     }
 
-    for (const Ref<Item>& item : pieces) {
+    SetPreBoosts();
+    if (!keepColors) SetDragBlocked(false);
+    onlyFalling = false;
+    if (status == GameState::RegenLevel) SetGameStatus(GameState::Playing);
+
+    co_await EndOfFrame();
+    for (const Ref<Item>& item : field()->GetItems()) {
         const Vec2 scale = item->Object().LocalScale();
-        item->Hide(false);
         item->Object().SetLocalScale(kZero);
         Tween::Scale(item->Object(), scale, kGrowBackSeconds);
+        item->Hide(false);
     }
-    SetPreBoosts();
-    if (!std::exchange(onlyFalling, false)) SetDragBlocked(false);
-    if (status == GameState::RegenLevel) SetGameStatus(GameState::Playing);
 }
 
 }  // namespace qb

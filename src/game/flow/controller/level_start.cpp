@@ -22,6 +22,8 @@ namespace {
 constexpr float kBoardSpacing = 15;
 constexpr float kFirstBoardX = -0.9f;
 constexpr float kSlideRunUp = 10;
+// The controller's object moves this far down while the level is prepared.
+constexpr float kPrepareDrop = 1000;
 
 }  // namespace
 
@@ -43,10 +45,15 @@ bool LevelManager::LoadLevel(int number) {
 }
 
 void LevelManager::PrepareGame() {
+    SetActivatedBoost(nullptr);
     Score = 0;
     stars = 0;
     moveID = 0;
+    fieldBoards.clear();
+    Object().SetPosition(Object().Position() + kDown * kPrepareDrop);
+    thrivingBlockDestroyed = false;
     EnableMap(false);
+    // The record is loaded already, before anything was reset, so that a refused level changes nothing.
     CreateBoards();
     SetCurrentSubLevel(1);
     if (ProgressBarScript::Instance) ProgressBarScript::Instance->InitBar();
@@ -71,9 +78,11 @@ void LevelManager::CreateBoards() {
 void LevelManager::GenerateLevel(const std::shared_ptr<ColorGenerator>& colorGenerator) {
     for (const Ref<FieldBoard>& board : fieldBoards) board->CreateField(colorGenerator);
     levelData->DropEmptyCounters();
-    orientationGameCameraHandle->SpreadBoards();
-    Object().SetPosition(fieldBoards.back()->GetPosition() + kRight * kSlideRunUp -
-                         orientationGameCameraHandle->offsetFieldPosition);
+    if (orientationGameCameraHandle) {
+        orientationGameCameraHandle->SpreadBoards();
+        Object().SetPosition(fieldBoards.back()->GetPosition() + kRight * kSlideRunUp -
+                             orientationGameCameraHandle->offsetFieldPosition);
+    }
     SetPreBoosts();
 }
 
@@ -102,7 +111,7 @@ void LevelManager::ClearLevel() {
     lastTouchedItem = lastDraggedItem = lastSwitchedItem = nullptr;
     levelLoaded = tutorialTime = animStarted = noTip = skipWin = false;
     findMatchesStarted = onlyFalling = checkTarget = thrivingBlockDestroyed = thrivingBlockMachine = false;
-    combo = destLoopIterations = reshufflesInARow = Res = 0;
+    combo = destLoopIterations = reshufflesInARow = matchSearchesDue = Res = 0;
     _stopFall.clear();
     IfanythrivingBlock.clear();
     if (tapToSkip) tapToSkip->Destroy();
@@ -123,7 +132,7 @@ void LevelManager::ChangeSubLevel() {
 }
 
 void LevelManager::RestartLevel() {
-    if (!RestartLevel::Pending()) SceneObject::Create("RestartLevel")->AddComponent<qb::RestartLevel>();
+    SceneObject::Create("RestartLevel")->AddComponent<qb::RestartLevel>();
     Scene::Load(Scene::Name());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/ui/canvas.h"
 #include "game/board/level/crossscene_data.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/progress_keys.h"
@@ -54,12 +55,19 @@ void LevelManager::SetGameStatus(GameState value) {
 
 void LevelManager::EnterMap() {
     if (Settings().GetInt(progress_keys::kOpenLevelTest) > 0 && !RestartLevel::Pending()) {
+        SetGameStatus(GameState::PrepareGame);
         if (!testByPlay) Settings().SetInt(progress_keys::kOpenLevelTest, 0);
         Settings().Save();
-        SetGameStatus(GameState::PrepareGame);
-        if (status != GameState::Map) return;
+        // A refused test level leaves the map to be shown.
+        if (status == GameState::Map) ShowMap();
+    } else {
+        ShowMap();
     }
-    ShowMap();
+    const int every = InitScript::Instance->ShowRateEvery;
+    const int passed = CrosssceneData::passLevelCounter;
+    if (passed >= 1 && every >= 1 && passed % every == 0 && Settings().GetInt(progress_keys::kRated) == 0) {
+        InitScript::Instance->ShowRate();
+    }
 }
 
 void LevelManager::ShowMap() {
@@ -87,7 +95,9 @@ void LevelManager::EnterPrepareGame(GameState previous) {
 void LevelManager::EnterWaitForPopup() {
     idleRoutine.Stop();
     idleRoutine = StartRoutine(IdleItemsDirection());
-    SlideToBoard();
+    if (const Ref<SceneObject> back = Scene::Find("CanvasBack"))
+        back->GetComponent<Canvas>()->raycaster = false;
+    if (orientationGameCameraHandle) SlideToBoard();
 }
 
 void LevelManager::EnterWin() {

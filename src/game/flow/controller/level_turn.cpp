@@ -1,50 +1,69 @@
+#include "engine/animation/animator.h"
 #include "engine/base/log.h"
+#include "engine/scene/scene.h"
 #include "game/board/field_board.h"
 #include "game/board/level/level_data.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/level_waits.h"
-#include "game/flow/turn_hold.h"
+#include "game/pieces/destruction/destroying_pipeline.h"
 #include "game/pieces/hints/ai.h"
 #include "game/pieces/item.h"
+#include "game/pieces/kinds/item_multicolor.h"
 
 namespace qb {
 namespace {
 
 constexpr float kMatchDelay = 0.2f;
-// Resting pieces look for room to fall once a frame, so a board is still only when it has stayed so.
-constexpr int kStillFrames = 2;
+
+bool IsSetForTheTurn(const Item& item) {
+    if (item.destroyNext || item.destroying || item.falling || item.needFall || item.Landing()) return true;
+    const auto* multicolor = dynamic_cast<const ItemMulticolor*>(&item);
+    return multicolor && multicolor->Sweeping();
+}
 
 }  // namespace
 
 void LevelManager::FindMatches() {
-    if (!findMatchesStarted && field()) StartRoutine(FallingDown());
+    if (!findMatchesStarted) StartRoutine(FallingDown());
 }
 
 Routine LevelManager::FindMatchDelay() {
-    const TurnHold hold;
+    ++matchSearchesDue;
     co_await Seconds(kMatchDelay);
+    --matchSearchesDue;
     FindMatches();
 }
 
 Routine LevelManager::FallingDown() {
-    findMatchesStarted = true;
     // A new board may settle by itself, which is nobody's move.
     const bool isMove = status != GameState::PrepareGame && status != GameState::WaitForPopup &&
                         status != GameState::ChangeSubLevel;
     if (isMove) OnMove.Raise();
+    findMatchesStarted = true;
     thrivingBlockDestroyed = false;
     combo = 0;
-    reshufflesInARow = 0;
-    destLoopIterations = 1;
     AI::THIS->allowShowTip = false;
+    reshufflesInARow = 0;
+    for (const Ref<Item>& item : field()->GetItems()) item->anim->Stop();
+    destLoopIterations = 1;
 
-    // Once a turn: every check holds the turn for a while, whether its block turns out clear or not.
-    bool blocksChecked = false;
-    do {
-        co_await Settle();
-        for (const auto& counter : levelData->TargetCounters) counter->GetCount(false);
-        if (!std::exchange(blocksChecked, true)) CheckBigBlocksCleared();
-    } while (IsBoardMoving() || DestroyStandingMatches());
+    // The turn goes on until the board is still, so that it ends once, after the last cascade. The big
+    // blocks are looked at once, as the first pass ends: each look holds the turn for a while.
+    for (bool first = true; first || !IsBoardStill(); first = false) {
+        // What is not still moves on in a later frame.
+        if (!first) co_await NextFrame();
+        Items marked = field()->GetItems();
+        std::erase_if(marked, [](const Ref<Item>& item) { return !item->destroyNext; });
+        if (!marked.empty()) co_await WaitWhileDestroyPipeline(marked);
+        co_await WaitWhileDestroying();
+        co_await WaitWhile([&] { return StopFall(); });
+        co_await WaitWhileFall();
+        co_await WaitWhileCollect();
+        if (animateItems.empty()) {
+            for (const auto& counter : levelData->TargetCounters) counter->GetCount(false);
+        }
+        if (first) CheckBigBlocksCleared();
+    }
 
     // A turn that comes to rest behind the pause menu ends when play goes on.
     co_await WaitWhile([&] { return status == GameState::Pause || status == GameState::WaitAfterClose; });
@@ -54,32 +73,39 @@ Routine LevelManager::FallingDown() {
     if (status != GameState::Playing) co_return;
 
     AI::THIS->CheckPossibleCombines();
+    if (status != GameState::Playing) co_return;
+    if (!animateItems.empty()) co_await WaitWhile([&] { return !animateItems.empty() || checkTarget; });
     LogInfo("Level {}, move {}: score {}, {} left", currentLevel, moveID, Score, levelData->limit);
     if (isMove) OnTurnEnd.Raise();
     CheckWinLose();
 }
 
-Routine LevelManager::Settle() {
-    for (int stillFrames = 0; stillFrames < kStillFrames;) {
-        Items marked = field()->GetItems();
-        std::erase_if(marked, [](const Ref<Item>& item) { return !item->destroyNext; });
-        if (!marked.empty()) co_await WaitWhileDestroyPipeline(marked);
-
-        co_await WaitWhileDestroying();
-        co_await WaitWhile([&] { return StopFall() || TurnHold::Any(); });
-        co_await WaitWhileFall();
-        co_await WaitWhileCollect();
-        co_await NextFrame();
-        stillFrames = IsBoardMoving() ? 0 : stillFrames + 1;
-    }
+// Still: no swap or boost has more to do, none of the turn's waits would wait again (the pipeline has no
+// bunch left), no fall has yet to end with its look for matches, no resting piece has room to fall, and no
+// match stands.
+bool LevelManager::IsBoardStill() {
+    if (DestroyingPipeline::THIS->Busy() || StopFall() || checkTarget || !animateItems.empty()) return false;
+    // The swap has yet to make its bonuses and let its ingredients out; a boost has yet to ask for its turn.
+    if (Item::usedItem || Item::usedItemSecond || matchSearchesDue > 0) return false;
+    const FieldBoard& board = *field();
+    bool still = true;
+    Scene::ForEach<Item>([&](const Item& item) {
+        if (item.field.Get() == &board && IsSetForTheTurn(item)) still = false;
+    });
+    if (!still) return false;
+    return !SetsOffAPiece() && !DestroyStandingMatches();
 }
 
-bool LevelManager::IsBoardMoving() const {
-    if (TurnHold::Any() || StopFall() || checkTarget || !animateItems.empty()) return true;
-    return std::ranges::any_of(field()->squaresArray, [](const Ref<Square>& square) {
-        const Item* item = square->item.Get();
-        return item && (item->destroying || item->destroyNext || item->falling || item->needFall);
-    });
+// A resting piece looks for room to fall once a frame, as its own update does; asked now, it sets off now.
+bool LevelManager::SetsOffAPiece() {
+    if (status == GameState::RegenLevel) return false;
+    bool setOff = false;
+    for (const Ref<Item>& item : field()->GetItems()) {
+        if (item->NextType() != ItemsTypes::NONE) continue;
+        item->CheckSquareBelow();
+        setOff = setOff || !item->IsAtRest();
+    }
+    return setOff;
 }
 
 // Landing pieces find their own matches. These are the rest, such as one that a broken wire has set free.

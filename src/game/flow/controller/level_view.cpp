@@ -1,5 +1,7 @@
+#include "engine/animation/curve.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "game/board/field_board.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/progress_keys.h"
@@ -19,8 +21,6 @@ constexpr float kEntryCameraSize = 4;
 constexpr float kSlideSpeed = 10;  // world units a second
 constexpr float kZoomRate = 5;     // the share of what is left, a second
 constexpr float kRestAfterSlide = 0.5f;
-// The goals' banner comes this long before the first slide ends, so that it outlasts the slide and the rest.
-constexpr float kBannerLead = 1;
 
 }  // namespace
 
@@ -31,6 +31,13 @@ void LevelManager::EnableMap(bool enable) {
     if (enable) mapCamera->SetPosition({0, Object().Position().y});
     if (!enable && ServerTime::THIS && ServerTime::THIS->dateReceived) {
         InitScript::DateOfExit = DateText(ServerTime::THIS->serverTime);
+    }
+    if (!enable) {
+        for (const Ref<SceneObject>& canvas : {Ref(&MenuReference::THIS->Object()), Level->Find("Canvas")}) {
+            const Ref<Canvas> ui = canvas->GetComponent<Canvas>();
+            ui->raycaster = false;
+            ui->raycaster = true;
+        }
     }
     if (enable && DebugSettings.AI && DebugSettings.testLevel > 0 && !RestartLevel::Pending()) {
         Settings().SetInt(progress_keys::kOpenLevel, DebugSettings.testLevel);
@@ -50,31 +57,29 @@ void LevelManager::EnableMap(bool enable) {
 }
 
 void LevelManager::SlideToBoard() {
-    if (animStarted) return;
     const auto fit = orientationGameCameraHandle->GetCameraParameters();
     StartRoutine(AnimateField(fit.position, fit.size));
 }
 
 Routine LevelManager::AnimateField(Vec2 destPos, float cameraParametersSize) {
+    if (animStarted) co_return;
     animStarted = true;
     const Ref<Camera> camera = GetComponent<Camera>();
     const Vec2 start = Object().Position();
-    const float duration = Distance(start, destPos) / kSlideSpeed;
-    const Ref<SceneObject> banner =
-        status == GameState::WaitForPopup ? MenuReference::THIS->PrePlay : nullptr;
+    const float distance = Distance(start, destPos);
+    const Curve x = Curve::Straight(0, start.x, distance / kSlideSpeed, destPos.x);
     const double startTime = Time::Now();
-    while (Time::Since(startTime) < duration) {
-        if (duration - Time::Since(startTime) < kBannerLead) MenuReference::Show(banner);
-        const float progress = glm::smoothstep(0.f, duration, Time::Since(startTime));
-        Object().SetPosition(Lerp(start, destPos, progress));
-        camera->orthographicSize =
-            Lerp(camera->orthographicSize, cameraParametersSize, Time::Delta() * kZoomRate);
-        co_await NextFrame();
+    for (float covered = 0; covered < distance;) {
+        co_await FixedStep();
+        const auto elapsed = static_cast<float>(Time::Since(startTime));
+        covered = elapsed * kSlideSpeed;
+        Object().SetLocalPosition({x.Evaluate(elapsed), Object().LocalPosition().y});
+        camera->orthographicSize += (cameraParametersSize - camera->orthographicSize) *
+                                    std::clamp(Time::Delta() * kZoomRate, 0.f, 1.f);
     }
     camera->orthographicSize = cameraParametersSize;
     Object().SetPosition(destPos);
     co_await Seconds(kRestAfterSlide);
-    co_await WaitWhile([&] { return banner && banner->ActiveSelf(); });
     animStarted = false;
     GameStart();
 }

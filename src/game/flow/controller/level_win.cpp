@@ -37,7 +37,7 @@ void StoreResult(const LevelManager& level) {
 void OnTrailLanded(Ref<Item> item) {
     LevelData& level = *LevelManager::THIS->levelData;
     if (level.limitType == LIMIT::MOVES) --level.limit;
-    if (!item || !item->IsAtRest()) return;
+    if (!item || !item->Object().Active()) return;
     item->SetNextType(RandomStriped());
     item->ChangeType({.dontDestroyForThisCombine = true});
 }
@@ -91,7 +91,7 @@ Routine LevelManager::PreWinLoop(int limit) {
     } while (!field()->GetAllExtaItems().empty());
 
     FindMatches();
-    while (dragBlocked && !skipWin) co_await FixedStep();
+    while (dragBlocked) co_await FixedStep();
     if (!skipWin) co_await Seconds(kRestAfterShow);
 }
 
@@ -112,7 +112,7 @@ Routine LevelManager::SendWinTrails(int count) {
 }
 
 Routine LevelManager::FireBonuses() {
-    for (Items left; !(left = field()->GetAllExtaItems()).empty();) {
+    for (Items left; status != GameState::Win && !(left = field()->GetAllExtaItems()).empty();) {
         Fire(*left.front(), *field());
         dragBlocked = true;
         if (skipWin) co_return;

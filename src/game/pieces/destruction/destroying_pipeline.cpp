@@ -2,7 +2,6 @@
 
 #include "game/board/square.h"
 #include "game/board/targets/target.h"
-#include "game/flow/turn_hold.h"
 
 namespace qb {
 namespace {
@@ -35,7 +34,6 @@ void DestroyingPipeline::Clear() {
 }
 
 Routine DestroyingPipeline::Run() {
-    const TurnHold hold;
     co_await FixedStep();
     while (!pipeline.empty()) {
         const DestroyBunch bunch = std::move(pipeline.front());

@@ -23,6 +23,8 @@ public:
                       const Delays& delays = {});
     // Drops every bunch without calling back.
     void Clear();
+    // A bunch has yet to be gone through.
+    bool Busy() const { return running.Running(); }
 
 private:
     struct DestroyBunch {

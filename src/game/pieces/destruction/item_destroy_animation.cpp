@@ -3,7 +3,6 @@
 #include "game/board/field_board.h"
 #include "game/board/targets/target.h"
 #include "game/flow/level_manager.h"
-#include "game/flow/turn_hold.h"
 #include "game/pieces/item.h"
 #include "game/screens/effects/expl_around.h"
 
@@ -33,7 +32,6 @@ void ItemDestroyAnimation::DestroyPackage(Ref<Item> item1) {
 }
 
 Routine ItemDestroyAnimation::OnPackageAnimationFinished(Ref<Item> item1) {
-    const TurnHold hold;
     const Ref<Square> square = item1->square;
     co_await Seconds(kFuseSeconds);
     DestroyItems(item1, square);

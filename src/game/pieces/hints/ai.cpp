@@ -5,7 +5,6 @@
 #include "game/flow/input_handler.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/object_pooler.h"
-#include "game/flow/turn_hold.h"
 #include "game/pieces/colors/colorable_component.h"
 #include "game/pieces/item.h"
 
@@ -34,7 +33,7 @@ bool AnyPieceBusy() {
 
 bool AI::PlayerMayMove() {
     LevelManager& level = *LevelManager::THIS;
-    return IsPlaying() && !level.DragBlocked() && !level.findMatchesStarted && !TurnHold::Any();
+    return IsPlaying() && !level.DragBlocked() && !level.findMatchesStarted;
 }
 
 void AI::OnCreate() {
@@ -93,7 +92,9 @@ bool AI::SearchBoard() {
         }
     }
     if (!gotTip) TryMulticolor();
-    if (!level.DragBlocked() && !AnyPieceBusy() && !gotTip && !level.DebugSettings.AI) level.NoMatches();
+    // A board in the middle of a turn has moves still to come; the turn's end searches again.
+    const bool idle = !level.DragBlocked() && !level.findMatchesStarted && !AnyPieceBusy();
+    if (idle && !gotTip && !level.DebugSettings.AI) level.NoMatches();
     return false;
 }
 

@@ -3,7 +3,6 @@
 #include "engine/resources/fields.h"
 #include "game/board/square.h"
 #include "game/flow/level_manager.h"
-#include "game/flow/turn_hold.h"
 #include "game/pieces/kinds/marmalade_fly.h"
 
 namespace qb {
@@ -84,7 +83,6 @@ void ItemMarmalade::CreateMarmalade(ItemsTypes type) {
 }
 
 Routine ItemMarmalade::WaitForReachTarget() {
-    const TurnHold hold;
     co_await WaitWhile([&] {
         return std::ranges::any_of(marmalades,
                                    [](const Ref<MarmaladeFly>& fly) { return fly->Object().Active(); });

@@ -7,7 +7,6 @@
 #include "game/board/targets/target.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/level_waits.h"
-#include "game/flow/turn_hold.h"
 #include "game/pieces/kinds/item_marmalade.h"
 #include "game/screens/effects/lightning.h"
 #include "game/screens/sound/sound_base.h"
@@ -48,13 +47,13 @@ void ItemMulticolor::Check(Ref<Item> item1, Ref<Item> item2) {
 
     switch (item2->currentType) {
         case ItemsTypes::NONE:
-            StartRoutine(DestroyColor(item2->color()));
+            sweep = StartRoutine(DestroyColor(item2->color()));
             item2->DestroyItem();
             activated = true;
             break;
         case ItemsTypes::MULTICOLOR:
             item2->SmoothDestroy();
-            StartRoutine(DestroyDoubleBombCor([item1, item2, self = Ref<Item>(this)] {
+            sweep = StartRoutine(DestroyDoubleBombCor([item1, item2, self = Ref<Item>(this)] {
                 const Ref<Item> other = item1 == self ? item2 : item1;
                 if (other) other->SmoothDestroy();
                 if (self) self->SmoothDestroy();
@@ -63,13 +62,13 @@ void ItemMulticolor::Check(Ref<Item> item1, Ref<Item> item2) {
             break;
         case ItemsTypes::MARMALADE:
             destroying = false;
-            LevelManager::THIS->StartRoutine(SetTypeByColor(item2));
+            sweep = LevelManager::THIS->StartRoutine(SetTypeByColor(item2));
             activated = true;
             break;
         case ItemsTypes::PACKAGE:
         case ItemsTypes::VERTICAL_STRIPED:
         case ItemsTypes::HORIZONTAL_STRIPED:
-            LevelManager::THIS->StartRoutine(SetTypeByColor(item2));
+            sweep = LevelManager::THIS->StartRoutine(SetTypeByColor(item2));
             activated = true;
             break;
         default: break;
@@ -83,11 +82,10 @@ void ItemMulticolor::Destroy(Ref<Item> item1, Ref<Item> item2) {
         return;
     }
     if (square->type == SquareTypes::WireBlock) square->DestroyBlock();
-    StartRoutine(DestroyColor(explodedItem ? explodedItem->color() : RandomColor()));
+    sweep = StartRoutine(DestroyColor(explodedItem ? explodedItem->color() : RandomColor()));
 }
 
 Routine ItemMulticolor::DestroyColor(int p) {
-    const TurnHold hold;
     SoundBase::Play(&SoundBase::colorBombExpl);
     Items items = field->GetItemsByColor(p);
     std::erase(items, Ref<Item>(this));
@@ -101,7 +99,6 @@ Routine ItemMulticolor::DestroyColor(int p) {
 }
 
 Routine ItemMulticolor::SetTypeByColor(Ref<Item> item2) {
-    const TurnHold hold;
     const int swept = item2->color();
     Items plain = field->GetItemsByColor(swept);
     std::erase_if(plain, [this](const Ref<Item>& item) {
@@ -143,11 +140,10 @@ Routine ItemMulticolor::IterateItems(Items items, std::function<void(Item&)> act
 }
 
 void ItemMulticolor::DestroyDoubleMulticolor(int /*col*/, std::function<void()> callback) {
-    StartRoutine(DestroyDoubleBombCor(std::move(callback)));
+    sweep = StartRoutine(DestroyDoubleBombCor(std::move(callback)));
 }
 
 Routine ItemMulticolor::DestroyDoubleBombCor(std::function<void()> callback) {
-    const TurnHold hold;
     const LevelManager& level = *LevelManager::THIS;
     for (int col = 0; col < field->fieldData.maxCols; ++col) {
         Items items = level.GetColumn(col);

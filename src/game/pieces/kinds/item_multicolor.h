@@ -22,8 +22,12 @@ public:
     bool jellySpread = false;
     // Has fired through Check: a later Destroy does nothing.
     bool activated = false;
+    // Its sweep has pieces left to turn or destroy. The piece is no longer marked by then: the turn's wait
+    // for destruction unmarks a piece that takes longer than a second.
+    bool Sweeping() const { return sweep.Running(); }
 
 private:
+    RoutineHandle sweep;
     Routine DestroyColor(int p);
     Routine SetTypeByColor(Ref<Item> item2);
     // Two pieces every 0.2 s.

@@ -3,7 +3,6 @@
 #include "game/board/square.h"
 #include "game/board/targets/target.h"
 #include "game/flow/level_manager.h"
-#include "game/flow/turn_hold.h"
 #include "game/screens/sound/sound_base.h"
 
 namespace qb {
@@ -45,7 +44,6 @@ void ItemStriped::Destroy(Ref<Item> item1, Ref<Item> item2) {
 }
 
 Routine ItemStriped::DestroyCor(Ref<Item> item1, Ref<Item> item2) {
-    const TurnHold hold;
     const Ref<Square> origin = square;
     origin->DestroyBlock();
     if (origin->type == SquareTypes::WireBlock) co_return StopDestroy();
@@ -102,7 +100,6 @@ void ItemStriped::CheckStripes(Ref<Item> item1, Ref<Item> item2) {
 }
 
 Routine ItemStriped::CheckStripePackage(Ref<Item> item1, Ref<Item> item2) {
-    const TurnHold hold;
     Ref<Item> striped, package;
     for (const Ref<Item>& item : {item1, item2}) {
         if (!striped && IsStriped(item->currentType)) striped = item;

@@ -51,6 +51,7 @@ void BoostAnimation::BlastArea(bool spread) const {
     LevelManager::Items items;
     LevelManager::Squares cells;
     for (const Ref<Item>& item : level.GetItemsAround9(square)) {
+        if (!item) continue;
         const bool spared = item->currentType == ItemsTypes::MULTICOLOR &&
                             !level.AdditionalSettings.MulticolorDestroyByBoostAndMarmalade;
         if (spared || std::ranges::count(items, item) > 0) continue;

@@ -44,6 +44,7 @@ void InitScript::Describe(Fields& fields) {
     fields("FirstGems", FirstGems);
     fields("rewardedGems", rewardedGems);
     fields("losingLifeEveryGame", losingLifeEveryGame);
+    fields("ShowRateEvery", ShowRateEvery);
     fields("RateURL", RateURL);
     fields("RateURLIOS", RateURLIOS);
     fields("DailyMenu", DailyMenu);

@@ -62,6 +62,8 @@ public:
     void ShowReward();
     void ShowGemsReward(int amount);
     void CheckFreeAds() override;
+    // The rate offer; there is no store page to rate here.
+    void ShowRate() {}
 
     // --- Set by the scene
 
@@ -72,6 +74,8 @@ public:
     int rewardedGems = 25;  // for the free-gems video
     // When set, a win does not give back the life that the level took.
     bool losingLifeEveryGame = false;
+    // Every how many started levels the map may make the rate offer; 0 for never.
+    int ShowRateEvery = 0;
     std::string RateURL, RateURLIOS;
     Ref<SceneObject> DailyMenu, DailyBtn;
     Ref<SceneObject> FreeAds;  // holds the label "AdTime"

@@ -88,6 +88,9 @@ Routine TutorialManager::CheckTutorial() {
         // The start's slide ends by entering Playing, as a change of board does.
         if (State() == GameState::ChangeSubLevel || LevelManager::THIS->animStarted)
             co_await WaitForSubLevelChange();
+        // Called as the slide's end announces the board: Playing is entered right after, and would end the
+        // lesson's state.
+        co_await WaitWhile([] { return State() == GameState::WaitForPopup; });
         if (*kind == ItemsTypes::TimeBomb) {
             kind = ItemsTypes::NONE;
             text->text = LocalizationManager::GetText(kTimeBombTextId, kTimeBombMessage);

@@ -136,12 +136,12 @@ TEST_P(MenuLayout, TheMenusOfALevelFit) {
     OpenGame();
     PressNode(1);
     Press("MenuPlay/Image/Play");
-    Await("PrePlay");
-    ExpectFit(Menu("PrePlay"));
     AwaitState(GameState::Playing);
 
     LevelManager::Score = 123456;
-    for (const char* name : {"MenuPause", "MenuFailed", "MenuComplete"}) OpenAndExpectFit(Menu(name));
+    for (const char* name : {"PrePlay", "MenuPause", "MenuFailed", "MenuComplete"}) {
+        OpenAndExpectFit(Menu(name));
+    }
     for (const auto variant : {&PreFailed::SetFailed, &PreFailed::SetBombFailed}) {
         std::invoke(variant, *Menu("PreFailed").GetComponent<PreFailed>());
         OpenAndExpectFit(Menu("PreFailed"));
