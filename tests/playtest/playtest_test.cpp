@@ -49,6 +49,14 @@ TEST_F(PlaytestTest, APlayerThinksAgainWhenTheBoardWasReshuffledMeanwhile) {
     EXPECT_TRUE(report.IsClean()) << report.ToJson();
 }
 
+// A multicolour's sweep goes on after the pieces it swept are no longer marked; the turn waits for the sweep.
+TEST_F(PlaytestTest, ATurnLastsAsLongAsAMulticoloursSweep) {
+    constexpr int kLevel = 308;  // as the playtest numbers it, which picks its colours
+    GenerateLevel(kLevel).AddTo(resources, kLevel);
+    const GameReport report = PlayAlone({.level = kLevel, .seed = 1, .fps = 60, .player = Player::greedy});
+    EXPECT_TRUE(report.IsClean()) << report.ToJson();
+}
+
 TEST_F(PlaytestTest, ASeedGivesTheSameGameDrawnOrNotWhateverWasPlayedBefore) {
     const int level = AddLevel(GenerateLevel(7));
     const GameReport first = PlayAlone({.level = level, .seed = 5});
