@@ -7,6 +7,7 @@
 #include "engine/base/text.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
+#include "engine/services/cultures.h"
 #include "engine/services/device.h"
 #include "game/board/level/crossscene_data.h"
 #include "game/flow/debug_settings.h"
@@ -21,8 +22,18 @@ std::string FileOf(std::string_view language) {
 }
 
 std::string TableFor(const std::string& language) {
-    const bool exists = Resources::Current().ReadFile(FileOf(language)).has_value();
-    return exists ? language : std::string(kFallbackLanguage);
+    const auto exists = [](std::string_view name) {
+        return Resources::Current().ReadFile(FileOf(name)).has_value();
+    };
+    if (exists(language)) return language;
+    // The device spells a language without blanks ("ChineseSimplified"), while a table takes the English name
+    // of its culture, as a pick from the drop-down gives it; without this a Chinese device would read
+    // English.
+    for (const Culture& culture : KnownCultures()) {
+        if (culture.language == language && exists(culture.englishName))
+            return std::string(culture.englishName);
+    }
+    return std::string(kFallbackLanguage);
 }
 
 // Adds the line "id: text"; whatever follows a second colon is dropped. Returns what is wrong with it, if

@@ -68,11 +68,11 @@ TEST_F(Localization, ABadLineIsReportedAndEndsTheTable) {
     }
 }
 
-// The device spells Chinese otherwise than its table is named, so it starts in English too.
+// The device spells Chinese otherwise than its table is named; the culture's English name finds the table.
 TEST_F(Localization, StartsInTheDevicesLanguageOrElseInEnglish) {
     resources.AddFile("Localization/Russian.txt", "89: Уровень\n");
     const std::pair<std::string, std::string> cases[] = {
-        {"Russian", "Уровень"}, {"German", "Level"}, {"ChineseSimplified", "Level"}};
+        {"Russian", "Уровень"}, {"German", "Level"}, {"ChineseSimplified", "关卡"}};
     for (const auto& [device, expected] : cases) {
         world.device.language = device;
         StartManager();
