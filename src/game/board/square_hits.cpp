@@ -15,6 +15,24 @@ constexpr float kSecondsBetweenHits = 0.2f;
 constexpr float kClearDelay = 1.5f;
 constexpr float kBelowTheScreen = -5;
 
+// The checks of other cells, begun a frame or more later, may have blocks still to take: the turn waits for
+// the last. A check stopped with its cell lets go too.
+class ClearCheckHold {
+public:
+    ClearCheckHold() {
+        ++LevelManager::THIS->clearChecksDue;
+        LevelManager::THIS->checkTarget = true;
+    }
+    ~ClearCheckHold() {
+        if (!LevelManager::THIS) return;
+        LevelManager& level = *LevelManager::THIS;
+        level.clearChecksDue = std::max(level.clearChecksDue - 1, 0);
+        level.checkTarget = level.clearChecksDue > 0;
+    }
+    ClearCheckHold(const ClearCheckHold&) = delete;
+    ClearCheckHold& operator=(const ClearCheckHold&) = delete;
+};
+
 bool HoldsFragilePiece(const Square& square) {
     return square.item && square.item->DestroyByNeighbour;
 }
@@ -105,7 +123,7 @@ void Square::CheckBigBlockCleared() {
 }
 
 Routine Square::CheckClearTarget() {
-    LevelManager::THIS->checkTarget = true;
+    const ClearCheckHold hold;
     co_await Seconds(kClearDelay);
 
     if (GetSubSquare()->IsCleared()) {
@@ -117,7 +135,6 @@ Routine Square::CheckClearTarget() {
             DestroyBlock(true);
         }
     }
-    LevelManager::THIS->checkTarget = false;
 }
 
 }  // namespace qb

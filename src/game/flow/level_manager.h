@@ -206,6 +206,7 @@ public:
     bool dragBlocked = false;
     bool findMatchesStarted = false;
     bool checkTarget = false;  // a cell is being counted towards a goal
+    int clearChecksDue = 0;    // the cells' clear checks under way, which hold `checkTarget`
     bool onlyFalling =
         false;  // during a reshuffle that keeps colours, only pieces new to the board can match
     int combo = 0;

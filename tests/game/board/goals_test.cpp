@@ -116,6 +116,30 @@ TEST_F(GoalsTest, ABigBlockIsCollectedOnceAllItsCellsAreClear) {
     EXPECT_EQ(Goal().count, 0);
 }
 
+// Each uncovered cell of a big block checks after a while whether the whole block is clear. A check that
+// finds its block covered still ends a frame before another that collects its own, which breaks the block
+// beside it: the turn waits for that, and the piece that falls into the broken block's cell falls in it.
+TEST_F(GoalsTest, TheTurnWaitsForTheLastCheckOfABigBlock) {
+    Draw({.rows = {"r:head b:tail g p y", "o r ?:solid2 b:head g:bare", "r r b r o"},
+          .legend = R"(
+              "head": { "blocks": ["EmptySquare", { "squareType": "Marshmello", "rotate": true }, "SugarSquare"] },
+              "tail": { "blocks": ["EmptySquare", { "squareType": "Marshmello", "anotherSquare": true }, "SugarSquare"] },
+              "bare": { "blocks": ["EmptySquare", { "squareType": "Marshmello", "anotherSquare": true }] })",
+          .goals = R"({ "targetType": "Marshmello", "CountDrawer": 2 }, { "targetType": "SugarSquare" })"});
+    // The checks of the first fill are over by then.
+    RunSeconds(2);
+    EventCount turnEnds(LevelManager::OnTurnEnd);
+    Piece({0, 0})->DestroyItem();
+    Manager().FindMatches();
+    RunFrames(1);
+    Piece({3, 1})->DestroyItem();
+    RunUntilStill();
+    // Time for a second turn to show.
+    RunSeconds(3);
+    EXPECT_THAT(Layers(), ElementsAre("1 2 0 0 0", "0 0 0 0 0", "0 0 0 0 0"));
+    EXPECT_EQ(turnEnds.count, 1);
+}
+
 TEST_F(GoalsTest, AnIngredientLeavesOnlyWhereItsFallHasAnOpenEnd) {
     Draw({.rows = {"I I", "r:wallB b", "# #"},
           .goals = R"({ "targetType": "Ingredients", "CountDrawer": 2 })"});

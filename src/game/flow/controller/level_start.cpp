@@ -111,7 +111,7 @@ void LevelManager::ClearLevel() {
     lastTouchedItem = lastDraggedItem = lastSwitchedItem = nullptr;
     levelLoaded = tutorialTime = animStarted = noTip = skipWin = false;
     findMatchesStarted = onlyFalling = checkTarget = thrivingBlockDestroyed = thrivingBlockMachine = false;
-    combo = destLoopIterations = reshufflesInARow = matchSearchesDue = Res = 0;
+    combo = destLoopIterations = reshufflesInARow = matchSearchesDue = clearChecksDue = Res = 0;
     _stopFall.clear();
     IfanythrivingBlock.clear();
     if (tapToSkip) tapToSkip->Destroy();
