@@ -10,6 +10,7 @@
 #include "platform/storage/sqlite_store.h"
 #include "protocol/link/shell_link.h"
 #include "service/player_store.h"
+#include "support/damaged_copies.h"
 #include "support/temp_folder.h"
 #include "support/ui_driver.h"
 
@@ -95,16 +96,7 @@ TEST_F(StartUp, PlayLeadsIntoTheGameAsTheSamePlayerEachTime) {
 }
 
 TEST_F(StartUp, ANewPlayerWinsTheFirstLevelAndFindsEverythingAgainAfterARestart) {
-    LaunchAndPressPlay();
-    ASSERT_TRUE(AwaitLogins(1));
-    Press("Consent/Popup/Image/Right");
-    Press("Daily/Image/Ok");
-    ASSERT_TRUE(AwaitReply([] { return !InitScript::Instance->DailyMenu->Active(); }));
-
-    EnterLevel(1);
-    PlayOut();
-    Press("Reward/Image/Collect");
-    const int stars = Manager().stars, score = LevelManager::Score, gems = InitScript::Gems;
+    const int stars = WinTheFirstLevel(), score = LevelManager::Score, gems = InitScript::Gems;
     EXPECT_GT(gems, InitScript::Instance->FirstGems + Manager().winRewardAmount);
     Press("MenuComplete/Image/Next");
     Press("MenuPlay/Image/Play");
@@ -133,10 +125,8 @@ TEST_F(StartUp, ADamagedServiceDatabaseIsSetAsideAndTheGameStaysOnlineWithItsPro
     engine.reset();
     servers.reset();
 
-    const std::string sound = data.Read("service.db");
-    const std::string damages[] = {std::string(4096, 'x'), sound.substr(0, sound.size() / 2)};
     int launch = 1;
-    for (const std::string& damage : damages) {
+    for (const std::string& damage : DamagedCopies(data.Read("service.db"))) {
         data.Write("service.db", damage);
         LaunchAndPressPlay();
         ASSERT_TRUE(AwaitLogins(++launch));

@@ -6,6 +6,7 @@
 
 #include "protoclient.pb.h"
 #include "service/backend.h"
+#include "support/damaged_copies.h"
 #include "support/temp_folder.h"
 
 namespace qb::service {
@@ -322,10 +323,8 @@ TEST_F(Gateway, ADamagedPlayerFileIsSetAsideAndAFreshOneServes) {
         client.Play();
     }
     backend.reset();
-    const std::string sound = folder.Read("players.db");
-    const std::string damages[] = {std::string(4096, 'x'), sound.substr(0, sound.size() / 2)};
     int number = 0;
-    for (const std::string& damage : damages) {
+    for (const std::string& damage : DamagedCopies(folder.Read("players.db"))) {
         folder.Write("players.db", damage);
         fs::permissions(folder.Path() / "players.db", fs::perms::all);
         Restart();

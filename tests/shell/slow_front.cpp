@@ -6,11 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <deque>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace qb {
 namespace {
@@ -32,30 +29,7 @@ SlowFront::SlowFront(const char* serviceHost, int servicePort, double delay)
     : servicePort(servicePort),
       delay(delay),
       serviceAddress(inet_addr(serviceHost)),
-      listener(socket(AF_INET, SOCK_STREAM, 0)) {
-    std::signal(SIGPIPE, SIG_IGN);
-    const int reuse = 1;
-    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
-    const sockaddr_in address = Address(htonl(INADDR_LOOPBACK), servicePort);
-    if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) ||
-        listen(listener, SOMAXCONN)) {
-        close(listener);
-        throw std::runtime_error("Cannot listen on loopback at the service's port");
-    }
-    acceptor = std::jthread([this] {
-        std::vector<std::jthread> relays;
-        for (int client = 0; (client = accept(listener, nullptr, nullptr)) >= 0;) {
-            relays.emplace_back([this, client] { Relay(client); });
-        }
-    });
-}
-
-SlowFront::~SlowFront() {
-    stopping = true;
-    shutdown(listener, SHUT_RDWR);
-    acceptor.join();
-    close(listener);
-}
+      listener(servicePort, [this](int client) { Relay(client); }) {}
 
 void SlowFront::Relay(int client) {
     const int service = socket(AF_INET, SOCK_STREAM, 0);
@@ -65,7 +39,7 @@ void SlowFront::Relay(int client) {
 
     std::deque<Held> held;
     char bytes[1 << 16];
-    while (isOpen && !stopping) {
+    while (isOpen && !listener.Stopping()) {
         pollfd ends[] = {{client, POLLIN}, {serviceEnded ? -1 : service, POLLIN}};
         poll(ends, std::size(ends), kPollMs);
         if (ends[0].revents | ends[1].revents) ++reads;

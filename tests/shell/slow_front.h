@@ -1,7 +1,8 @@
 #pragma once
 
 #include <atomic>
-#include <thread>
+
+#include "shell/loopback_listener.h"
 
 namespace qb {
 
@@ -11,7 +12,6 @@ class SlowFront {
 public:
     // Listens on 127.0.0.1 at the service's port, so that the addresses the service hands out lead here.
     SlowFront(const char* serviceHost, int servicePort, double delay);
-    ~SlowFront();
 
     std::atomic<double> now = 0;
     // While set, what the service sends is dropped: the gateways stop answering.
@@ -25,9 +25,7 @@ private:
     int servicePort;
     double delay;
     unsigned serviceAddress;
-    int listener;
-    std::atomic<bool> stopping = false;
-    std::jthread acceptor;
+    LoopbackListener listener;  // last, so that its relays end before the rest goes
 };
 
 }  // namespace qb

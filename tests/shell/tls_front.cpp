@@ -6,8 +6,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <csignal>
-
 namespace qb {
 namespace {
 
@@ -22,30 +20,7 @@ sockaddr_in Loopback(int port) {
 TlsFront::TlsFront(const platform::TestCertificate& certificate, int servicePort)
     : context(certificate.serverContext.get()),
       servicePort(servicePort),
-      listener(socket(AF_INET, SOCK_STREAM, 0)) {
-    std::signal(SIGPIPE, SIG_IGN);
-    sockaddr_in address = Loopback(0);
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    socklen_t size = sizeof address;
-    if (bind(listener, generic, size) || listen(listener, SOMAXCONN) ||
-        getsockname(listener, generic, &size)) {
-        throw std::runtime_error("Cannot listen on loopback");
-    }
-    port = ntohs(address.sin_port);
-    acceptor = std::jthread([this] {
-        std::vector<std::jthread> relays;
-        for (int client = 0; (client = accept(listener, nullptr, nullptr)) >= 0;) {
-            relays.emplace_back([this, client] { Relay(client); });
-        }
-    });
-}
-
-TlsFront::~TlsFront() {
-    stopping = true;
-    shutdown(listener, SHUT_RDWR);
-    acceptor.join();
-    close(listener);
-}
+      listener(0, [this](int client) { Relay(client); }) {}
 
 void TlsFront::Relay(int client) const {
     const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context), SSL_free);
@@ -57,7 +32,7 @@ void TlsFront::Relay(int client) const {
 
     // A whole TLS record fits, so nothing is left inside OpenSSL where `poll` would not see it.
     char bytes[SSL3_RT_MAX_PLAIN_LENGTH];
-    while (isOpen && !stopping) {
+    while (isOpen && !listener.Stopping()) {
         pollfd ends[] = {{client, POLLIN}, {service, POLLIN}};
         poll(ends, std::size(ends), kPollMs);
         if (ends[0].revents) {

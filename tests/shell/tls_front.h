@@ -1,10 +1,7 @@
 #pragma once
 
-#include <atomic>
-#include <thread>
-#include <vector>
-
 #include "platform/network/loopback_server.h"
+#include "shell/loopback_listener.h"
 
 namespace qb {
 
@@ -12,19 +9,15 @@ namespace qb {
 class TlsFront {
 public:
     TlsFront(const platform::TestCertificate& certificate, int servicePort);
-    ~TlsFront();
 
-    int Port() const { return port; }
+    int Port() const { return listener.Port(); }
 
 private:
     void Relay(int client) const;
 
     SSL_CTX* context;
     int servicePort;
-    int listener;
-    int port = 0;
-    std::atomic<bool> stopping = false;
-    std::jthread acceptor;
+    LoopbackListener listener;  // last, so that its relays end before the rest goes
 };
 
 }  // namespace qb
