@@ -57,6 +57,17 @@ TEST_F(PlaytestTest, ATurnLastsAsLongAsAMulticoloursSweep) {
     EXPECT_TRUE(report.IsClean()) << report.ToJson();
 }
 
+// Won on the first move, by a chain of cascades of half a minute and a win show as long, which score all
+// along: more than a minute without a chance to move is no stall while the game scores.
+TEST_F(PlaytestTest, AGameThatScoresAllAlongIsNoStall) {
+    constexpr int kLevel = 2851;
+    GenerateLevel(kLevel).AddTo(resources, kLevel);
+    const GameReport report = PlayAlone({.level = kLevel, .seed = 1, .fps = 20, .player = Player::greedy});
+    EXPECT_EQ(report.outcome, Outcome::won) << report.ToJson();
+    EXPECT_GT(report.gameSeconds, 60) << report.ToJson();
+    EXPECT_TRUE(report.IsClean()) << report.ToJson();
+}
+
 TEST_F(PlaytestTest, ASeedGivesTheSameGameDrawnOrNotWhateverWasPlayedBefore) {
     const int level = AddLevel(GenerateLevel(7));
     const GameReport first = PlayAlone({.level = level, .seed = 5});

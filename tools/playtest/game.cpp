@@ -111,6 +111,13 @@ void Game::Step(int frames) {
     world.log.lines.clear();
 }
 
+bool Game::Stalled() {
+    const double now = Time::UnscaledNow();
+    if (LevelManager::Score != lastScore) lastScore = LevelManager::Score, lastScored = now;
+    return now - std::max(lastChance, lastScored) > kStallSeconds ||
+           now - lastChance > kLongestWithoutAChance;
+}
+
 void Game::Idle(float seconds) {
     Step(RoundToInt(seconds * static_cast<float>(options.fps)));
 }

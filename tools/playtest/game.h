@@ -18,7 +18,10 @@ public:
     GameReport Play();
 
 private:
+    // A stall: game time with no chance to move and nothing scored. A long chain of cascades, and the win
+    // show after it, keeps scoring and may take longer; one that never ends is stopped at the second bound.
     static constexpr double kStallSeconds = 60;
+    static constexpr double kLongestWithoutAChance = 600;
 
     static LevelManager& Level();
 
@@ -31,6 +34,7 @@ private:
     // False when the game stalls first.
     template <class Condition>
     bool RunUntil(Condition done);
+    bool Stalled();
     void Click(const SceneObject& button);
 
     void OnTurnEnd();
@@ -71,6 +75,8 @@ private:
 
     std::vector<Swap> swaps;
     double lastChance = 0;  // when the player last could move
+    double lastScored = 0;
+    int lastScore = 0;
     int turnsDue = 0, turnsEnded = 0;
     int limitAtTurnEnd = 0;
     Ref<FieldBoard> playedBoard;  // where the last turn ended
@@ -81,7 +87,7 @@ private:
 template <class Condition>
 bool Game::RunUntil(Condition done) {
     while (!done()) {
-        if (Time::UnscaledNow() - lastChance > kStallSeconds) return false;
+        if (Stalled()) return false;
         Step();
     }
     return true;
