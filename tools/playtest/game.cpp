@@ -113,7 +113,10 @@ void Game::Step(int frames) {
 
 bool Game::Stalled() {
     const double now = Time::UnscaledNow();
-    if (LevelManager::Score != lastScore) lastScore = LevelManager::Score, lastScored = now;
+    if (LevelManager::Score != lastScore) {
+        lastScore = LevelManager::Score;
+        lastScored = now;
+    }
     return now - std::max(lastChance, lastScored) > kStallSeconds ||
            now - lastChance > kLongestWithoutAChance;
 }
