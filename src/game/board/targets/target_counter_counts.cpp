@@ -81,7 +81,7 @@ int TargetCounter::GetSquareSpreadCount(bool subLevel) const {
             if (!subLevel) {
                 std::ranges::sort(renderers, {},
                                   [](const Ref<SpriteRenderer>& renderer) { return renderer.Get(); });
-                renderers.erase(std::ranges::unique(renderers).begin(), renderers.end());
+                renderers.erase(std::unique(renderers.begin(), renderers.end()), renderers.end());
             }
             covered += static_cast<int>(std::ranges::count_if(
                 renderers,
