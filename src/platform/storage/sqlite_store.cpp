@@ -155,10 +155,19 @@ fs::path UnusedNameBeside(const fs::path& file) {
     }
 }
 
+// A file cut to nothing opens as a sound empty database, and would lose the player without a word.
+bool IsEmptyBesideAGoodCopy(const fs::path& file) {
+    std::error_code error;
+    return fs::exists(file, error) && fs::file_size(file, error) == 0 && !error &&
+           fs::exists(LastGoodCopyOf(file), error) && !ReadLastGoodCopy(file).empty();
+}
+
 }  // namespace
 
 SqliteStore::SqliteStore(fs::path path) : file(std::move(path)), database(nullptr, sqlite3_close) {
     try {
+        if (IsEmptyBesideAGoodCopy(file))
+            throw DatabaseError(SQLITE_CORRUPT, "it is empty, while its last good copy is not");
         Open();
     } catch (const DatabaseError& error) {
         if (!error.MeansDamage()) {
@@ -202,7 +211,9 @@ void SqliteStore::Open() {
     saved = values;
 }
 
-// Written beside the file and then renamed over the last copy, so that a crash leaves one sound copy.
+// Written beside the file, checked, and then renamed over the last copy, so that a crash leaves one sound copy.
+// Made at each sound start and after each save, so that it holds the account and every level's progress
+// from the moment they are stored.
 void SqliteStore::KeepGoodCopy() {
     const fs::path copy = LastGoodCopyOf(file);
     const fs::path fresh = copy.string() + ".new";
@@ -219,6 +230,7 @@ void SqliteStore::KeepGoodCopy() {
             if (!backup) throw DatabaseError(opened);
             sqlite3_backup_step(backup, -1);
             if (sqlite3_backup_finish(backup) != SQLITE_OK) throw DatabaseError(opened);
+            CheckIntegrity(opened);
         }
         fs::rename(fresh, copy);
     } catch (const std::exception& error) {
@@ -228,7 +240,7 @@ void SqliteStore::KeepGoodCopy() {
 
 void SqliteStore::SetAside(std::string_view damage, std::size_t rescued) {
     // Closing must not fold the journal into the damaged file: both are kept as found.
-    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (database) sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database.reset();
 
     const fs::path aside = UnusedNameBeside(file);
@@ -249,6 +261,7 @@ void SqliteStore::Save() {
         WriteChanges();
         Execute(database.get(), "COMMIT");
         saved = values;
+        KeepGoodCopy();
     } catch (const DatabaseError& error) {
         // Fails harmlessly when SQLite has rolled back by itself.
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
