@@ -146,8 +146,8 @@ TEST_F(StartUp, ADamagedServiceDatabaseIsSetAsideAndTheGameStaysOnlineWithItsPro
     }
 }
 
-// A page of the settings file overwritten after a sound start: the game comes back as the same guest, with
-// its stars.
+// The settings file damaged after the first run or the second, by a page overwritten, a cut, or garbage: the
+// game comes back as the same guest, with its stars.
 TEST_F(StartUp, ADamagedSettingsFileKeepsTheGuestAndItsStars) {
     file = data.Path() / "settings.db";
     const int stars = WinTheFirstLevel();
@@ -155,23 +155,43 @@ TEST_F(StartUp, ADamagedSettingsFileKeepsTheGuestAndItsStars) {
     const std::string account = Settings().GetString("GuestLoginAccount");
     ASSERT_FALSE(account.empty());
     Quit();
-    LaunchAndPressPlay();
-    ASSERT_TRUE(AwaitLogins(2));
-    Quit();
+    int logins = 1;
 
-    const std::string sound = data.Read("settings.db");
     constexpr std::size_t kPage = 4096;
-    ASSERT_GE(sound.size(), 2 * kPage);
-    for (std::size_t page = 0; page < sound.size() / kPage; ++page) {
-        data.Write("settings.db", std::string(sound).replace(page * kPage + 100, 4, "\xde\xad\xbe\xef"));
+    const auto overwritten = [](std::string sound, std::size_t at) { return sound.replace(at, 4, "\xde\xad\xbe\xef"); };
+    const auto expectKept = [&](const std::string& damaged, const std::string& what) {
+        data.Write("settings.db", damaged);
         LaunchAndPressPlay();
-        ASSERT_TRUE(AwaitLogins(3 + static_cast<int>(page)));
+        ASSERT_TRUE(AwaitLogins(++logins)) << what;
         RunSeconds(2);
-        EXPECT_EQ(Settings().GetString("GuestLoginAccount"), account) << "page " << page;
-        EXPECT_EQ(Settings().GetString("UserID"), "1") << "page " << page;
-        EXPECT_EQ(LevelsMap::_instance->GetLevel(1)->StarsCount, stars) << "page " << page;
+        EXPECT_EQ(Settings().GetString("GuestLoginAccount"), account) << what;
+        EXPECT_EQ(Settings().GetString("UserID"), "1") << what;
+        EXPECT_EQ(LevelsMap::_instance->GetLevel(1)->StarsCount, stars) << what;
         Quit();
-        EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("is damaged"))) << "page " << page;
+        EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("is damaged"))) << what;
+    };
+
+    const std::string afterOneRun = data.Read("settings.db");
+    const std::string copyAfterOneRun = data.Read("settings.db.last-good");
+    ASSERT_GT(afterOneRun.size(), kPage + 4);
+    const std::pair<std::string, std::string> damages[] = {
+        {"four bytes at 4096", overwritten(afterOneRun, kPage)},
+        {"cut to 4,000 bytes", afterOneRun.substr(0, 4000)},
+        {"cut to nothing", ""},
+        {"garbage", std::string(2 * kPage, 'x')},
+    };
+    for (const auto& [what, damaged] : damages) {
+        data.Write("settings.db.last-good", copyAfterOneRun);
+        expectKept(damaged, "after one run, " + what);
+    }
+
+    LaunchAndPressPlay();
+    ASSERT_TRUE(AwaitLogins(++logins));
+    Quit();
+    const std::string afterTwoRuns = data.Read("settings.db");
+    ASSERT_GE(afterTwoRuns.size(), 2 * kPage);
+    for (std::size_t page = 0; page < afterTwoRuns.size() / kPage; ++page) {
+        expectKept(overwritten(afterTwoRuns, page * kPage + 100), "after two runs, page " + std::to_string(page));
     }
 }
 
