@@ -28,7 +28,7 @@ protected:
     void LaunchAndPressPlay() {
         engine.reset();
         world.settings.DropUnsaved();
-        servers.emplace(ServerOptions{}, data.Path() / "service.db", "");
+        servers.emplace(serverOptions, data.Path() / "service.db", "");
         SettingsStore* settings = &world.settings;
         if (file) settings = &store.emplace(*file);
         engine.emplace(Services{*settings, http, webSockets, world.clock, world.device, world.audio,
@@ -78,6 +78,7 @@ protected:
     }
 
     TempFolder data;
+    ServerOptions serverOptions;
     std::optional<std::filesystem::path> file;
     std::optional<platform::SqliteStore> store;
     platform::CurlHttp http;
@@ -193,6 +194,38 @@ TEST_F(StartUp, ADamagedSettingsFileKeepsTheGuestAndItsStars) {
     for (std::size_t page = 0; page < afterTwoRuns.size() / kPage; ++page) {
         expectKept(overwritten(afterTwoRuns, page * kPage + 100), "after two runs, page " + std::to_string(page));
     }
+}
+
+// A record grown past the service's limit: each report gets its error reply, which the game logs, and it plays
+// on, still online.
+TEST_F(StartUp, ARecordGrownPastItsLimitIsAnsweredAndTheGamePlaysOn) {
+    WinTheFirstLevel();
+    Quit();
+    {
+        service::PlayerStore players(data.Path() / "service.db", [](std::string_view) {});
+        const std::string account = world.settings.GetString("GuestLoginAccount");
+        auto player = players.Load(account);
+        ASSERT_TRUE(player);
+        for (int level = 1000; level < 11000; ++level) {
+            level_info& entry = *player->mutable_set_data()->add_levels();
+            entry.set_level(level);
+            entry.set_star(1);
+        }
+        ASSERT_GT(player->set_data().ByteSizeLong(), 64U << 10);
+        players.Save(account, *player);
+    }
+    LaunchAndPressPlay();
+    ASSERT_TRUE(AwaitLogins(2));
+    EnterLevel(2);
+    PlayOut();
+    Press("Reward/Image/Collect");
+    EXPECT_TRUE(AwaitReply([&] { return world.log.Count("DataAbnormal") > 0; }));
+    EXPECT_TRUE(Scene::FindFirst<ShellLink>()->Connected());
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("DataAbnormal")));
+    Press("MenuComplete/Image/Next");
+    Press("MenuPlay/Image/Play");
+    AwaitState(GameState::WaitForPopup);
+    EXPECT_EQ(Manager().currentLevel, 3);
 }
 
 TEST(Servers, ANamedHostAlsoServesThePagesThatAreNotNamed) {
