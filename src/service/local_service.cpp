@@ -200,6 +200,9 @@ private:
         const std::size_t bytes = frame.size() + kBytesPerUnsentFrame;
         if (!outbox.empty() && unsentBytes + bytes > backend.options.maxUnsentBytes) {
             backend.peerLog.Write(fmt::format("closed the connection of {}: it reads no replies", peer));
+            // Reset, so that the system does not keep the unread replies for a peer that will not take them.
+            beast::error_code ignored;
+            stream.next_layer().socket().set_option(asio::socket_base::linger(true, 0), ignored);
             return Drop();
         }
         unsentBytes += bytes;
