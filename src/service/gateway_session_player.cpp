@@ -16,7 +16,8 @@ std::string FaultOf(const client_set_data& record) {
     if (record.balance() < 0 || record.max_level() < 0) return "a negative balance or level";
     std::set<int> levels;
     for (const level_info& entry : record.levels()) {
-        if (entry.level() < 0 || entry.score() < 0) return fmt::format("level {} or its score", entry.level());
+        if (entry.level() < 0 || entry.score() < 0)
+            return fmt::format("level {} or its score", entry.level());
         if (entry.star() < 0 || entry.star() > kMostStars)
             return fmt::format("{} stars on level {}", entry.star(), entry.level());
         if (!levels.insert(entry.level()).second) return fmt::format("level {} twice", entry.level());

@@ -11,8 +11,8 @@
 #include <boost/beast/websocket.hpp>
 
 #include <deque>
-#include <set>
 #include <future>
+#include <set>
 #include <thread>
 
 #include "service/backend.h"
@@ -127,8 +127,9 @@ private:
         if (!forwarded.empty()) peer = forwarded;
         holdsSlot = backend.slots.Take(peer);
         if (!holdsSlot) {
-            backend.peerLog.Write(fmt::format("refused a connection from {} through a front: it holds {} already",
-                                              peer, backend.options.connectionsPerAddress));
+            backend.peerLog.Write(
+                fmt::format("refused a connection from {} through a front: it holds {} already", peer,
+                            backend.options.connectionsPerAddress));
         }
         return holdsSlot;
     }
@@ -301,8 +302,8 @@ private:
                 fmt::format("refused a connection from {}: all {} are in use", peer, kMaxConnections));
         }
         if (!isFromFront && !backend.slots.Take(peer)) {
-            return backend.peerLog.Write(fmt::format("refused a connection from {}: it holds {} already", peer,
-                                                     backend.options.connectionsPerAddress));
+            return backend.peerLog.Write(fmt::format("refused a connection from {}: it holds {} already",
+                                                     peer, backend.options.connectionsPerAddress));
         }
 
         socket.set_option(tcp::no_delay(true), error);

@@ -4,8 +4,8 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/storage/data_folder.h"
 #include "service/local_service.h"

@@ -30,7 +30,8 @@ std::string ForwardedAddress(std::string_view header) {
     unsigned char bytes[16];
     char canonical[INET6_ADDRSTRLEN];
     for (const int family : {AF_INET, AF_INET6}) {
-        if (inet_pton(family, text.c_str(), bytes) == 1 && inet_ntop(family, bytes, canonical, sizeof canonical))
+        if (inet_pton(family, text.c_str(), bytes) == 1 &&
+            inet_ntop(family, bytes, canonical, sizeof canonical))
             return canonical;
     }
     return "";

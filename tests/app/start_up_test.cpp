@@ -159,7 +159,9 @@ TEST_F(StartUp, ADamagedSettingsFileKeepsTheGuestAndItsStars) {
     int logins = 1;
 
     constexpr std::size_t kPage = 4096;
-    const auto overwritten = [](std::string sound, std::size_t at) { return sound.replace(at, 4, "\xde\xad\xbe\xef"); };
+    const auto overwritten = [](std::string sound, std::size_t at) {
+        return sound.replace(at, 4, "\xde\xad\xbe\xef");
+    };
     const auto expectKept = [&](const std::string& damaged, const std::string& what) {
         data.Write("settings.db", damaged);
         LaunchAndPressPlay();
@@ -192,12 +194,13 @@ TEST_F(StartUp, ADamagedSettingsFileKeepsTheGuestAndItsStars) {
     const std::string afterTwoRuns = data.Read("settings.db");
     ASSERT_GE(afterTwoRuns.size(), 2 * kPage);
     for (std::size_t page = 0; page < afterTwoRuns.size() / kPage; ++page) {
-        expectKept(overwritten(afterTwoRuns, page * kPage + 100), "after two runs, page " + std::to_string(page));
+        expectKept(overwritten(afterTwoRuns, page * kPage + 100),
+                   "after two runs, page " + std::to_string(page));
     }
 }
 
-// A record grown past the service's limit: each report gets its error reply, which the game logs, and it plays
-// on, still online.
+// A record grown past the service's limit: each report gets its error reply, which the game logs, and it
+// plays on, still online.
 TEST_F(StartUp, ARecordGrownPastItsLimitIsAnsweredAndTheGamePlaysOn) {
     WinTheFirstLevel();
     Quit();

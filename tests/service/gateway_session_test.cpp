@@ -358,7 +358,8 @@ TEST_F(Gateway, RecordsThatNoGameWritesAreRefused) {
              for (const int level : {0, 61, 62, 63, 64, 65, kMost}) withLevel(level, 3)(record);
          },
          true},
-        {"no stars and three", [&](client_set_data& record) {
+        {"no stars and three",
+         [&](client_set_data& record) {
              withLevel(1, 0)(record);
              withLevel(2, 3)(record);
          },

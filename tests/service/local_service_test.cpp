@@ -24,7 +24,8 @@ using testing::HasSubstr;
 class Line {
 public:
     // From `source`, any address of the loopback network.
-    // A line that reads slowly takes little in at a time, so that what it leaves unread stays with the service.
+    // A line that reads slowly takes little in at a time, so that what it leaves unread stays with the
+    // service.
     explicit Line(const Endpoint& service, const char* source = "127.0.0.1", bool readsSlowly = false) {
         const timeval patience{.tv_sec = 20};
         setsockopt(handle, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
@@ -64,7 +65,8 @@ public:
         // The shortest length that holds the size, as the protocol asks.
         const int lengthBytes = bytes.size() < 126 ? 0 : bytes.size() < 65536 ? 2 : 8;
         header += static_cast<char>(0x80 | (lengthBytes == 0 ? bytes.size() : lengthBytes == 2 ? 126 : 127));
-        for (int shift = 8 * lengthBytes - 8; shift >= 0; shift -= 8) header += static_cast<char>(bytes.size() >> shift);
+        for (int shift = 8 * lengthBytes - 8; shift >= 0; shift -= 8)
+            header += static_cast<char>(bytes.size() >> shift);
         Write(header + std::string(4, '\0') + bytes);
     }
 

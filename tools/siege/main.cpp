@@ -35,7 +35,8 @@ int main(int argc, char** argv) try {
 
     // The slots run keeps the service's own share per address; the others come from one address.
     serviceOptions.insert(serviceOptions.begin(), {"--new-guests-per-address", "1000000"});
-    if (scenario != "slots") serviceOptions.insert(serviceOptions.end(), {"--connections-per-address", "100000"});
+    if (scenario != "slots")
+        serviceOptions.insert(serviceOptions.end(), {"--connections-per-address", "100000"});
     const qb::siege::ServiceProcess service(program, serviceOptions);
     fmt::print("service on 127.0.0.1:{}\n", service.Port());
     if (scenario == "quiet") qb::siege::RunQuiet(service, connections, logins);

@@ -11,8 +11,8 @@ namespace qb::siege {
 // One client connection on loopback that speaks just enough WebSocket to say what a hostile client would.
 class Peer {
 public:
-    // From `source`, any address of the loopback network. One that reads slowly leaves what it is sent with the
-    // service.
+    // From `source`, any address of the loopback network. One that reads slowly leaves what it is sent with
+    // the service.
     explicit Peer(int port, const std::string& source = "127.0.0.1", bool readsSlowly = false);
     ~Peer();
     Peer(const Peer&) = delete;

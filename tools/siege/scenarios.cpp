@@ -206,8 +206,8 @@ void RunSlots(const ServiceProcess& service, int peers, std::chrono::seconds len
         });
     }
     std::this_thread::sleep_for(1s);
-    PrintSpread(fmt::format("honest logins from {} beside one peer holding what it can with {} threads", honest,
-                            peers),
+    PrintSpread(fmt::format("honest logins from {} beside one peer holding what it can with {} threads",
+                            honest, peers),
                 TimeLogins(service.Port(), 1'000'000, end, honest));
     threads.clear();
     fmt::print("  the peer opened {} connections, {} were taken, it held {} at most\n", opened.load(),
@@ -239,9 +239,11 @@ void RunUnread(const ServiceProcess& service, int connections, int asks, std::si
         most = std::max(most, service.ResidentKiB());
         std::this_thread::sleep_for(250ms);
     }
-    const auto closed = std::ranges::count_if(players, [](const auto& peer) { return peer->IsClosedBySevice(0ms); });
-    fmt::print("after {} s: {} of {} closed by the service; resident {} KiB, at most {} KiB seen (peak {} KiB)\n",
-               length.count(), closed, players.size(), service.ResidentKiB(), most, service.PeakKiB());
+    const auto closed =
+        std::ranges::count_if(players, [](const auto& peer) { return peer->IsClosedBySevice(0ms); });
+    fmt::print(
+        "after {} s: {} of {} closed by the service; resident {} KiB, at most {} KiB seen (peak {} KiB)\n",
+        length.count(), closed, players.size(), service.ResidentKiB(), most, service.PeakKiB());
     players.clear();
     std::this_thread::sleep_for(2s);
     fmt::print("resident after they closed: {} KiB\n", service.ResidentKiB());
@@ -271,8 +273,8 @@ void RunBadText(const ServiceProcess& service, int peers, std::chrono::seconds l
     }
     threads.clear();
     const double seconds = Milliseconds(Clock::now() - start) / 1000;
-    fmt::print("{} peers sent {} register requests whose account is not UTF-8 in {:.1f} s\n", peers, sent.load(),
-               seconds);
+    fmt::print("{} peers sent {} register requests whose account is not UTF-8 in {:.1f} s\n", peers,
+               sent.load(), seconds);
     fmt::print("the service's log (its standard error) grew by {} bytes in {} lines\n", service.LogBytes(),
                service.LogLines());
 }

@@ -7,7 +7,8 @@ namespace qb::platform {
 // The folder of the player's files, held by one process at a time.
 class DataFolder {
 public:
-    // Creates the folder if need be and makes it private. Throws, with a line fit for the player, if it is unusable or in use.
+    // Creates the folder if need be and makes it private. Throws, with a line fit for the player, if it is
+    // unusable or in use.
     explicit DataFolder(std::filesystem::path path);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;

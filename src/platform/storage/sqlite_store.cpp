@@ -211,8 +211,8 @@ void SqliteStore::Open() {
     saved = values;
 }
 
-// Written beside the file, checked, and then renamed over the last copy, so that a crash leaves one sound copy.
-// Made at each sound start and after each save, so that it holds the account and every level's progress
+// Written beside the file, checked, and then renamed over the last copy, so that a crash leaves one sound
+// copy. Made at each sound start and after each save, so that it holds the account and every level's progress
 // from the moment they are stored.
 void SqliteStore::KeepGoodCopy() {
     const fs::path copy = LastGoodCopyOf(file);

@@ -174,8 +174,8 @@ TEST_F(SqliteStoreTest, ADamagedFileKeepsWhatCanStillBeRead) {
     EXPECT_THAT(log.lines, IsEmpty());
 }
 
-// The copy follows each save, so a file damaged after its first run still has what that run stored. A file cut
-// to nothing is damaged while its copy holds something, and a new file otherwise.
+// The copy follows each save, so a file damaged after its first run still has what that run stored. A file
+// cut to nothing is damaged while its copy holds something, and a new file otherwise.
 TEST_F(SqliteStoreTest, AFileDamagedAfterItsFirstRunComesBackFromItsCopy) {
     {
         SqliteStore store(file);
@@ -235,7 +235,8 @@ TEST(DataFolderTest, MakesWhatIsInItTheOwnersAloneAtEachStart) {
     const fs::path path = parent.Path() / "data";
     const fs::path outside = parent.Write("outside", "");
     fs::create_directories(path / "older");
-    for (const char* made : {"settings.db.damaged-1", "service.db.damaged-1-wal", "quillberry.log", "older/x"}) {
+    for (const char* made :
+         {"settings.db.damaged-1", "service.db.damaged-1-wal", "quillberry.log", "older/x"}) {
         fs::permissions(parent.Write("data/" + std::string(made), "guest-1234"), fs::perms::all);
     }
     fs::permissions(path, fs::perms::all);

@@ -89,8 +89,9 @@ void VantrelDataManager::GetPlayerLevel(const std::function<void(int)>& callback
     if (!record) return;
     int level = record->max_level();
     if (!MapLevels().IsReachable(level)) {
-        LogWarning("GetPlayerLevel: the record's highest level {} is none that the map has, so it counts as 0",
-                   level);
+        LogWarning(
+            "GetPlayerLevel: the record's highest level {} is none that the map has, so it counts as 0",
+            level);
         level = 0;
     }
     callback(level);
@@ -123,9 +124,10 @@ void VantrelDataManager::GetStars(const std::function<void(const StarsByLevel&)>
         if (isMeant) stars[entry.level()] = std::max(stars[entry.level()], entry.star());
     }
     if (dropped > 0) {
-        LogWarning("GetStars: {} entries of the record name no level of the map, hold stars outside 0 to {} or "
-                   "list a level again, and are left out",
-                   dropped, kMostStars);
+        LogWarning(
+            "GetStars: {} entries of the record name no level of the map, hold stars outside 0 to {} or "
+            "list a level again, and are left out",
+            dropped, kMostStars);
     }
     callback(stars);
     LogInfo("GetStars={}", stars);
