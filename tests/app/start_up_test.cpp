@@ -1,6 +1,7 @@
 #include <mutex>
 #include <thread>
 
+#include "app/application.h"
 #include "app/servers.h"
 #include "game/screens/economy/init_script.h"
 #include "game/screens/map/levels_map.h"
@@ -30,7 +31,7 @@ protected:
         world.settings.DropUnsaved();
         servers.emplace(serverOptions, data.Path() / "service.db", "");
         SettingsStore* settings = &world.settings;
-        if (file) settings = &store.emplace(*file);
+        if (file) settings = &store.emplace(*file, IsWorthACopy);
         engine.emplace(Services{*settings, http, webSockets, world.clock, world.device, world.audio,
                                 world.display, world.input},
                        resources, 1);

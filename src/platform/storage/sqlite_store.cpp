@@ -164,7 +164,8 @@ bool IsEmptyBesideAGoodCopy(const fs::path& file) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(fs::path path) : file(std::move(path)), database(nullptr, sqlite3_close) {
+SqliteStore::SqliteStore(fs::path path, std::function<bool(std::string_view key)> isWorthACopy)
+    : file(std::move(path)), isWorthACopy(std::move(isWorthACopy)), database(nullptr, sqlite3_close) {
     try {
         if (IsEmptyBesideAGoodCopy(file))
             throw DatabaseError(SQLITE_CORRUPT, "it is empty, while its last good copy is not");
@@ -212,8 +213,8 @@ void SqliteStore::Open() {
 }
 
 // Written beside the file, checked, and then renamed over the last copy, so that a crash leaves one sound
-// copy. Made at each sound start and after each save, so that it holds the account and every level's progress
-// from the moment they are stored.
+// copy. Made at each sound start and after each save that changes a key worth it, so that it holds the
+// account and every level's progress from the moment they are stored.
 void SqliteStore::KeepGoodCopy() {
     const fs::path copy = LastGoodCopyOf(file);
     const fs::path fresh = copy.string() + ".new";
@@ -258,10 +259,10 @@ void SqliteStore::Save() {
     if (values == saved) return;
     try {
         Execute(database.get(), "BEGIN IMMEDIATE");
-        WriteChanges();
+        const bool isCopyDue = WriteChanges();
         Execute(database.get(), "COMMIT");
         saved = values;
-        KeepGoodCopy();
+        if (isCopyDue) KeepGoodCopy();
     } catch (const DatabaseError& error) {
         // Fails harmlessly when SQLite has rolled back by itself.
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -269,9 +270,14 @@ void SqliteStore::Save() {
     }
 }
 
-void SqliteStore::WriteChanges() {
+bool SqliteStore::WriteChanges() {
+    bool isCopyDue = false;
+    const auto note = [&](const std::string& key) {
+        isCopyDue = isCopyDue || !isWorthACopy || isWorthACopy(key);
+    };
     for (const auto& [key, value] : saved) {
         if (values.contains(key)) continue;
+        note(key);
         Statement erase(database.get(), "DELETE FROM settings WHERE key = ?");
         erase.Bind(1, key);
         erase.Step();
@@ -279,11 +285,13 @@ void SqliteStore::WriteChanges() {
     for (const auto& [key, value] : values) {
         const auto before = saved.find(key);
         if (before != saved.end() && before->second == value) continue;
+        note(key);
         Statement write(database.get(), "INSERT OR REPLACE INTO settings VALUES (?, ?)");
         write.Bind(1, key);
         std::visit([&write](const auto& held) { write.Bind(2, held); }, value);
         write.Step();
     }
+    return isCopyDue;
 }
 
 }  // namespace qb::platform

@@ -202,6 +202,18 @@ TEST_F(SqliteStoreTest, AFileDamagedAfterItsFirstRunComesBackFromItsCopy) {
     EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
+// A copy costs several saves, so only a save that changes a key worth it makes one.
+TEST_F(SqliteStoreTest, OnlyASaveOfAKeyWorthItRefreshesTheCopy) {
+    SqliteStore store(file, [](std::string_view key) { return key == "GuestLoginAccount"; });
+    const std::string atStart = folder.Read("settings.db.last-good");
+    store.SetInt("Gems", 3);
+    store.Save();
+    EXPECT_EQ(folder.Read("settings.db.last-good"), atStart);
+    store.SetString("GuestLoginAccount", "guest-1234");
+    store.Save();
+    EXPECT_NE(folder.Read("settings.db.last-good"), atStart);
+}
+
 TEST_F(SqliteStoreTest, AFailedSaveIsLoggedAndMadeGoodByTheNext) {
     SqliteStore store(file);
     sqlite3* rival = nullptr;
