@@ -409,6 +409,8 @@ TEST_F(Gateway, ADamagedPlayerFileIsSetAsideAndAFreshOneServes) {
         client.Play();
     }
     backend.reset();
+    const fs::path olderCopy = folder.Write("players.db.damaged-9", "an older version left it open");
+    fs::permissions(olderCopy, fs::perms::all);
     int number = 0;
     for (const std::string& damage : DamagedCopies(folder.Read("players.db"))) {
         folder.Write("players.db", damage);
@@ -417,8 +419,9 @@ TEST_F(Gateway, ADamagedPlayerFileIsSetAsideAndAFreshOneServes) {
         EXPECT_EQ(folder.Read("players.db.damaged-" + std::to_string(++number)), damage);
         EXPECT_THAT(log,
                     testing::Contains(testing::HasSubstr("players.db.damaged-" + std::to_string(number))));
-        EXPECT_EQ(fs::status(folder.Path() / "players.db").permissions(),
-                  fs::perms::owner_read | fs::perms::owner_write);
+        for (const fs::path& file : {folder.Path() / "players.db", olderCopy}) {
+            EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+        }
         Client client(*backend);
         client.Play();
         EXPECT_EQ(client.uid, 1U);
