@@ -73,7 +73,7 @@ void MenuReference::ShowDailyReward() {
 
     const Ref<ShellLink> shell = Scene::FindFirst<ShellLink>();
     // Until the login has filled the records, they would offer the first day to anyone.
-    const bool known = shell && shell->Connected() && shell->Feature().uid() != 0;
+    const bool known = shell && shell->IsPlaying() && shell->Feature().uid() != 0;
     const bool onOffer = known && shell->ScatterData().daily_count() < kRewardDays;
     economy.DailyBtn->SetActive(onOffer);
     if (!onOffer) {

@@ -20,7 +20,7 @@ public:
         return object->AddComponent<RecordingShell>();
     }
 
-    bool Connected() const override { return connected; }
+    bool IsPlaying() const override { return connected; }
     void OnLogout() override {}
     entity_feature& Feature() override { return feature; }
     client_set_data& SetData() override { return record; }
