@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/input/input.h"
 #include "engine/resources/fields.h"
 #include "engine/ui/graphics/label.h"
+#include "game/screens/menus/menu_reference.h"
 #include "game/screens/sound/sound_base.h"
 
 namespace qb {
@@ -13,6 +15,10 @@ void Tutorial::Describe(Fields& fields) {
     fields("pageNumber", pageNumber);
     fields.Operation("Next", this, &Tutorial::Next);
     fields.Operation("Back", this, &Tutorial::Back);
+}
+
+void Tutorial::OnUpdate() {
+    if (Input::GetKeyUp(Key::Escape)) MenuReference::CloseByBackKey(Object());
 }
 
 void Tutorial::Leaf(int step) {

@@ -101,6 +101,43 @@ TEST_F(MapMenus, TheBackKeyQuitsOnlyWhenNoMenuWasOpen) {
     EXPECT_TRUE(world.device.IsQuitRequested());
 }
 
+// The back key leaves the top menu as its close button would, but the menus with a rule of their own keep
+// to it: the gear's menu logs out, the full settings stay.
+TEST_F(MapMenus, TheBackKeyLeavesTheTopMenuOfTheMap) {
+    struct Case {
+        std::vector<std::string_view> opening;
+        std::string_view menu, staysUnder;
+        bool closes;
+        int logouts;
+    };
+    const Case cases[] = {
+        {{"SpinButton"}, "BonusSpin", "", true, 0},
+        {{"DailyButton"}, "Daily", "", true, 0},
+        {{"TopBar/Purse"}, "GemsShop", "", true, 0},
+        {{"TopBar/Lives"}, "LiveShop", "", true, 0},
+        {{"SettingsButton", "Settings/Help"}, "Tutorials", "", true, 0},
+        {{"SettingsButton", "Settings/More", "SettingPanel/Image/Redeem"}, "CDKEYPanel", "SettingPanel", true, 0},
+        {{"SettingsButton", "Settings/More"}, "SettingPanel", "", false, 0},
+        {{"SettingsButton"}, "Settings", "", true, 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.menu);
+        Restart();
+        const Ref<RecordingShell> shell = SignIn();
+        shell->flags.set_daily_count(2);
+        OpenGame(kFirstLifes - 1);
+        for (const std::string_view button : each.opening) Press(button);
+        Await(each.menu);
+        PressBackKey();
+        EXPECT_EQ(Shown(each.menu), !each.closes);
+        if (!each.staysUnder.empty()) {
+            EXPECT_TRUE(Shown(each.staysUnder));
+        }
+        EXPECT_EQ(shell->logouts, each.logouts);
+        EXPECT_FALSE(world.device.IsQuitRequested());
+    }
+}
+
 TEST_F(MapMenus, TheStartMenuExplainsItsBoostsAndKeepsTheChoice) {
     world.settings.SetInt("Stripes", 1);
     OpenGame();
