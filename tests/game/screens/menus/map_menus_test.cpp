@@ -1,4 +1,7 @@
 #include "engine/audio/audio_mixer.h"
+#include "engine/ui/graphics/label.h"
+#include "game/screens/localization/localization_manager.h"
+#include "game/screens/localization/localize_text.h"
 #include "game/screens/economy/init_script.h"
 #include "game/screens/menus/menu_reference.h"
 #include "game/screens/online/recording_shell.h"
@@ -172,15 +175,30 @@ TEST_F(MapMenus, SwitchesAreStoredAndAgreeInEveryMenu) {
     EXPECT_EQ(world.settings.GetInt("Haptic"), 1);
 }
 
-TEST_F(MapMenus, APickedLanguageShowsWhenAPanelOpensAgain) {
+// A pick changes the texts already on screen, those of the labels and those that the screens write.
+TEST_F(MapMenus, APickedLanguageShowsAtOnceOnEveryLabel) {
+    SignIn()->flags.set_free_ads_days(2);
     OpenGame();
     OpenSettingPanel();
+    const auto expectEveryLabelIn = [](std::string_view title, std::string_view adTime) {
+        EXPECT_EQ(TextOf("SettingPanel/Image/Ribbon/Title"), title);
+        EXPECT_EQ(TextOf("FreeAds/AdTime"), adTime);
+        int checked = 0;
+        for (const Ref<LocalizeText>& label : Scene::FindAll<LocalizeText>()) {
+            if (label->instanceID == 33 || label->instanceID == 45) continue;
+            EXPECT_EQ(label->GetComponent<Label>()->text, LocalizationManager::GetText(label->instanceID, "?"))
+                << label->Object().Path();
+            ++checked;
+        }
+        EXPECT_GT(checked, 10);
+    };
     Press("SettingPanel/Image/Language/Dropdown");
     Press("Option1");
-    EXPECT_EQ(TextOf("SettingPanel/Image/Ribbon/Title"), "Settings");
-    Press("SettingPanel/Image/Close");
-    OpenSettingPanel();
-    EXPECT_EQ(TextOf("SettingPanel/Image/Ribbon/Title"), "设置");
+    expectEveryLabelIn("设置", LocalizationManager::Format(105, "", 2));
+    EXPECT_NE(TextOf("FreeAds/AdTime"), "Ad-free days 2");
+    Press("SettingPanel/Image/Language/Dropdown");
+    Press("Option0");
+    expectEveryLabelIn("Settings", "Ad-free days 2");
 }
 
 TEST_F(MapMenus, DeletingTheAccountAsksTheServerOrOfflineLeavesNothingBehind) {
