@@ -37,11 +37,6 @@ void RewardIcon::OnCreate() {
     }
 }
 
-// A win's reward comes together with the complete menu, whose stars it must not cover.
-void RewardIcon::OnEnable() {
-    if (MenuReference::THIS->MenuComplete->ActiveSelf()) GetComponent<Animator>()->Play("afterStars");
-}
-
 void RewardIcon::Clear() {
     for (const Ref<SceneObject>& copy : iconHolder->Children()) {
         copy->SetActive(false);

@@ -28,7 +28,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
 
     void Clear();
 };
