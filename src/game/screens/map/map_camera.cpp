@@ -1,5 +1,7 @@
 #include "game/screens/map/map_camera.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -26,11 +28,13 @@ void MapCamera::SetPosition(Vec2 position) {
     Object().SetPosition(ApplyBounds(position));
 }
 
-// Sideways the camera keeps a whole view's width from either side.
+// Sideways the camera keeps a whole view's width from either side. A box too narrow for that holds it in
+// its middle: held at one side, a wide window showed the bare ground past the scenery's edge.
 Vec2 MapCamera::ApplyBounds(Vec2 position) const {
     const float h = Camera->orthographicSize;
     const float w = 2 * h * Screen::Width() / Screen::Height();
-    return {std::min(std::max(position.x, Bounds.min.x + w), Bounds.max.x - w),
+    const float left = Bounds.min.x + w, right = Bounds.max.x - w;
+    return {left <= right ? std::clamp(position.x, left, right) : (Bounds.min.x + Bounds.max.x) / 2,
             std::min(std::max(position.y, Bounds.min.y + h), Bounds.max.y - h)};
 }
 
