@@ -43,6 +43,14 @@ void RewardIcon::Clear() {
         copy->Destroy();
     }
     icon->Object().SetActive(false);
+    if (const Ref<SceneObject> amount = Object().Find("Image/Amount")) amount->SetActive(false);
+}
+
+void RewardIcon::ShowAmount(int amount) {
+    if (const Ref<SceneObject> label = Object().Find("Image/Amount")) {
+        label->GetComponent<Label>()->text = "+" + std::to_string(amount);
+        label->SetActive(true);
+    }
 }
 
 void RewardIcon::SetIconSprite(int index) {

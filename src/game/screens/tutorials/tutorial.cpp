@@ -31,6 +31,9 @@ void Tutorial::SetTutorial(int page) {
     i = std::max(std::min(page, count - 1), 0);
     for (int index = 0; index < count; ++index) tutorials[index]->SetActive(index == i);
     pageNumber->text = fmt::format("{} / {}", i + 1, count);
+    // An arrow that leads nowhere would look like it does nothing.
+    if (const Ref<SceneObject> back = Object().Find("Image/Back")) back->SetActive(i > 0);
+    if (const Ref<SceneObject> next = Object().Find("Image/Next")) next->SetActive(i < count - 1);
 }
 
 }  // namespace qb

@@ -40,6 +40,7 @@ TEST_F(LevelMenus, AWinShowsItsStarsPaysAndWalksOnToTheNextLevel) {
     Await("MenuComplete");
     EXPECT_FALSE(Shown("TapToSkip(Clone)"));
     EXPECT_TRUE(Shown("Reward/Image")) << "the reward comes with the results, never later over them";
+    EXPECT_EQ(TextOf("Reward/Image/Amount"), "+" + std::to_string(Manager().winRewardAmount));
     EXPECT_FALSE(Shown("MenuComplete/Image/Star2"));
 
     Press("Reward/Image/Collect");
