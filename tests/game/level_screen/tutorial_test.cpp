@@ -62,6 +62,8 @@ TEST_F(TutorialTest, EachKindShowsItsMoveTakesOnlyThatAndPlayGoesOn) {
         ASSERT_TRUE(Hand());
         EXPECT_EQ(State(), GameState::Tutorial);
         EXPECT_GE(LiftedPieces(), 3);
+        EXPECT_EQ(Scene::Find("Mark")->Position(), Hand()->tipItem->Object().Position())
+            << "of the lifted pieces, the one to drag is ringed";
         EXPECT_THAT(Scene::Find("Message/Text")->GetComponent<Label>()->text,
                     testing::HasSubstr(lesson.says));
         EXPECT_THAT(OverflowingLabels(), testing::IsEmpty());
