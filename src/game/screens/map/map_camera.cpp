@@ -16,6 +16,9 @@ constexpr float kCoastDecayPerSecond = 10;
 constexpr Vec2 kCoastPixelsPerUnit{30, 60};
 // A notch of the wheel pushes the map as a drag step of this many pixels would.
 constexpr float kWheelStep = 14;
+// The shape the map's column of nodes and its side buttons were laid out for. A narrower window sees as
+// wide, so that no node sits under a side button.
+constexpr float kNarrowestAspect = 9.f / 16;
 
 }  // namespace
 
@@ -41,6 +44,7 @@ Vec2 MapCamera::ApplyBounds(Vec2 position) const {
 void MapCamera::OnEnable() {
     touched = false;
     deltaV = kZero;
+    mapSize = Camera->orthographicSize;
 }
 
 void MapCamera::OnUpdate() {
@@ -65,6 +69,8 @@ void MapCamera::OnUpdate() {
 }
 
 void MapCamera::OnLateUpdate() {
+    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    Camera->orthographicSize = mapSize * std::max(1.f, kNarrowestAspect / aspect);
     SetPosition(Object().Position());
 }
 

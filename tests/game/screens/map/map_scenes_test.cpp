@@ -71,15 +71,18 @@ TEST_F(MapScenes, TheMapFillsEveryWindowAndShowsEveryNode) {
     }
 }
 
-// The camera follows the character up and down only, so a narrow window keeps the column of nodes and the
-// region's sign in the middle wherever the character stands.
+// The camera follows the character up and down only, and a window narrower than the map was laid out for
+// sees as wide, so the column of nodes and the region's sign stay whole and in the middle.
 TEST_F(MapScenes, TheCharacterKeepsTheMapFramedSideways) {
     Load("game");
     LevelManager::THIS->SetGameStatus(GameState::Map);
     RunFrames(1);
     MapCamera& view = *Scene::FindFirst<MapCamera>();
+    std::vector<float> widths;
     for (const Vec2i size : {Vec2i(400, 900), Vec2i(540, 960)}) {
         world.display.size = size;
+        RunFrames(1);
+        widths.push_back(view.Camera->VisibleRect().Size().x);
         for (int reached = 2; reached <= 8; ++reached) {
             SCOPED_TRACE(testing::Message() << size.x << " level " << reached);
             StoreStars(std::vector(reached - 1, 1));
@@ -88,6 +91,7 @@ TEST_F(MapScenes, TheCharacterKeepsTheMapFramedSideways) {
             EXPECT_EQ(view.Object().Position().x, 0);
         }
     }
+    EXPECT_NEAR(widths[0], widths[1], 1e-3) << "a narrower window sees the map as wide, clear of the side buttons";
 }
 
 TEST_F(MapScenes, ThePointerDragsTheMapSidewaysAsFarAsItsBounds) {
