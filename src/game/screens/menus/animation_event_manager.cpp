@@ -26,7 +26,7 @@ namespace {
 constexpr std::string_view kClosedByBackKey[] = {"MenuPlay", "Settings",  "BoostInfo", "GemsShop",
                                                  "LiveShop", "BoostShop", "Reward"};
 // The menus that have reactions of their own but leave the back key alone.
-constexpr std::string_view kKeptByBackKey[] = {"PrePlay",     "PreFailed",       "MenuPause", "SettingPanel",
+constexpr std::string_view kKeptByBackKey[] = {"PrePlay",      "PreFailed",       "MenuPause", "SettingPanel",
                                                "MenuComplete", "MenuPreGameOver", "MenuFailed"};
 constexpr int kMenuSwish = 1;
 constexpr int kGameOverJingle = 1;

@@ -2,8 +2,8 @@
 
 #include "engine/resources/fields.h"
 #include "engine/routines/time.h"
-#include "engine/ui/controls/button.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/controls/button.h"
 #include "game/flow/level_manager.h"
 #include "game/screens/economy/init_script.h"
 #include "protocol/link/shell_link.h"

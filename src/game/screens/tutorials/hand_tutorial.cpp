@@ -19,7 +19,8 @@ void HandTutorial::PrepareAnimateHand() {
     LevelManager::THIS->tutorialTime = true;
     vDirection = AI::THIS->vDirection;
     // The move is taken only from this piece, so it is ringed where both pieces of the move are lifted.
-    if (const Ref<SceneObject> mark = Object().Parent()->Find("Mark")) mark->SetPosition(tipItem->Object().Position());
+    if (const Ref<SceneObject> mark = Object().Parent()->Find("Mark"))
+        mark->SetPosition(tipItem->Object().Position());
     StartRoutine(AnimateHand());
 }
 

@@ -91,7 +91,8 @@ TEST_F(MapScenes, TheCharacterKeepsTheMapFramedSideways) {
             EXPECT_EQ(view.Object().Position().x, 0);
         }
     }
-    EXPECT_NEAR(widths[0], widths[1], 1e-3) << "a narrower window sees the map as wide, clear of the side buttons";
+    EXPECT_NEAR(widths[0], widths[1], 1e-3)
+        << "a narrower window sees the map as wide, clear of the side buttons";
 }
 
 TEST_F(MapScenes, ThePointerDragsTheMapSidewaysAsFarAsItsBounds) {

@@ -1,8 +1,8 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/ui/graphics/label.h"
+#include "game/screens/economy/init_script.h"
 #include "game/screens/localization/localization_manager.h"
 #include "game/screens/localization/localize_text.h"
-#include "game/screens/economy/init_script.h"
 #include "game/screens/menus/menu_reference.h"
 #include "game/screens/online/recording_shell.h"
 #include "game/support/player_test.h"
@@ -119,7 +119,11 @@ TEST_F(MapMenus, TheBackKeyLeavesTheTopMenuOfTheMap) {
         {{"TopBar/Purse"}, "GemsShop", "", true, 0},
         {{"TopBar/Lives"}, "LiveShop", "", true, 0},
         {{"SettingsButton", "Settings/Help"}, "Tutorials", "", true, 0},
-        {{"SettingsButton", "Settings/More", "SettingPanel/Image/Redeem"}, "CDKEYPanel", "SettingPanel", true, 0},
+        {{"SettingsButton", "Settings/More", "SettingPanel/Image/Redeem"},
+         "CDKEYPanel",
+         "SettingPanel",
+         true,
+         0},
         {{"SettingsButton", "Settings/More"}, "SettingPanel", "", false, 0},
         {{"SettingsButton"}, "Settings", "", true, 1},
     };
@@ -186,7 +190,8 @@ TEST_F(MapMenus, APickedLanguageShowsAtOnceOnEveryLabel) {
         int checked = 0;
         for (const Ref<LocalizeText>& label : Scene::FindAll<LocalizeText>()) {
             if (label->instanceID == 33 || label->instanceID == 45) continue;
-            EXPECT_EQ(label->GetComponent<Label>()->text, LocalizationManager::GetText(label->instanceID, "?"))
+            EXPECT_EQ(label->GetComponent<Label>()->text,
+                      LocalizationManager::GetText(label->instanceID, "?"))
                 << label->Object().Path();
             ++checked;
         }
