@@ -36,7 +36,8 @@ public:
 
     // Bytes that make no sense are dropped, and the session goes on. Before the client plays, only the login
     // chain's requests are heard; each kind of request has a size that is judged before its body is parsed.
-    void Receive(std::string_view bytes);
+    // True for a step of the login chain: a request of it, other than a heartbeat, heard before playing.
+    bool Receive(std::string_view bytes);
     // A message above `MaxFrameBytes`, of which only the `start` was kept.
     void ReceiveTooLarge(std::string_view start, std::size_t bytes);
     // The largest message that the session may hear now.

@@ -10,6 +10,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <algorithm>
 #include <deque>
 #include <future>
 #include <set>
@@ -37,8 +38,9 @@ constexpr std::size_t kMaxConnections = 512;
 // Each reply held for a client also costs its place in the queue.
 constexpr std::size_t kBytesPerUnsentFrame = 64;
 // A playing client's message above its size is read in pieces and dropped, so that it gets its error reply;
-// beyond the protocol's own limit it is closed.
+// beyond the largest that the game takes itself it is closed.
 constexpr std::size_t kReadPieceBytes = 16 << 10;
+constexpr std::size_t kMaxMessageBytes = 4 << 20;
 constexpr std::size_t kIdBytes = 2;
 // A buffer that a large message grew is given back, so that idle connections hold little memory.
 constexpr std::size_t kKeptBufferBytes = 16 << 10;
@@ -66,14 +68,15 @@ public:
           self(std::move(self)),
           peer(std::move(peer)),
           holdsSlot(!isFromFront),
-          deadline(Clock::now() + backend.options.loginDeadline) {}
+          opened(Clock::now()),
+          deadline(NextStepDeadline()) {}
 
     ~Connection() {
         if (holdsSlot) backend.slots.GiveBack(peer);
     }
 
     void Start() {
-        stream.next_layer().expires_after(backend.options.loginDeadline);
+        stream.next_layer().expires_at(deadline);
         http::async_read(stream.next_layer(), buffer, request, Then(&Connection::OnRequest));
     }
 
@@ -81,7 +84,8 @@ public:
         if (session) session->CheckNewDay();
     }
 
-    // Pings, or replies that are never read, do not put the deadline off: only requests do.
+    // Pings, or replies that are never read, do not put the deadline off: only requests do, and before the
+    // client plays, only the steps of its login.
     void CheckDeadline() {
         if (Clock::now() >= deadline) Drop();
     }
@@ -153,7 +157,9 @@ private:
         http::async_write(stream.next_layer(), response, Then(&Connection::Drop));
     }
 
+    // The upgrade was the first step.
     void OnAccepted() {
+        deadline = NextStepDeadline();
         buffer = beast::flat_buffer();
         Read();
     }
@@ -161,7 +167,7 @@ private:
     // Before login a message above the session's size closes the connection at its header. A playing client's
     // is read on and dropped instead, keeping only its id, so that the client hears why it was refused.
     void Read() {
-        stream.read_message_max(session->IsPlaying() ? kMaxFrameBytes : session->MaxFrameBytes());
+        stream.read_message_max(session->IsPlaying() ? kMaxMessageBytes : session->MaxFrameBytes());
         stream.async_read_some(buffer, kReadPieceBytes,
                                [self = shared_from_this()](beast::error_code error, std::size_t bytes) {
                                    if (error) return self->Drop();
@@ -181,14 +187,19 @@ private:
     }
 
     void OnMessage() {
+        bool isStep = false;
         if (!stream.got_binary()) {
             // Text means nothing here.
         } else if (!tooLargeStart.empty()) {
             session->ReceiveTooLarge(tooLargeStart, messageBytes);
         } else {
-            session->Receive({static_cast<const char*>(buffer.data().data()), buffer.size()});
+            isStep = session->Receive({static_cast<const char*>(buffer.data().data()), buffer.size()});
         }
-        if (session->IsPlaying()) deadline = Clock::now() + backend.options.silenceDeadline;
+        if (session->IsPlaying()) {
+            deadline = Clock::now() + backend.options.silenceDeadline;
+        } else if (isStep) {
+            deadline = NextStepDeadline();
+        }
         buffer.clear();
         messageBytes = 0;
         tooLargeStart.clear();
@@ -219,11 +230,17 @@ private:
         if (!outbox.empty()) WriteOldest();
     }
 
+    Clock::time_point NextStepDeadline() const {
+        return std::min(Clock::now() + backend.options.loginStepDeadline,
+                        opened + backend.options.loginDeadline);
+    }
+
     Backend& backend;
     websocket::stream<beast::tcp_stream, /*deflateSupported=*/false> stream;
     Endpoint self;
     std::string peer;
     bool holdsSlot;
+    Clock::time_point opened;
     Clock::time_point deadline;
     beast::flat_buffer buffer;
     http::request<http::empty_body> request;

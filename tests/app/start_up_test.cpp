@@ -133,7 +133,7 @@ TEST_F(StartUp, ADamagedServiceDatabaseIsSetAsideAndTheGameStaysOnlineWithItsPro
         LaunchAndPressPlay();
         ASSERT_TRUE(AwaitLogins(++launch));
         RunSeconds(2);
-        EXPECT_TRUE(Scene::FindFirst<ShellLink>()->Connected());
+        EXPECT_TRUE(Scene::FindFirst<ShellLink>()->IsPlaying());
         engine.reset();
         servers.reset();
 
@@ -224,12 +224,13 @@ TEST_F(StartUp, ARecordGrownPastItsLimitIsAnsweredAndTheGamePlaysOn) {
     PlayOut();
     Press("Reward/Image/Collect");
     EXPECT_TRUE(AwaitReply([&] { return world.log.Count("DataAbnormal") > 0; }));
-    EXPECT_TRUE(Scene::FindFirst<ShellLink>()->Connected());
+    EXPECT_TRUE(Scene::FindFirst<ShellLink>()->IsPlaying());
     EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("DataAbnormal")));
     Press("MenuComplete/Image/Next");
     Press("MenuPlay/Image/Play");
     AwaitState(GameState::WaitForPopup);
     EXPECT_EQ(Manager().currentLevel, 3);
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("DataAbnormal")));
 }
 
 TEST(Servers, ANamedHostAlsoServesThePagesThatAreNotNamed) {
