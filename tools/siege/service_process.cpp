@@ -47,7 +47,13 @@ ServiceProcess::ServiceProcess(const std::filesystem::path& program,
     for (char byte = 0; byte != '\n' && read(out[0], &byte, 1) == 1;) line += byte;
     close(out[0]);
     const auto colon = line.rfind(':');
-    if (colon == std::string::npos) throw std::runtime_error("the service did not start: " + line);
+    if (colon == std::string::npos) {
+        // The destructor does not run for an object that was never made.
+        waitpid(child, nullptr, 0);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        throw std::runtime_error("the service did not start: " + line);
+    }
     port = std::atoi(line.c_str() + colon + 1);
 }
 
