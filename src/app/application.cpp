@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
+#include "game/screens/online/network_manager.h"
 #include "platform/audio/sdl_audio.h"
 #include "platform/desktop/desktop_apple_sign_in.h"
 #include "platform/desktop/desktop_device.h"
@@ -16,8 +17,14 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/sqlite_store.h"
+#include "protocol/link/shell_link.h"
 
 namespace qb {
+
+bool IsWorthACopy(std::string_view key) {
+    return key == shell_keys::kGuestLoginAccount || key == NetworkManager::kUserIdKey ||
+           key.starts_with("Level.") || key.starts_with("Score");
+}
 
 void RunApplication(const Options& options) {
     const AssetRoots roots = AssetRoots::Find();
@@ -25,7 +32,7 @@ void RunApplication(const Options& options) {
     platform::DesktopLog log(data.Path() / "quillberry.log",
                              options.verbose ? LogLevel::Info : LogLevel::Error);
     platform::SdlWindow window(options.window, roots.baked);
-    platform::SqliteStore settings(data.Path() / "settings.db");
+    platform::SqliteStore settings(data.Path() / "settings.db", IsWorthACopy);
     platform::CurlHttp http(options.caFile);
     platform::BeastWebSockets webSockets(options.caFile);
     platform::SystemClock clock;

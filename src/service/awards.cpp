@@ -73,12 +73,14 @@ RedeemCodes::RedeemCodes(const std::filesystem::path& file) {
 
 ERROR RedeemCodes::Redeem(const std::string& code, user_binary_data& player, Day today) const {
     user_scatter_data& stored = *player.mutable_scatter_data();
-    const int triesToday = stored.cdk_try_date() == static_cast<int>(today) ? stored.cdk_try_count() : 0;
+    // Not `==`: setting the calendar back must not bring tries back.
+    const int tryDay = std::max(stored.cdk_try_date(), static_cast<int>(today));
+    const int triesToday = stored.cdk_try_date() >= static_cast<int>(today) ? stored.cdk_try_count() : 0;
     if (triesToday >= global_define_cdk_try_count_limit) return error_cdk_try_limit;
 
     const auto found = freeAdsDays.find(ToUpper(code));
     if (found == freeAdsDays.end()) {
-        stored.set_cdk_try_date(static_cast<int>(today));
+        stored.set_cdk_try_date(tryDay);
         stored.set_cdk_try_count(triesToday + 1);
         return error_cdkey_invalid;
     }

@@ -3,6 +3,7 @@
 #include "service/awards.h"
 #include "service/guest_quota.h"
 #include "service/log_budget.h"
+#include "service/peer_slots.h"
 #include "service/player_store.h"
 #include "service/service_options.h"
 
@@ -18,6 +19,7 @@ struct Backend {
     const RedeemCodes redeemCodes{options.redeemCodes};
     PlayerStore players{options.database, options.log};
     GuestQuota newGuests{options.newGuestsPerAddress, options.newGuestWindow};
+    PeerSlots slots{options.connectionsPerAddress};
     // For every line that a peer can cause.
     LogBudget peerLog{options.log};
 };

@@ -46,6 +46,12 @@ bool GatewaySession::Receive(std::string_view bytes) {
     return isStep;
 }
 
+void GatewaySession::ReceiveTooLarge(std::string_view start, std::size_t bytes) {
+    const std::optional<Frame> frame = ReadFrame(start);
+    if (!frame) return backend.peerLog.Write("dropped a frame without an id");
+    RefuseTooLarge(frame->id, bytes - kIdBytes);
+}
+
 std::size_t GatewaySession::MaxFrameBytes() const {
     return kIdBytes +
            (IsPlaying() ? std::max(kMaxRequestBytes, backend.options.maxProgressBytes) : kMaxRequestBytes);
@@ -61,11 +67,13 @@ bool GatewaySession::IsHeard(const Frame& frame) {
         return false;
     }
     if (frame.body.size() <= (isProgress ? backend.options.maxProgressBytes : kMaxRequestBytes)) return true;
-
-    backend.peerLog.Write(
-        fmt::format("dropped {}: its {} bytes are too many", LogName(frame.id), frame.body.size()));
-    if (isProgress) PushError(error_data_abnormal);
+    RefuseTooLarge(frame.id, frame.body.size());
     return false;
+}
+
+void GatewaySession::RefuseTooLarge(MessageId id, std::size_t bodyBytes) {
+    backend.peerLog.Write(fmt::format("dropped {}: its {} bytes are too many", LogName(id), bodyBytes));
+    if (id == MSGID::proto_client_setting_rpt) PushError(error_data_abnormal);
 }
 
 void GatewaySession::CheckNewDay() {

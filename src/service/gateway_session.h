@@ -38,6 +38,8 @@ public:
     // chain's requests are heard; each kind of request has a size that is judged before its body is parsed.
     // True for a step of the login chain: a request of it, other than a heartbeat, heard before playing.
     bool Receive(std::string_view bytes);
+    // A message above `MaxFrameBytes`, of which only the `start` was kept.
+    void ReceiveTooLarge(std::string_view start, std::size_t bytes);
     // The largest message that the session may hear now.
     std::size_t MaxFrameBytes() const;
     bool IsPlaying() const { return stage == Stage::Playing; }
@@ -48,6 +50,7 @@ private:
     enum class Stage { Unregistered, AtLoginGateway, AtGameGateway, Playing };
 
     bool IsHeard(const Frame& frame);
+    void RefuseTooLarge(MessageId id, std::size_t bodyBytes);
     void Dispatch(const Frame& frame);
     template <class Request>
     void Handle(const Frame& frame, void (GatewaySession::*handler)(const Request&));

@@ -1,8 +1,34 @@
+#include <fmt/core.h>
+
+#include <set>
+
 #include "protoclient.pb.h"
 #include "service/backend.h"
 #include "service/gateway_session.h"
 
 namespace qb::service {
+namespace {
+
+constexpr int kMostStars = 3;
+
+// What no game writes: the record is the game's to shape, so anything else it may hold is kept.
+std::string FaultOf(const client_set_data& record) {
+    if (record.balance() < 0 || record.max_level() < 0) return "a negative balance or level";
+    std::set<int> levels;
+    for (const level_info& entry : record.levels()) {
+        if (entry.level() < 0 || entry.score() < 0)
+            return fmt::format("level {} or its score", entry.level());
+        if (entry.star() < 0 || entry.star() > kMostStars)
+            return fmt::format("{} stars on level {}", entry.star(), entry.level());
+        if (!levels.insert(entry.level()).second) return fmt::format("level {} twice", entry.level());
+    }
+    for (const boost_info& boost : record.boosts()) {
+        if (boost.count() < 0) return fmt::format("{} of boost {}", boost.count(), boost.id());
+    }
+    return "";
+}
+
+}  // namespace
 
 void GatewaySession::OnUserData(const message_null_param&, user_binary_data& player) {
     flagsDay = backend.Today();
@@ -17,6 +43,11 @@ void GatewaySession::OnUserData(const message_null_param&, user_binary_data& pla
 void GatewaySession::OnProgress(const message_proto_client_setting_rpt& report, user_binary_data& player) {
     // Its size was judged before it was parsed.
     if (!report.has_set_data()) return PushError(error_data_abnormal);
+    if (const std::string fault = FaultOf(report.set_data()); !fault.empty()) {
+        backend.peerLog.Write(fmt::format("refused the progress record of player {}: it holds {}",
+                                          player.entity_data().feature().uid(), fault));
+        return PushError(error_data_abnormal);
+    }
     *player.mutable_set_data() = report.set_data();
     backend.players.Save(account, player);
 }

@@ -13,10 +13,13 @@
 #include <algorithm>
 #include <deque>
 #include <future>
+#include <set>
 #include <thread>
 
 #include "service/backend.h"
 #include "service/gateway_session.h"
+#include "service/library_log.h"
+#include "service/peer_slots.h"
 #include "service/web_pages.h"
 
 namespace qb::service {
@@ -32,8 +35,13 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds kTickInterval{500};
 constexpr std::size_t kMaxConnections = 512;
-// A client that has this many replies unread is not reading them.
-constexpr std::size_t kMaxUnsentFrames = 64;
+// Each reply held for a client also costs its place in the queue.
+constexpr std::size_t kBytesPerUnsentFrame = 64;
+// A playing client's message above its size is read in pieces and dropped, so that it gets its error reply;
+// beyond the largest that the game takes itself it is closed.
+constexpr std::size_t kReadPieceBytes = 16 << 10;
+constexpr std::size_t kMaxMessageBytes = 4 << 20;
+constexpr std::size_t kIdBytes = 2;
 // A buffer that a large message grew is given back, so that idle connections hold little memory.
 constexpr std::size_t kKeptBufferBytes = 16 << 10;
 
@@ -52,13 +60,20 @@ bool IsGatewayPath(std::string_view target) {
 // It lives as long as one of its operations is pending; a read always is, until it ends.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Backend& backend, tcp::socket socket, Endpoint self, std::string peer)
+    // A connection from a trusted front takes its peer's slot once the request has named the peer; any other
+    // has taken it already.
+    Connection(Backend& backend, tcp::socket socket, Endpoint self, std::string peer, bool isFromFront)
         : backend(backend),
           stream(std::move(socket)),
           self(std::move(self)),
           peer(std::move(peer)),
+          holdsSlot(!isFromFront),
           opened(Clock::now()),
           deadline(NextStepDeadline()) {}
+
+    ~Connection() {
+        if (holdsSlot) backend.slots.GiveBack(peer);
+    }
 
     void Start() {
         stream.next_layer().expires_at(deadline);
@@ -92,6 +107,10 @@ private:
     Continuation Then(void (Connection::*step)()) { return {shared_from_this(), step}; }
 
     void OnRequest() {
+        if (!holdsSlot && !TakeForwardedSlot()) {
+            response.result(http::status::service_unavailable);
+            return SendResponse();
+        }
         if (!websocket::is_upgrade(request)) return SendPage();
         if (!IsGatewayPath(request.target())) {
             backend.peerLog.Write("refused a WebSocket upgrade on a path that is not a gateway's");
@@ -105,6 +124,18 @@ private:
         session.emplace(backend, self, peer, [this](std::string frame) { Send(std::move(frame)); });
         stream.read_message_max(session->MaxFrameBytes());
         stream.async_accept(request, Then(&Connection::OnAccepted));
+    }
+
+    bool TakeForwardedSlot() {
+        const std::string forwarded = ForwardedAddress(request["X-Forwarded-For"]);
+        if (!forwarded.empty()) peer = forwarded;
+        holdsSlot = backend.slots.Take(peer);
+        if (!holdsSlot) {
+            backend.peerLog.Write(
+                fmt::format("refused a connection from {} through a front: it holds {} already", peer,
+                            backend.options.connectionsPerAddress));
+        }
+        return holdsSlot;
     }
 
     void SendPage() {
@@ -133,27 +164,60 @@ private:
         Read();
     }
 
-    void Read() { stream.async_read(buffer, Then(&Connection::OnMessage)); }
+    // Before login a message above the session's size closes the connection at its header. A playing client's
+    // is read on and dropped instead, keeping only its id, so that the client hears why it was refused.
+    void Read() {
+        stream.read_message_max(session->IsPlaying() ? kMaxMessageBytes : session->MaxFrameBytes());
+        stream.async_read_some(buffer, kReadPieceBytes,
+                               [self = shared_from_this()](beast::error_code error, std::size_t bytes) {
+                                   if (error) return self->Drop();
+                                   self->OnPiece(bytes);
+                               });
+    }
+
+    void OnPiece(std::size_t bytes) {
+        messageBytes += bytes;
+        if (messageBytes > session->MaxFrameBytes()) {
+            if (tooLargeStart.empty())
+                tooLargeStart.assign(static_cast<const char*>(buffer.data().data()), kIdBytes);
+            buffer.clear();
+        }
+        if (stream.is_message_done()) return OnMessage();
+        Read();
+    }
 
     void OnMessage() {
-        const bool isStep = stream.got_binary() &&
-                            session->Receive({static_cast<const char*>(buffer.data().data()), buffer.size()});
+        bool isStep = false;
+        if (!stream.got_binary()) {
+            // Text means nothing here.
+        } else if (!tooLargeStart.empty()) {
+            session->ReceiveTooLarge(tooLargeStart, messageBytes);
+        } else {
+            isStep = session->Receive({static_cast<const char*>(buffer.data().data()), buffer.size()});
+        }
         if (session->IsPlaying()) {
             deadline = Clock::now() + backend.options.silenceDeadline;
         } else if (isStep) {
             deadline = NextStepDeadline();
         }
-        stream.read_message_max(session->MaxFrameBytes());
         buffer.clear();
+        messageBytes = 0;
+        tooLargeStart.clear();
         if (buffer.capacity() > kKeptBufferBytes) buffer = beast::flat_buffer();
         Read();
     }
 
+    // A client that leaves this many bytes of replies unread is not reading them. A single reply always goes.
     void Send(std::string frame) {
-        if (outbox.size() >= kMaxUnsentFrames) {
+        const std::size_t bytes = frame.size() + kBytesPerUnsentFrame;
+        if (!outbox.empty() && unsentBytes + bytes > backend.options.maxUnsentBytes) {
             backend.peerLog.Write(fmt::format("closed the connection of {}: it reads no replies", peer));
+            // Reset, so that the system does not keep the unread replies for a peer that will not take them.
+            beast::error_code ignored;
+            stream.next_layer().socket().set_option(asio::socket_base::linger(true, 0), ignored);
             return Drop();
         }
+        unsentBytes += bytes;
         outbox.push_back(std::move(frame));
         if (outbox.size() == 1) WriteOldest();
     }
@@ -161,6 +225,7 @@ private:
     void WriteOldest() { stream.async_write(asio::buffer(outbox.front()), Then(&Connection::OnWritten)); }
 
     void OnWritten() {
+        unsentBytes -= outbox.front().size() + kBytesPerUnsentFrame;
         outbox.pop_front();
         if (!outbox.empty()) WriteOldest();
     }
@@ -174,13 +239,17 @@ private:
     websocket::stream<beast::tcp_stream, /*deflateSupported=*/false> stream;
     Endpoint self;
     std::string peer;
+    bool holdsSlot;
     Clock::time_point opened;
     Clock::time_point deadline;
     beast::flat_buffer buffer;
     http::request<http::empty_body> request;
     http::response<http::string_body> response;
     std::optional<GatewaySession> session;
+    std::size_t messageBytes = 0;  // of the message being read, also those dropped
+    std::string tooLargeStart;     // what came of it before it was too large; only its id counts
     std::deque<std::string> outbox;
+    std::size_t unsentBytes = 0;
 };
 
 }  // namespace
@@ -192,8 +261,13 @@ public:
           acceptor(io, {asio::ip::make_address(backend.options.listenAddress),
                         static_cast<asio::ip::port_type>(backend.options.port)}),
           address(PublicEndpoint(backend.options, acceptor.local_endpoint())) {
+        for (const std::string& front : backend.options.trustedFronts)
+            trustedFronts.insert(asio::ip::make_address(front).to_string());
         Tick();
-        thread = std::thread([this] { io.run(); });
+        thread = std::thread([this] {
+            const LibraryLogScope libraryLog(backend.peerLog);
+            io.run();
+        });
     }
 
     ~Server() {
@@ -202,6 +276,7 @@ public:
         // A report that a quitting client sent at the last moment still gets stored.
         io.restart();
         try {
+            const LibraryLogScope libraryLog(backend.peerLog);
             io.poll();
         } catch (const std::exception& error) {
             backend.options.log(std::string("The last requests failed: ") + error.what());
@@ -236,11 +311,21 @@ private:
         beast::error_code error;
         const tcp::endpoint local = socket.local_endpoint(error);
         const tcp::endpoint remote = socket.remote_endpoint(error);
-        if (error || connections.size() >= kMaxConnections) return;
+        if (error) return;
+        const std::string peer = remote.address().to_string();
+        const bool isFromFront = trustedFronts.contains(peer);
+        if (connections.size() >= kMaxConnections) {
+            return backend.peerLog.Write(
+                fmt::format("refused a connection from {}: all {} are in use", peer, kMaxConnections));
+        }
+        if (!isFromFront && !backend.slots.Take(peer)) {
+            return backend.peerLog.Write(fmt::format("refused a connection from {}: it holds {} already",
+                                                     peer, backend.options.connectionsPerAddress));
+        }
 
         socket.set_option(tcp::no_delay(true), error);
         const auto connection = std::make_shared<Connection>(
-            backend, std::move(socket), PublicEndpoint(backend.options, local), remote.address().to_string());
+            backend, std::move(socket), PublicEndpoint(backend.options, local), peer, isFromFront);
         connections.push_back(connection);
         connection->Start();
     }
@@ -275,6 +360,7 @@ private:
     asio::steady_timer timer{io};
     Endpoint address;
     std::vector<std::weak_ptr<Connection>> connections;
+    std::set<std::string> trustedFronts;
     bool isAccepting = false;
     std::thread thread;
 };

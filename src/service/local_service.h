@@ -12,7 +12,8 @@ namespace qb::service {
 // gateways over WebSocket. It runs while the object lives.
 class LocalService {
 public:
-    // Returns once the port is open. Throws when the port, the database or the codes cannot be had.
+    // Returns once the port is open. Throws when the port, the database or the codes cannot be had, or a
+    // trusted front is no IP address.
     explicit LocalService(ServiceOptions options = {});
     ~LocalService();
 

@@ -5,9 +5,11 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/storage/data_folder.h"
 #include "service/local_service.h"
+#include "service/peer_slots.h"
 
 namespace {
 
@@ -21,6 +23,15 @@ sigset_t BlockStopSignals() {
     return signals;
 }
 
+// Beside an installed program, wherever its folder was moved, or else where this build has them.
+std::filesystem::path DefaultRedeemCodes() {
+    std::error_code error;
+    const auto installed =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / INSTALLED_REDEEM_CODES;
+    if (!error && std::filesystem::is_regular_file(installed, error)) return installed;
+    return QUILLBERRY_REDEEM_CODES;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -29,7 +40,7 @@ int main(int argc, char** argv) try {
     qb::service::ServiceOptions options{
         .port = qb::kDefaultLoginPort,
         .database = qb::platform::DataFolder::DefaultPath() / "service.db",
-        .redeemCodes = QUILLBERRY_REDEEM_CODES,
+        .redeemCodes = DefaultRedeemCodes(),
         .log = [](std::string_view line) { fmt::print(stderr, "{}\n", line); },
     };
 
@@ -46,6 +57,20 @@ int main(int argc, char** argv) try {
                     "How many guest accounts one address may make an hour")
         ->check(CLI::NonNegativeNumber);
     command.add_option("--max-progress-bytes", options.maxProgressBytes, "The largest progress record kept");
+    command
+        .add_option("--connections-per-address", options.connectionsPerAddress,
+                    "How many connections one address may hold open")
+        ->check(CLI::PositiveNumber);
+    command.add_option("--max-unsent-bytes", options.maxUnsentBytes,
+                       "Bytes of replies that a client may leave unread before it is closed");
+    command
+        .add_option("--trusted-front", options.trustedFronts,
+                    "The IP address of a proxy in front, whose X-Forwarded-For names the peer; may repeat")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return qb::service::ForwardedAddress(text).empty() ? "not an IP address: " + text : "";
+            },
+            "IP"));
     double stepSeconds = std::chrono::duration<double>(options.loginStepDeadline).count();
     double loginSeconds = std::chrono::duration<double>(options.loginDeadline).count();
     double silenceSeconds = std::chrono::duration<double>(options.silenceDeadline).count();
@@ -64,6 +89,9 @@ int main(int argc, char** argv) try {
     options.loginStepDeadline = toDuration(stepSeconds);
     options.loginDeadline = toDuration(loginSeconds);
     options.silenceDeadline = toDuration(silenceSeconds);
+
+    const auto dataFolder = qb::platform::DataFolder::DefaultPath();
+    if (options.database.parent_path() == dataFolder) qb::platform::DataFolder::MakePrivate(dataFolder);
 
     const sigset_t stopSignals = BlockStopSignals();
     const qb::service::LocalService service(options);

@@ -80,17 +80,20 @@ namespace fs = std::filesystem;
 // The database and its journals, which are set aside together.
 constexpr const char* kPartSuffixes[] = {"-wal", "-shm", ""};
 
-// An account's name is all it takes to log in, so other users must not read the file, nor one made before.
-// SQLite gives the journals the file's own mode.
+// An account's name is all it takes to log in, so other users must not read the file, nor one made before,
+// nor the copies set aside beside it. SQLite gives the journals the file's own mode.
 void MakePrivate(const fs::path& file) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
     const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0)
         throw std::system_error(errno, std::generic_category(), "Cannot open " + file.string());
     close(descriptor);
-    for (const char* suffix : kPartSuffixes) {
-        std::error_code missing;
-        fs::permissions(file.string() + suffix, fs::perms::owner_read | fs::perms::owner_write, missing);
+    const std::string name = file.filename().string();
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::absolute(file).parent_path(), error)) {
+        const std::string other = entry.path().filename().string();
+        if (!other.starts_with(name) || entry.is_symlink(error) || !entry.is_regular_file(error)) continue;
+        fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write, error);
     }
 }
 

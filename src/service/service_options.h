@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "protocol/defaults.h"
 
@@ -32,6 +33,13 @@ struct ServiceOptions {
     std::chrono::seconds newGuestWindow = std::chrono::hours(1);
     // A player's progress record; the game's own stays far below it.
     std::size_t maxProgressBytes = 64 << 10;
+    // Connections that one peer address may hold open at once, so that no peer takes every slot.
+    int connectionsPerAddress = 16;
+    // Replies that a connection has left unread, in bytes; past it the connection is closed.
+    std::size_t maxUnsentBytes = 256 << 10;
+    // Fronts (IP addresses) whose connections count as the peer address that they forward, since behind
+    // a proxy every player comes from the proxy's address.
+    std::vector<std::string> trustedFronts;
     std::function<TimePoint()> calendar = std::chrono::system_clock::now;
     std::function<void(std::string_view)> log = [](std::string_view) {};
 };

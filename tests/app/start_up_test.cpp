@@ -1,6 +1,7 @@
 #include <mutex>
 #include <thread>
 
+#include "app/application.h"
 #include "app/servers.h"
 #include "game/screens/economy/init_script.h"
 #include "game/screens/map/levels_map.h"
@@ -28,9 +29,9 @@ protected:
     void LaunchAndPressPlay() {
         engine.reset();
         world.settings.DropUnsaved();
-        servers.emplace(ServerOptions{}, data.Path() / "service.db", "");
+        servers.emplace(serverOptions, data.Path() / "service.db", "");
         SettingsStore* settings = &world.settings;
-        if (file) settings = &store.emplace(*file);
+        if (file) settings = &store.emplace(*file, IsWorthACopy);
         engine.emplace(Services{*settings, http, webSockets, world.clock, world.device, world.audio,
                                 world.display, world.input},
                        resources, 1);
@@ -78,6 +79,7 @@ protected:
     }
 
     TempFolder data;
+    ServerOptions serverOptions;
     std::optional<std::filesystem::path> file;
     std::optional<platform::SqliteStore> store;
     platform::CurlHttp http;
@@ -146,8 +148,8 @@ TEST_F(StartUp, ADamagedServiceDatabaseIsSetAsideAndTheGameStaysOnlineWithItsPro
     }
 }
 
-// A page of the settings file overwritten after a sound start: the game comes back as the same guest, with
-// its stars.
+// The settings file damaged after the first run or the second, by a page overwritten, a cut, or garbage: the
+// game comes back as the same guest, with its stars.
 TEST_F(StartUp, ADamagedSettingsFileKeepsTheGuestAndItsStars) {
     file = data.Path() / "settings.db";
     const int stars = WinTheFirstLevel();
@@ -155,24 +157,80 @@ TEST_F(StartUp, ADamagedSettingsFileKeepsTheGuestAndItsStars) {
     const std::string account = Settings().GetString("GuestLoginAccount");
     ASSERT_FALSE(account.empty());
     Quit();
+    int logins = 1;
+
+    constexpr std::size_t kPage = 4096;
+    const auto overwritten = [](std::string sound, std::size_t at) {
+        return sound.replace(at, 4, "\xde\xad\xbe\xef");
+    };
+    const auto expectKept = [&](const std::string& damaged, const std::string& what) {
+        data.Write("settings.db", damaged);
+        LaunchAndPressPlay();
+        ASSERT_TRUE(AwaitLogins(++logins)) << what;
+        RunSeconds(2);
+        EXPECT_EQ(Settings().GetString("GuestLoginAccount"), account) << what;
+        EXPECT_EQ(Settings().GetString("UserID"), "1") << what;
+        EXPECT_EQ(LevelsMap::_instance->GetLevel(1)->StarsCount, stars) << what;
+        Quit();
+        EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("is damaged"))) << what;
+    };
+
+    const std::string afterOneRun = data.Read("settings.db");
+    const std::string copyAfterOneRun = data.Read("settings.db.last-good");
+    ASSERT_GT(afterOneRun.size(), kPage + 4);
+    const std::pair<std::string, std::string> damages[] = {
+        {"four bytes at 4096", overwritten(afterOneRun, kPage)},
+        {"cut to 4,000 bytes", afterOneRun.substr(0, 4000)},
+        {"cut to nothing", ""},
+        {"garbage", std::string(2 * kPage, 'x')},
+    };
+    for (const auto& [what, damaged] : damages) {
+        data.Write("settings.db.last-good", copyAfterOneRun);
+        expectKept(damaged, "after one run, " + what);
+    }
+
+    LaunchAndPressPlay();
+    ASSERT_TRUE(AwaitLogins(++logins));
+    Quit();
+    const std::string afterTwoRuns = data.Read("settings.db");
+    ASSERT_GE(afterTwoRuns.size(), 2 * kPage);
+    for (std::size_t page = 0; page < afterTwoRuns.size() / kPage; ++page) {
+        expectKept(overwritten(afterTwoRuns, page * kPage + 100),
+                   "after two runs, page " + std::to_string(page));
+    }
+}
+
+// A record grown past the service's limit: each report gets its error reply, which the game logs, and it
+// plays on, still online.
+TEST_F(StartUp, ARecordGrownPastItsLimitIsAnsweredAndTheGamePlaysOn) {
+    WinTheFirstLevel();
+    Quit();
+    {
+        service::PlayerStore players(data.Path() / "service.db", [](std::string_view) {});
+        const std::string account = world.settings.GetString("GuestLoginAccount");
+        auto player = players.Load(account);
+        ASSERT_TRUE(player);
+        for (int level = 1000; level < 11000; ++level) {
+            level_info& entry = *player->mutable_set_data()->add_levels();
+            entry.set_level(level);
+            entry.set_star(1);
+        }
+        ASSERT_GT(player->set_data().ByteSizeLong(), 64U << 10);
+        players.Save(account, *player);
+    }
     LaunchAndPressPlay();
     ASSERT_TRUE(AwaitLogins(2));
-    Quit();
-
-    const std::string sound = data.Read("settings.db");
-    constexpr std::size_t kPage = 4096;
-    ASSERT_GE(sound.size(), 2 * kPage);
-    for (std::size_t page = 0; page < sound.size() / kPage; ++page) {
-        data.Write("settings.db", std::string(sound).replace(page * kPage + 100, 4, "\xde\xad\xbe\xef"));
-        LaunchAndPressPlay();
-        ASSERT_TRUE(AwaitLogins(3 + static_cast<int>(page)));
-        RunSeconds(2);
-        EXPECT_EQ(Settings().GetString("GuestLoginAccount"), account) << "page " << page;
-        EXPECT_EQ(Settings().GetString("UserID"), "1") << "page " << page;
-        EXPECT_EQ(LevelsMap::_instance->GetLevel(1)->StarsCount, stars) << "page " << page;
-        Quit();
-        EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("is damaged"))) << "page " << page;
-    }
+    EnterLevel(2);
+    PlayOut();
+    Press("Reward/Image/Collect");
+    EXPECT_TRUE(AwaitReply([&] { return world.log.Count("DataAbnormal") > 0; }));
+    EXPECT_TRUE(Scene::FindFirst<ShellLink>()->IsPlaying());
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("DataAbnormal")));
+    Press("MenuComplete/Image/Next");
+    Press("MenuPlay/Image/Play");
+    AwaitState(GameState::WaitForPopup);
+    EXPECT_EQ(Manager().currentLevel, 3);
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("DataAbnormal")));
 }
 
 TEST(Servers, ANamedHostAlsoServesThePagesThatAreNotNamed) {

@@ -6,6 +6,7 @@
 
 #include "protoclient.pb.h"
 #include "service/backend.h"
+#include "service/library_log.h"
 #include "support/damaged_copies.h"
 #include "support/temp_folder.h"
 
@@ -269,7 +270,9 @@ TEST_F(Gateway, WrongCodesAreLimitedToTheSchemasTriesADay) {
     EXPECT_EQ(again.Redeem("gift"), error_cdk_try_limit);
     EXPECT_EQ(again.UserData().cli_scatter_data().free_ads_days(), 0);
 
-    now += 24h;
+    now -= 24h;
+    EXPECT_EQ(again.Redeem("gift"), error_cdk_try_limit) << "a calendar set back brings no tries back";
+    now += 48h;
     EXPECT_EQ(again.Redeem("gift"), error_success);
     EXPECT_EQ(again.PushedFlags().free_ads_days(), 3);
     EXPECT_EQ(again.Redeem("gift"), error_cdkey_type_used);
@@ -317,12 +320,97 @@ TEST_F(Gateway, BeforeLoginOnlyTheLoginChainIsHeard) {
     EXPECT_EQ(client.UserData().set_data().max_level(), 0);
 }
 
+// Protobuf's own line for each text that is not UTF-8 goes through the service's ration, not around it.
+TEST_F(Gateway, TheLibrarysLinesAreRationedLikeTheRest) {
+    const LibraryLogScope libraryLog(backend->peerLog);
+    Client client(*backend);
+    message_proto_register_req request;
+    request.set_check_code(kDefaultCheckCode);
+    request.set_account("\xC3\x28 not UTF-8");
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 10'000; ++i) client.Tell(MSGID::proto_register_req, request);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(log, testing::SizeIs(testing::Lt(30)));
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("protobuf: String field")));
+    EXPECT_THAT(client.inbox, testing::IsEmpty());
+}
+
+// The record is the game's to shape, but one that no game could write is refused and the stored one kept.
+TEST_F(Gateway, RecordsThatNoGameWritesAreRefused) {
+    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    const auto withLevel = [](int level, int star, int score = 0) {
+        return [=](client_set_data& record) {
+            level_info& entry = *record.add_levels();
+            entry.set_level(level);
+            entry.set_star(star);
+            entry.set_score(score);
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(client_set_data&)> fill;
+        bool isKept;
+    } cases[] = {
+        {"the highest balance", [](client_set_data& record) { record.set_balance(kMost); }, true},
+        {"the highest level", [](client_set_data& record) { record.set_max_level(kMost); }, true},
+        {"levels beyond the game's and level 0",
+         [&](client_set_data& record) {
+             for (const int level : {0, 61, 62, 63, 64, 65, kMost}) withLevel(level, 3)(record);
+         },
+         true},
+        {"no stars and three",
+         [&](client_set_data& record) {
+             withLevel(1, 0)(record);
+             withLevel(2, 3)(record);
+         },
+         true},
+        {"a negative balance", [](client_set_data& record) { record.set_balance(kLeast); }, false},
+        {"a negative level", [](client_set_data& record) { record.set_max_level(-5); }, false},
+        {"negative stars", withLevel(1, -7), false},
+        {"more than three stars", withLevel(1, 9), false},
+        {"a negative score", withLevel(1, 2, -1), false},
+        {"a negative level number", withLevel(-1, 2), false},
+        {"a level listed 1,000 times",
+         [&](client_set_data& record) {
+             for (int copy = 0; copy < 1000; ++copy) withLevel(7, 1)(record);
+         },
+         false},
+        {"a negative boost count",
+         [](client_set_data& record) {
+             boost_info& boost = *record.add_boosts();
+             boost.set_id(1);
+             boost.set_count(-3);
+         },
+         false},
+    };
+    Client client(*backend);
+    client.Play();
+    for (const auto& [what, fill, isKept] : cases) {
+        client.ReportLevel(5);
+        message_proto_client_setting_rpt report;
+        report.mutable_set_data()->set_max_level(6);
+        fill(*report.mutable_set_data());
+        client.Tell(MSGID::proto_client_setting_rpt, report);
+        if (isKept) {
+            EXPECT_THAT(client.inbox, testing::IsEmpty()) << what;
+            EXPECT_EQ(client.UserData().set_data().SerializeAsString(), report.set_data().SerializeAsString())
+                << what;
+        } else {
+            EXPECT_EQ(client.PushedError(), error_data_abnormal) << what;
+            EXPECT_EQ(client.UserData().set_data().max_level(), 5) << what;
+        }
+    }
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("refused the progress record of player 1")));
+}
+
 TEST_F(Gateway, ADamagedPlayerFileIsSetAsideAndAFreshOneServes) {
     {
         Client client(*backend);
         client.Play();
     }
     backend.reset();
+    const fs::path olderCopy = folder.Write("players.db.damaged-9", "an older version left it open");
+    fs::permissions(olderCopy, fs::perms::all);
     int number = 0;
     for (const std::string& damage : DamagedCopies(folder.Read("players.db"))) {
         folder.Write("players.db", damage);
@@ -331,8 +419,9 @@ TEST_F(Gateway, ADamagedPlayerFileIsSetAsideAndAFreshOneServes) {
         EXPECT_EQ(folder.Read("players.db.damaged-" + std::to_string(++number)), damage);
         EXPECT_THAT(log,
                     testing::Contains(testing::HasSubstr("players.db.damaged-" + std::to_string(number))));
-        EXPECT_EQ(fs::status(folder.Path() / "players.db").permissions(),
-                  fs::perms::owner_read | fs::perms::owner_write);
+        for (const fs::path& file : {folder.Path() / "players.db", olderCopy}) {
+            EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+        }
         Client client(*backend);
         client.Play();
         EXPECT_EQ(client.uid, 1U);

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <thread>
 
 #include "protoclient.pb.h"
@@ -22,9 +23,17 @@ using testing::HasSubstr;
 // A bare TCP connection, so that a test can say what no well-behaved client would.
 class Line {
 public:
-    explicit Line(const Endpoint& service) {
+    // From `source`, any address of the loopback network.
+    // A line that reads slowly takes little in at a time, so that what it leaves unread stays with the
+    // service.
+    explicit Line(const Endpoint& service, const char* source = "127.0.0.1", bool readsSlowly = false) {
         const timeval patience{.tv_sec = 20};
         setsockopt(handle, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const int smallBuffer = 4096;
+        if (readsSlowly) setsockopt(handle, SOL_SOCKET, SO_RCVBUF, &smallBuffer, sizeof smallBuffer);
+        sockaddr_in from{.sin_family = AF_INET};
+        inet_pton(AF_INET, source, &from.sin_addr);
+        EXPECT_EQ(bind(handle, reinterpret_cast<sockaddr*>(&from), sizeof from), 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(service.port)};
         inet_pton(AF_INET, service.host.c_str(), &address.sin_addr);
         EXPECT_EQ(connect(handle, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
@@ -41,17 +50,24 @@ public:
     }
 
     // The status line of the reply.
-    std::string Upgrade(const std::string& path = "/") {
+    std::string Upgrade(const std::string& path = "/", const std::string& headers = "") {
         Write("GET " + path +
               " HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
-              "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+              "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n" +
+              headers + "\r\n");
         const std::string reply = ReadUntil("\r\n\r\n");
         return reply.substr(0, reply.find("\r\n"));
     }
 
-    // A short binary message, masked with zeros.
+    // A binary message of any size, masked with zeros.
     void WriteMessage(const std::string& bytes) {
-        Write("\x82"s + static_cast<char>(0x80 | bytes.size()) + std::string(4, '\0') + bytes);
+        std::string header = "\x82"s;
+        // The shortest length that holds the size, as the protocol asks.
+        const int lengthBytes = bytes.size() < 126 ? 0 : bytes.size() < 65536 ? 2 : 8;
+        header += static_cast<char>(0x80 | (lengthBytes == 0 ? bytes.size() : lengthBytes == 2 ? 126 : 127));
+        for (int shift = 8 * lengthBytes - 8; shift >= 0; shift -= 8)
+            header += static_cast<char>(bytes.size() >> shift);
+        Write(header + std::string(4, '\0') + bytes);
     }
 
     void WritePing() { Write("\x89\x80"s + std::string(4, '\0')); }
@@ -60,6 +76,12 @@ public:
     template <class Reply>
     Reply Ask(MessageId id, const ProtoMessage& request) {
         WriteMessage(WriteFrame(id, request));
+        return Await<Reply>(static_cast<MessageId>(id + 1));
+    }
+
+    // The body of the next binary message with the id `id`; empty at the end of the connection.
+    template <class Reply>
+    Reply Await(MessageId id) {
         Reply reply;
         for (std::string body;; body.clear()) {
             // A message may come in fragments, up to the one marked final.
@@ -76,7 +98,7 @@ public:
                 body += ReadUntilCount(size);
             }
             const auto frame = ReadFrame(body);
-            if (frame && frame->id == id + 1) {
+            if (frame && frame->id == id) {
                 EXPECT_TRUE(ParseMessage(frame->body, reply));
                 return reply;
             }
@@ -132,6 +154,41 @@ private:
 
     int handle = socket(AF_INET, SOCK_STREAM, 0);
 };
+
+// The lines that the service writes, which its own thread adds to.
+class ServiceLog {
+public:
+    std::function<void(std::string_view)> Writer() {
+        return [this](std::string_view line) {
+            const std::lock_guard lock(guard);
+            lines.emplace_back(line);
+        };
+    }
+
+    std::vector<std::string> Lines() {
+        const std::lock_guard lock(guard);
+        return lines;
+    }
+
+private:
+    std::mutex guard;
+    std::vector<std::string> lines;
+};
+
+// A report whose record holds `levels` levels, about 12 bytes each.
+std::string ReportOfLevels(int levels) {
+    message_proto_client_setting_rpt report;
+    for (int level = 1; level <= levels; ++level) {
+        level_info& entry = *report.mutable_set_data()->add_levels();
+        entry.set_level(level);
+        entry.set_star(3);
+        entry.set_score(100'000 + level);
+    }
+    return WriteFrame(MSGID::proto_client_setting_rpt, report);
+}
+
+const std::string kHeartbeat = "\x19\x27\x08\x01";
+const std::string kClosedAsTooBig = "\x88\x02\x03\xF1";
 
 std::string Get(const LocalService& service, const std::string& path) {
     Line line(service.Address());
@@ -255,6 +312,96 @@ TEST(LocalService, HearsNoLargeMessageBeforeLogin) {
     const auto reply =
         player.Ask<message_proto_user_data_ack>(MSGID::proto_user_data_req, message_null_param());
     EXPECT_EQ(reply.set_data().levels_size(), 2000);
+}
+
+}  // namespace
+}  // namespace qb::service
+
+namespace qb::service {
+namespace {
+
+// Past its share a peer is refused at once, and logged; other addresses still get in, and a closed
+// connection gives its slot back.
+TEST(LocalService, OnePeerHoldsItsShareOfConnectionsAndNoMore) {
+    ServiceLog log;
+    const LocalService service({.connectionsPerAddress = 3, .log = log.Writer()});
+    std::vector<std::unique_ptr<Line>> held;
+    for (int line = 0; line < 3; ++line) {
+        held.push_back(std::make_unique<Line>(service.Address()));
+        EXPECT_THAT(held.back()->Upgrade(), HasSubstr("101"));
+    }
+    EXPECT_EQ(Line(service.Address()).Upgrade(), "");
+    Line other(service.Address(), "127.0.0.2");
+    EXPECT_THAT(other.Upgrade(), HasSubstr("101"));
+    other.LogIn();
+
+    held.pop_back();
+    bool isBack = false;
+    for (int attempt = 0; attempt < 100 && !isBack; ++attempt) {
+        isBack = Line(service.Address()).Upgrade().find("101") != std::string::npos;
+        if (!isBack) std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_TRUE(isBack);
+    EXPECT_THAT(log.Lines(), testing::Contains(HasSubstr("refused a connection from 127.0.0.1: it holds 3")));
+}
+
+// Behind a trusted front every player comes from the front's address; the address it appends counts instead,
+// for connections and new guests alike. A peer that is not trusted is counted by its own, whatever it claims.
+TEST(LocalService, BehindATrustedFrontTheForwardedAddressCounts) {
+    const LocalService service(
+        {.newGuestsPerAddress = 1, .connectionsPerAddress = 1, .trustedFronts = {"127.0.0.1"}});
+    const auto from = [](const std::string& address) {
+        return "X-Forwarded-For: 203.0.113.9, " + address + "\r\n";
+    };
+    Line first(service.Address());
+    EXPECT_THAT(first.Upgrade("/", from("198.51.100.1")), HasSubstr("101"));
+    first.LogIn();
+    EXPECT_THAT(Line(service.Address()).Upgrade("/", from("198.51.100.1")), HasSubstr("503"));
+    Line second(service.Address());
+    EXPECT_THAT(second.Upgrade("/", from("198.51.100.2")), HasSubstr("101"));
+    second.LogIn();
+
+    Line stranger(service.Address(), "127.0.0.2");
+    EXPECT_THAT(stranger.Upgrade("/", from("198.51.100.3")), HasSubstr("101"));
+    EXPECT_EQ(Line(service.Address(), "127.0.0.2").Upgrade("/", from("198.51.100.4")), "");
+}
+
+// Replies that a client leaves unread are bounded by their bytes: a few large ones close it, long before
+// their count would.
+TEST(LocalService, ClosesAClientThatLeavesTooManyBytesUnread) {
+    const LocalService service({.maxUnsentBytes = 256 << 10});
+    Line player(service.Address(), "127.0.0.1", /*readsSlowly=*/true);
+    EXPECT_THAT(player.Upgrade(), HasSubstr("101"));
+    player.LogIn();
+    const std::string report = ReportOfLevels(4000);
+    ASSERT_GT(report.size(), 40'000U);
+    player.WriteMessage(report);
+    for (int ask = 0; ask < 40; ++ask) {
+        player.WriteMessage(WriteFrame(MSGID::proto_user_data_req, message_null_param()));
+    }
+    EXPECT_TRUE(player.IsClosedWithin(20s));
+}
+
+// A playing client's record over the limit is read to its end and answered, and the client plays on; only a
+// message over the protocol's own limit closes the connection.
+TEST(LocalService, AnOversizeRecordGetsItsErrorReplyAndTheClientPlaysOn) {
+    ServiceLog log;
+    const LocalService service({.maxProgressBytes = 16 << 10, .log = log.Writer()});
+    Line player(service.Address());
+    EXPECT_THAT(player.Upgrade(), HasSubstr("101"));
+    player.LogIn();
+    player.WriteMessage(ReportOfLevels(3000));
+    EXPECT_EQ(player.Await<message_proto_error_code_notify>(MSGID::proto_error_code_notify).error_code(),
+              error_data_abnormal);
+    player.WriteMessage(ReportOfLevels(100));
+    EXPECT_EQ(player.Ask<message_proto_user_data_ack>(MSGID::proto_user_data_req, message_null_param())
+                  .set_data()
+                  .levels_size(),
+              100);
+    EXPECT_THAT(log.Lines(), testing::Contains(HasSubstr("bytes are too many")));
+
+    player.Write("\x82\xFF\0\0\0\0\0\x50\0\0\0\0\0\0"s);
+    EXPECT_THAT(player.ReadUntil(kClosedAsTooBig), EndsWith(kClosedAsTooBig));
 }
 
 }  // namespace

@@ -18,11 +18,16 @@ constexpr std::uint32_t kGameService = 1;
 
 }  // namespace
 
-Peer::Peer(int port) {
+Peer::Peer(int port, const std::string& source, bool readsSlowly) {
     handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const timeval patience{.tv_sec = kPatienceSeconds};
     setsockopt(handle, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     setsockopt(handle, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    const int smallBuffer = 4096;
+    if (readsSlowly) setsockopt(handle, SOL_SOCKET, SO_RCVBUF, &smallBuffer, sizeof smallBuffer);
+    sockaddr_in from{.sin_family = AF_INET};
+    inet_pton(AF_INET, source.c_str(), &from.sin_addr);
+    if (bind(handle, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0) isBroken = true;
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
     if (connect(handle, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) isBroken = true;
@@ -107,10 +112,10 @@ bool Peer::IsClosedBySevice(std::chrono::milliseconds wait) {
                         (waiting.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0);
 }
 
-std::unique_ptr<Peer> LogInAsNewGuest(int port) {
+std::unique_ptr<Peer> LogInAsNewGuest(int port, const std::string& source, bool readsSlowly) {
     std::string account;
     {
-        Peer loginGateway(port);
+        Peer loginGateway(port, source);
         if (!loginGateway.Upgrade()) return nullptr;
         message_proto_register_req registration;
         registration.set_check_code(kDefaultCheckCode);
@@ -127,7 +132,7 @@ std::unique_ptr<Peer> LogInAsNewGuest(int port) {
         if (!loginGateway.Await(MSGID::proto_login_ack, loggedIn) || loggedIn.error_code() != error_success)
             return nullptr;
     }
-    auto gameGateway = std::make_unique<Peer>(port);
+    auto gameGateway = std::make_unique<Peer>(port, source, readsSlowly);
     if (!gameGateway->Upgrade()) return nullptr;
     message_proto_register_req registration;
     registration.set_check_code(kDefaultCheckCode);

@@ -11,7 +11,9 @@ namespace qb::siege {
 // One client connection on loopback that speaks just enough WebSocket to say what a hostile client would.
 class Peer {
 public:
-    explicit Peer(int port);
+    // From `source`, any address of the loopback network. One that reads slowly leaves what it is sent with
+    // the service.
+    explicit Peer(int port, const std::string& source = "127.0.0.1", bool readsSlowly = false);
     ~Peer();
     Peer(const Peer&) = delete;
     Peer& operator=(const Peer&) = delete;
@@ -37,6 +39,7 @@ private:
 
 // The whole login chain of a new guest on two connections, as the game does it. Returns the game gateway's
 // connection, playing, or an empty one when a step failed.
-std::unique_ptr<Peer> LogInAsNewGuest(int port);
+std::unique_ptr<Peer> LogInAsNewGuest(int port, const std::string& source = "127.0.0.1",
+                                      bool readsSlowly = false);
 
 }  // namespace qb::siege

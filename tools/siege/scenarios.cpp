@@ -37,17 +37,30 @@ void PrintSpread(const std::string& what, std::vector<double> values) {
 }
 
 // Times full logins, one after another, until `count` are done or `until` has come.
-std::vector<double> TimeLogins(int port, int count, Clock::time_point until = Clock::time_point::max()) {
+std::vector<double> TimeLogins(int port, int count, Clock::time_point until = Clock::time_point::max(),
+                               const std::string& source = "127.0.0.1") {
     std::vector<double> times;
     int failed = 0;
     for (int login = 0; login < count && Clock::now() < until; ++login) {
         const auto start = Clock::now();
-        const bool isPlaying = LogInAsNewGuest(port) != nullptr;
+        const bool isPlaying = LogInAsNewGuest(port, source) != nullptr;
         if (isPlaying) times.push_back(Milliseconds(Clock::now() - start));
         failed += !isPlaying;
     }
     if (failed > 0) fmt::print("  {} honest logins failed\n", failed);
     return times;
+}
+
+// A report whose record takes about `bytes`.
+std::string ReportOfBytes(std::size_t bytes) {
+    message_proto_client_setting_rpt report;
+    for (int level = 1; report.ByteSizeLong() + 16 < bytes; ++level) {
+        level_info& entry = *report.mutable_set_data()->add_levels();
+        entry.set_level(level);
+        entry.set_star(3);
+        entry.set_score(1'000'000 + level);
+    }
+    return WriteFrame(MSGID::proto_client_setting_rpt, report);
 }
 
 // The body of a heartbeat request with two fields to each four bytes, for the most work to parse.
@@ -151,14 +164,7 @@ void RunMemory(const ServiceProcess& service, int connections, std::size_t frame
     std::this_thread::sleep_for(2s);
     fmt::print("resident after they closed: {} KiB\n", service.ResidentKiB());
 
-    message_proto_client_setting_rpt report;
-    for (int level = 1; report.ByteSizeLong() + 16 < progressBytes; ++level) {
-        level_info& entry = *report.mutable_set_data()->add_levels();
-        entry.set_level(level);
-        entry.set_star(3);
-        entry.set_score(1'000'000 + level);
-    }
-    const std::string frame = WriteFrame(MSGID::proto_client_setting_rpt, report);
+    const std::string frame = ReportOfBytes(progressBytes);
     {
         std::vector<std::unique_ptr<Peer>> players;
         for (int index = 0; index < connections; ++index) {
@@ -176,6 +182,109 @@ void RunMemory(const ServiceProcess& service, int connections, std::size_t frame
     std::this_thread::sleep_for(2s);
     fmt::print("resident after they closed: {} KiB (peak {} KiB)\n", service.ResidentKiB(),
                service.PeakKiB());
+}
+
+void RunSlots(const ServiceProcess& service, int peers, std::chrono::seconds length) {
+    const std::string honest = "127.0.0.2";
+    PrintSpread("honest logins alone", TimeLogins(service.Port(), 200, Clock::time_point::max(), honest));
+
+    // Each of its threads opens connections as fast as it can and keeps those that the service takes.
+    const auto end = Clock::now() + std::min<Clock::duration>(length, kLongestWait);
+    std::atomic<long> opened = 0, taken = 0, held = 0, mostHeld = 0;
+    std::vector<std::jthread> threads;
+    for (int index = 0; index < peers; ++index) {
+        threads.emplace_back([&] {
+            std::vector<std::unique_ptr<Peer>> mine;
+            while (Clock::now() < end) {
+                std::erase_if(mine, [&](const auto& peer) {
+                    const bool isClosed = peer->IsClosedBySevice(0ms);
+                    held -= isClosed;
+                    return isClosed;
+                });
+                auto peer = std::make_unique<Peer>(service.Port());
+                ++opened;
+                if (!peer->Upgrade()) continue;
+                ++taken;
+                mine.push_back(std::move(peer));
+                long now = ++held, most = mostHeld;
+                while (now > most && !mostHeld.compare_exchange_weak(most, now)) {
+                }
+            }
+            held -= static_cast<long>(mine.size());
+        });
+    }
+    std::this_thread::sleep_for(1s);
+    PrintSpread(fmt::format("honest logins from {} beside one peer holding what it can with {} threads",
+                            honest, peers),
+                TimeLogins(service.Port(), 1'000'000, end, honest));
+    threads.clear();
+    fmt::print("  the peer opened {} connections, {} were taken, it held {} at most\n", opened.load(),
+               taken.load(), mostHeld.load());
+}
+
+void RunUnread(const ServiceProcess& service, int connections, int asks, std::size_t progressBytes,
+               std::chrono::seconds length) {
+    fmt::print("resident at the start: {} KiB\n", service.ResidentKiB());
+    const std::string report = ReportOfBytes(progressBytes);
+    const std::string ask = WriteFrame(MSGID::proto_user_data_req, message_null_param());
+    std::vector<std::unique_ptr<Peer>> players;
+    for (int index = 0; index < connections; ++index) {
+        auto player = LogInAsNewGuest(service.Port(), "127.0.0.1", /*readsSlowly=*/true);
+        if (!player) continue;
+        player->WriteMessage(report);
+        players.push_back(std::move(player));
+    }
+    fmt::print("{} players logged in, each stored a {} KiB record; resident {} KiB\n", players.size(),
+               report.size() >> 10, service.ResidentKiB());
+    const auto start = Clock::now();
+    for (int round = 0; round < asks; ++round) {
+        for (const auto& player : players) player->WriteMessage(ask);
+    }
+    fmt::print("each asked {} times for its record without reading, in {:.1f} s\n", asks,
+               Milliseconds(Clock::now() - start) / 1000);
+    long most = 0;
+    while (Clock::now() - start < std::min<Clock::duration>(length, kLongestWait)) {
+        most = std::max(most, service.ResidentKiB());
+        std::this_thread::sleep_for(250ms);
+    }
+    const auto closed =
+        std::ranges::count_if(players, [](const auto& peer) { return peer->IsClosedBySevice(0ms); });
+    fmt::print(
+        "after {} s: {} of {} closed by the service; resident {} KiB, at most {} KiB seen (peak {} KiB)\n",
+        length.count(), closed, players.size(), service.ResidentKiB(), most, service.PeakKiB());
+    players.clear();
+    std::this_thread::sleep_for(2s);
+    fmt::print("resident after they closed: {} KiB\n", service.ResidentKiB());
+}
+
+void RunBadText(const ServiceProcess& service, int peers, std::chrono::seconds length) {
+    message_proto_register_req registration;
+    registration.set_check_code(kDefaultCheckCode);
+    registration.set_account(std::string("\xC3\x28\xFF not UTF-8 ") + std::string(200, '\xFE'));
+    const std::string frame = WriteFrame(MSGID::proto_register_req, registration);
+
+    const auto start = Clock::now();
+    const auto end = start + std::min<Clock::duration>(length, kLongestWait);
+    std::atomic<long> sent = 0;
+    std::vector<std::jthread> threads;
+    for (int index = 0; index < peers; ++index) {
+        threads.emplace_back([&] {
+            while (Clock::now() < end) {
+                Peer peer(service.Port());
+                if (!peer.Upgrade()) continue;
+                while (peer.IsOpen() && Clock::now() < end) {
+                    peer.WriteMessage(frame);
+                    sent += peer.IsOpen();
+                }
+            }
+        });
+    }
+    threads.clear();
+    const double seconds = Milliseconds(Clock::now() - start) / 1000;
+    fmt::print("{} peers sent {} register requests whose account is not UTF-8 in {:.1f} s\n", peers,
+               sent.load(), seconds);
+    fmt::print("the service's log (its standard error) grew by {} bytes in {} lines\n", service.LogBytes(),
+               service.LogLines());
 }
 
 }  // namespace qb::siege

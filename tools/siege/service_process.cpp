@@ -1,5 +1,6 @@
 #include "service_process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,6 +34,8 @@ ServiceProcess::ServiceProcess(const std::filesystem::path& program,
     child = fork();
     if (child == 0) {
         dup2(out[1], STDOUT_FILENO);
+        const int log = open((folder / "log").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        dup2(log, STDERR_FILENO);
         close(out[0]);
         close(out[1]);
         execv(pointers[0], pointers.data());
@@ -44,7 +47,13 @@ ServiceProcess::ServiceProcess(const std::filesystem::path& program,
     for (char byte = 0; byte != '\n' && read(out[0], &byte, 1) == 1;) line += byte;
     close(out[0]);
     const auto colon = line.rfind(':');
-    if (colon == std::string::npos) throw std::runtime_error("the service did not start: " + line);
+    if (colon == std::string::npos) {
+        // The destructor does not run for an object that was never made.
+        waitpid(child, nullptr, 0);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        throw std::runtime_error("the service did not start: " + line);
+    }
     port = std::atoi(line.c_str() + colon + 1);
 }
 
@@ -55,6 +64,19 @@ ServiceProcess::~ServiceProcess() {
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+}
+
+std::uintmax_t ServiceProcess::LogBytes() const {
+    std::error_code missing;
+    const auto bytes = std::filesystem::file_size(folder / "log", missing);
+    return missing ? 0 : bytes;
+}
+
+long ServiceProcess::LogLines() const {
+    std::ifstream log(folder / "log");
+    long lines = 0;
+    for (std::string line; std::getline(log, line);) ++lines;
+    return lines;
 }
 
 long ServiceProcess::StatusField(const std::string& name) const {

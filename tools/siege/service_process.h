@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ public:
     // The resident and the peak memory, in KiB.
     long ResidentKiB() const { return StatusField("VmRSS:"); }
     long PeakKiB() const { return StatusField("VmHWM:"); }
+    // What it has written to its standard error, which is its log.
+    std::uintmax_t LogBytes() const;
+    long LogLines() const;
 
 private:
     long StatusField(const std::string& name) const;

@@ -28,8 +28,9 @@ fs::path PathFromEnvironment(const char* name) {
 
 DataFolder::DataFolder(fs::path folder) : path(std::move(folder)) {
     std::error_code error;
-    if (fs::create_directories(path, error)) fs::permissions(path, fs::perms::owner_all, error);
+    fs::create_directories(path, error);
     if (error) Refuse(path, error.message());
+    MakePrivate(path);
 
     // The system drops the lock with the process, so a crash leaves nothing to clean up.
     lockFile = open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
@@ -44,6 +45,20 @@ DataFolder::DataFolder(fs::path folder) : path(std::move(folder)) {
 
 DataFolder::~DataFolder() {
     close(lockFile);
+}
+
+// The files hold account names, which are credentials; an older version left some readable by others.
+void DataFolder::MakePrivate(const fs::path& folder) {
+    std::error_code error;
+    fs::permissions(folder, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, error);
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        // A link may lead out of the folder, to what is not ours to change.
+        if (entry->is_symlink(error)) continue;
+        std::error_code ignored;
+        fs::permissions(entry->path(), fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove,
+                        ignored);
+    }
 }
 
 fs::path DataFolder::DefaultPath() {

@@ -155,10 +155,20 @@ fs::path UnusedNameBeside(const fs::path& file) {
     }
 }
 
+// A file cut to nothing opens as a sound empty database, and would lose the player without a word.
+bool IsEmptyBesideAGoodCopy(const fs::path& file) {
+    std::error_code error;
+    return fs::exists(file, error) && fs::file_size(file, error) == 0 && !error &&
+           fs::exists(LastGoodCopyOf(file), error) && !ReadLastGoodCopy(file).empty();
+}
+
 }  // namespace
 
-SqliteStore::SqliteStore(fs::path path) : file(std::move(path)), database(nullptr, sqlite3_close) {
+SqliteStore::SqliteStore(fs::path path, std::function<bool(std::string_view key)> isWorthACopy)
+    : file(std::move(path)), isWorthACopy(std::move(isWorthACopy)), database(nullptr, sqlite3_close) {
     try {
+        if (IsEmptyBesideAGoodCopy(file))
+            throw DatabaseError(SQLITE_CORRUPT, "it is empty, while its last good copy is not");
         Open();
     } catch (const DatabaseError& error) {
         if (!error.MeansDamage()) {
@@ -202,7 +212,9 @@ void SqliteStore::Open() {
     saved = values;
 }
 
-// Written beside the file and then renamed over the last copy, so that a crash leaves one sound copy.
+// Written beside the file, checked, and then renamed over the last copy, so that a crash leaves one sound
+// copy. Made at each sound start and after each save that changes a key worth it, so that it holds the
+// account and every level's progress from the moment they are stored.
 void SqliteStore::KeepGoodCopy() {
     const fs::path copy = LastGoodCopyOf(file);
     const fs::path fresh = copy.string() + ".new";
@@ -219,6 +231,7 @@ void SqliteStore::KeepGoodCopy() {
             if (!backup) throw DatabaseError(opened);
             sqlite3_backup_step(backup, -1);
             if (sqlite3_backup_finish(backup) != SQLITE_OK) throw DatabaseError(opened);
+            CheckIntegrity(opened);
         }
         fs::rename(fresh, copy);
     } catch (const std::exception& error) {
@@ -228,7 +241,7 @@ void SqliteStore::KeepGoodCopy() {
 
 void SqliteStore::SetAside(std::string_view damage, std::size_t rescued) {
     // Closing must not fold the journal into the damaged file: both are kept as found.
-    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (database) sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database.reset();
 
     const fs::path aside = UnusedNameBeside(file);
@@ -246,9 +259,10 @@ void SqliteStore::Save() {
     if (values == saved) return;
     try {
         Execute(database.get(), "BEGIN IMMEDIATE");
-        WriteChanges();
+        const bool isCopyDue = WriteChanges();
         Execute(database.get(), "COMMIT");
         saved = values;
+        if (isCopyDue) KeepGoodCopy();
     } catch (const DatabaseError& error) {
         // Fails harmlessly when SQLite has rolled back by itself.
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -256,9 +270,14 @@ void SqliteStore::Save() {
     }
 }
 
-void SqliteStore::WriteChanges() {
+bool SqliteStore::WriteChanges() {
+    bool isCopyDue = false;
+    const auto note = [&](const std::string& key) {
+        isCopyDue = isCopyDue || !isWorthACopy || isWorthACopy(key);
+    };
     for (const auto& [key, value] : saved) {
         if (values.contains(key)) continue;
+        note(key);
         Statement erase(database.get(), "DELETE FROM settings WHERE key = ?");
         erase.Bind(1, key);
         erase.Step();
@@ -266,11 +285,13 @@ void SqliteStore::WriteChanges() {
     for (const auto& [key, value] : values) {
         const auto before = saved.find(key);
         if (before != saved.end() && before->second == value) continue;
+        note(key);
         Statement write(database.get(), "INSERT OR REPLACE INTO settings VALUES (?, ?)");
         write.Bind(1, key);
         std::visit([&write](const auto& held) { write.Bind(2, held); }, value);
         write.Step();
     }
+    return isCopyDue;
 }
 
 }  // namespace qb::platform

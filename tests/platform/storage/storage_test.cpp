@@ -174,6 +174,46 @@ TEST_F(SqliteStoreTest, ADamagedFileKeepsWhatCanStillBeRead) {
     EXPECT_THAT(log.lines, IsEmpty());
 }
 
+// The copy follows each save, so a file damaged after its first run still has what that run stored. A file
+// cut to nothing is damaged while its copy holds something, and a new file otherwise.
+TEST_F(SqliteStoreTest, AFileDamagedAfterItsFirstRunComesBackFromItsCopy) {
+    {
+        SqliteStore store(file);
+        store.SetString("GuestLoginAccount", "guest-1234");
+        store.Save();
+        store.SetInt("Level.001.StarsCount", 3);
+    }
+    const std::string sound = folder.Read("settings.db");
+    const std::string copy = folder.Read("settings.db.last-good");
+    for (const std::string& damaged : {std::string(), sound.substr(0, 4000), std::string(4096, 'x')}) {
+        folder.Write("settings.db", damaged);
+        folder.Write("settings.db.last-good", copy);
+        {
+            const SqliteStore store(file);
+            EXPECT_EQ(store.GetString("GuestLoginAccount"), "guest-1234") << damaged.size();
+            EXPECT_EQ(store.GetInt("Level.001.StarsCount"), 3) << damaged.size();
+        }
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("is damaged"))) << damaged.size();
+    }
+
+    fs::remove(folder.Path() / "settings.db.last-good");
+    folder.Write("settings.db", "");
+    EXPECT_EQ(SqliteStore(file).GetString("GuestLoginAccount"), "");
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
+// A copy costs several saves, so only a save that changes a key worth it makes one.
+TEST_F(SqliteStoreTest, OnlyASaveOfAKeyWorthItRefreshesTheCopy) {
+    SqliteStore store(file, [](std::string_view key) { return key == "GuestLoginAccount"; });
+    const std::string atStart = folder.Read("settings.db.last-good");
+    store.SetInt("Gems", 3);
+    store.Save();
+    EXPECT_EQ(folder.Read("settings.db.last-good"), atStart);
+    store.SetString("GuestLoginAccount", "guest-1234");
+    store.Save();
+    EXPECT_NE(folder.Read("settings.db.last-good"), atStart);
+}
+
 TEST_F(SqliteStoreTest, AFailedSaveIsLoggedAndMadeGoodByTheNext) {
     SqliteStore store(file);
     sqlite3* rival = nullptr;
@@ -199,6 +239,30 @@ TEST(DataFolderTest, IsHeldByOneCopyAtATime) {
     }
     EXPECT_NO_THROW(take());
     EXPECT_THROW(DataFolder{parent.Write("a file", "")}, std::runtime_error);
+}
+
+// An older version left the folder and some of its files open to others; a link leads out of the folder.
+TEST(DataFolderTest, MakesWhatIsInItTheOwnersAloneAtEachStart) {
+    const TempFolder parent;
+    const fs::path path = parent.Path() / "data";
+    const fs::path outside = parent.Write("outside", "");
+    fs::create_directories(path / "older");
+    for (const char* made :
+         {"settings.db.damaged-1", "service.db.damaged-1-wal", "quillberry.log", "older/x"}) {
+        fs::permissions(parent.Write("data/" + std::string(made), "guest-1234"), fs::perms::all);
+    }
+    fs::permissions(path, fs::perms::all);
+    fs::permissions(outside, fs::perms::all);
+    fs::create_symlink(outside, path / "link");
+
+    const DataFolder data(path);
+    constexpr auto kOwnerOnly = fs::perms::group_all | fs::perms::others_all;
+    EXPECT_EQ(fs::status(path).permissions() & kOwnerOnly, fs::perms::none);
+    for (const auto& entry : fs::recursive_directory_iterator(path)) {
+        if (entry.is_symlink()) continue;
+        EXPECT_EQ(entry.status().permissions() & kOwnerOnly, fs::perms::none) << entry;
+    }
+    EXPECT_EQ(fs::status(outside).permissions(), fs::perms::all);
 }
 
 }  // namespace

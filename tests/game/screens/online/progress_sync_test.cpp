@@ -68,11 +68,32 @@ TEST_F(ProgressSync, AServerThatIsBehindGetsTheProgressAndKeepsItsBetterStars) {
     EXPECT_THAT(Sent(&level_info::score), ElementsAre(0, 0, 4500, 0));
 }
 
+// Only levels of the map with 0 to 3 stars are taken, each once; the rest is left out and said so.
 TEST_F(ProgressSync, OddEntriesDoNoHarm) {
     LoadMap();
-    LogIn("7", 3, {{1, 2}, {1, 1}, {2, 1}, {2, 70}, {3, -5}, {0, 3}, {-1, 3}, {2'000'000'000, 1}});
-    EXPECT_THAT(LocalStars(3), ElementsAre(2, 3, 0));
+    LogIn("7", 3,
+          {{1, 2}, {1, 1}, {2, 1}, {2, 70}, {3, -5}, {0, 3}, {-1, 3}, {61, 2}, {65, 3}, {2'147'483'647, 1}});
+    EXPECT_THAT(LocalStars(3), ElementsAre(2, 1, 0));
     EXPECT_EQ(LevelsMap::GetLastestReachedLevel(), 3);
+    for (const int level : {0, -1, 61, 65, 2'147'483'647}) {
+        EXPECT_FALSE(world.settings.HasKey(LevelStarsKey(level))) << level;
+    }
+    EXPECT_EQ(world.log.Count("are left out"), 1);
+}
+
+// The level after the last is reached by winning the last; a higher or negative one counts as none.
+TEST_F(ProgressSync, AHighestLevelThatTheMapCannotHaveCountsAsNone) {
+    StoreStars({3, 3});
+    LoadMap();
+    for (const int odd : {2'147'483'647, 62, -5}) {
+        LogIn("7", odd);
+        ASSERT_FALSE(shell->sentRecords.empty()) << odd;
+        EXPECT_EQ(shell->sentRecords.front().max_level(), 1) << odd;
+        EXPECT_EQ(shell->sentRecords.back().max_level(), 3) << odd;
+    }
+    LogIn("7", 61);
+    ASSERT_FALSE(shell->sentRecords.empty());
+    EXPECT_EQ(shell->sentRecords.front().max_level(), 61);
 }
 
 TEST_F(ProgressSync, AReconnectInTheMiddleOfALevelStillReportsTheProgress) {
