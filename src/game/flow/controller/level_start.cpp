@@ -103,7 +103,8 @@ void LevelManager::SpreadBoards() {
         // Worked out at the present zoom, so the shift is taken as large as it may turn out.
         const float shift = std::abs(fit.position.x - board.GetPosition().x) *
                             std::max(1.f, fit.size / camera->orthographicSize);
-        return std::pair{fit.size * screen.x / screen.y + shift, board.GetFieldRect().Size().x / 2 + kBoardRim};
+        return std::pair{fit.size * screen.x / screen.y + shift,
+                         board.GetFieldRect().Size().x / 2 + kBoardRim};
     };
     for (std::size_t index = 1; index < fieldBoards.size(); ++index) {
         FieldBoard& left = *fieldBoards[index - 1];

@@ -58,9 +58,8 @@ Vec2 OrientationGameCameraHandle::GetCenter() {
     previousOrientation = currentOrientation;
     const std::vector<Ref<RectTransform>>& panels = orientationActivator->GetCurrentPanels();
     const Box a = OverlayRect(panels.front()), b = OverlayRect(panels.back());
-    const float bx = b.width * b.width + b.height * b.height < 1e-10f
-                         ? mainCamera->ScreenToWorld(Screen::Size()).x
-                         : b.x;
+    const float bx =
+        b.width * b.width + b.height * b.height < 1e-10f ? mainCamera->ScreenToWorld(Screen::Size()).x : b.x;
     const Vec2 p = mainCamera->WorldToScreen({a.x + a.width, 0});
     const Vec2 q = mainCamera->WorldToScreen({bx, 2 * mainCamera->orthographicSize});
     layoutRect = {{p.x, 0}, {q.x, q.y - p.y}};
