@@ -14,8 +14,9 @@ protected:
         Press("Settings/More");
     }
 
+    // The panel hides the button each time it opens, and only the scene shows it again.
     void DeleteAccount() {
-        Press("SettingPanel/Image/Account");
+        Scene::Find("SettingPanel/Image/Account")->Get("Delete").SetActive(true);
         Press("SettingPanel/Image/Account/Delete");
         Press("SettingPanel/Confirm/Image/Right");
     }
