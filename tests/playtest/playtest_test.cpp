@@ -57,12 +57,13 @@ TEST_F(PlaytestTest, ATurnLastsAsLongAsAMulticoloursSweep) {
     EXPECT_TRUE(report.IsClean()) << report.ToJson();
 }
 
-// Won on the first move, by a chain of cascades of half a minute and a win show as long, which score all
-// along: more than a minute without a chance to move is no stall while the game scores.
+// Won on the second move, by a chain of cascades and a win show that score all along: more than a minute
+// without a chance to move is no stall while the game scores. Which generated game shows it moves with the
+// scenes' contents, since a marmalade reseeds the rules' draws from its object's id.
 TEST_F(PlaytestTest, AGameThatScoresAllAlongIsNoStall) {
-    constexpr int kLevel = 2851;
+    constexpr int kLevel = 3464;
     GenerateLevel(kLevel).AddTo(resources, kLevel);
-    const GameReport report = PlayAlone({.level = kLevel, .seed = 1, .fps = 20, .player = Player::greedy});
+    const GameReport report = PlayAlone({.level = kLevel, .seed = 2, .fps = 20, .player = Player::greedy});
     EXPECT_EQ(report.outcome, Outcome::won) << report.ToJson();
     EXPECT_GT(report.gameSeconds, 60) << report.ToJson();
     EXPECT_TRUE(report.IsClean()) << report.ToJson();

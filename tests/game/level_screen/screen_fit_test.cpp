@@ -4,6 +4,7 @@
 #include "engine/render/sprites/sprite_renderer.h"
 #include "engine/ui/graphics/graphic.h"
 #include "game/screens/orientation/canvas_helper.h"
+#include "game/screens/orientation/orientation_game_camera_handle.h"
 #include "game/support/level_test.h"
 #include "support/ui_driver.h"
 
@@ -103,6 +104,19 @@ TEST_F(ScreenFitTest, AResizeDuringASlideIsCaughtUpWith) {
     ASSERT_TRUE(RunUntilState(GameState::Playing));
     RunSeconds(0.2);
     ExpectClear(BoardOnScreen());
+}
+
+// A window can change its shape and keep its orientation.
+TEST_F(ScreenFitTest, AWindowResizedWhilePausedIsFittedWhenPlayGoesOn) {
+    Start({.rows = RandomPieces({9, 9})});
+    Resize({1280, 720});
+    Manager().SetGameStatus(GameState::Pause);
+    Resize({1380, 520});
+    Manager().SetGameStatus(GameState::Playing);
+    RunSeconds(0.5);
+    ExpectClear(BoardOnScreen());
+    EXPECT_FLOAT_EQ(Camera::Main()->orthographicSize,
+                    Manager().orientationGameCameraHandle->GetCameraParameters().size);
 }
 
 TEST_F(ScreenFitTest, OnTheMapTheLevelsFitLeavesTheCameraAlone) {

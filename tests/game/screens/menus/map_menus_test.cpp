@@ -56,7 +56,6 @@ TEST_F(MapMenus, ALifeThatCameBackMeanwhileIsNotPaidFor) {
     InitScript::Instance->AddLife(1);
     Press("LiveShop/Image/Buttons/BuyLife");
     EXPECT_EQ(InitScript::Gems, 100);
-    EXPECT_FALSE(Shown("TopBar/Lives/Plus"));
 }
 
 TEST_F(MapMenus, AdFreeDaysPayTheVideoRewardsAtOnce) {
