@@ -58,13 +58,12 @@ TEST_F(PlaytestTest, ATurnLastsAsLongAsAMulticoloursSweep) {
 }
 
 // Won on the second move, by a chain of cascades and a win show that score all along: more than a minute
-// without a chance to move is no stall while the game scores. Which game that is follows every object of
-// the scene (a marmalade flyer reseeds the rules from its identity), so a scene that gains objects may need
-// another seed here.
+// without a chance to move is no stall while the game scores. Which generated game shows it moves with the
+// scenes' contents, since a marmalade reseeds the rules' draws from its object's id.
 TEST_F(PlaytestTest, AGameThatScoresAllAlongIsNoStall) {
-    constexpr int kLevel = 2851;
+    constexpr int kLevel = 3464;
     GenerateLevel(kLevel).AddTo(resources, kLevel);
-    const GameReport report = PlayAlone({.level = kLevel, .seed = 9, .fps = 20, .player = Player::greedy});
+    const GameReport report = PlayAlone({.level = kLevel, .seed = 2, .fps = 20, .player = Player::greedy});
     EXPECT_EQ(report.outcome, Outcome::won) << report.ToJson();
     EXPECT_GT(report.gameSeconds, 60) << report.ToJson();
     EXPECT_TRUE(report.IsClean()) << report.ToJson();

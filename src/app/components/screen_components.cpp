@@ -35,7 +35,6 @@
 #include "game/screens/menus/gui_events.h"
 #include "game/screens/menus/gui_utils.h"
 #include "game/screens/menus/level_words.h"
-#include "game/screens/menus/life_shop_button.h"
 #include "game/screens/menus/menu_reference.h"
 #include "game/screens/menus/pre_failed.h"
 #include "game/screens/menus/setting_panel.h"
@@ -85,7 +84,6 @@ void AddScreenComponents(ComponentRegistry& registry) {
     registry.Add<AnimationEventManager>();
     registry.Add<CustomOutline>();
     registry.Add<GUIEvents>();
-    registry.Add<LifeShopButton>();
     registry.Add<MenuReference>();
     registry.Add<PopupWords>();
     registry.Add<PreFailed>();

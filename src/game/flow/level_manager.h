@@ -244,6 +244,8 @@ private:
     void PrepareGame();
     void CreateBoards();
     void GenerateLevel(const std::shared_ptr<ColorGenerator>& colorGenerator);
+    // Moves the later boards on, where the screen is so wide that one would show beside the board in play.
+    void SpreadBoards();
     // Leaves nothing of the level that was in play.
     void ClearLevel();
     void SlideToBoard();

@@ -28,12 +28,17 @@ TEST_F(EffectsTest, APackagePushesTheSecondAndThirdRingOutAndBack) {
     }
 }
 
-TEST_F(EffectsTest, ASplashThrowsBitsOfItsOwnPiece) {
+// The sheet's start frame is (colour + 1) / 6 of the way along it.
+TEST_F(EffectsTest, ASplashStartsAtItsColoursShareOfTheSheet) {
     StartPinned({.rows = {"g b"}});
-    const Sprite pear = Piece({0, 0})->GetSprite();
     Piece({0, 0})->DestroyItem();
-    const Ref<ParticleSystem> bits = Scene::FindFirst<SplashParticles>()->GetComponent<ParticleSystem>();
-    EXPECT_EQ(bits->sprites.at(bits->frame), pear);
+    const Ref<SplashParticles> splash = Scene::FindFirst<SplashParticles>();
+    const Ref<ParticleSystem> bits = splash->GetComponent<ParticleSystem>();
+    ASSERT_EQ(bits->sprites.size(), 6);
+    for (const auto& [color, frame] : {std::pair{2, 3}, {0, 1}}) {
+        splash->SetColor(color);
+        EXPECT_EQ(bits->frame, frame) << color;
+    }
 }
 
 TEST_F(EffectsTest, AWinTrailCallsBackAtItsPieceUnlessTheWinIsSkipped) {

@@ -105,6 +105,22 @@ TEST_F(Ads, ConsentIsAskedOnceWhileGameTimeStandsStill) {
     }
 }
 
+// Going back to the title, as a logout does, takes the popup away unanswered; the clock runs on there.
+TEST_F(Ads, ConsentLeftUnansweredStopsTheClockOnlyWhileItIsShown) {
+    OpenGame();
+    Settings().DeleteKey(kConsentKey);
+    Await("Consent/Popup");
+    ASSERT_EQ(Time::Scale(), 0);
+
+    engine->LoadScene("login");
+    RunFrames(2);
+    EXPECT_EQ(Time::Scale(), 1);
+    const double moment = Time::Now();
+    RunSeconds(0.5);
+    EXPECT_GT(Time::Now(), moment);
+    TakeErrors();  // the title looks for a login gate that this world does not have
+}
+
 // Notes what it is asked, and answers only when the test does.
 struct ScriptedAds : Component, AdsService {
     void Initialize(const std::string& gameId, AdsListener& heard) override {

@@ -65,6 +65,20 @@ TEST_F(Wheel, ComesToRestAndPaysTheSectorUnderThePointer) {
     EXPECT_EQ(winners.size(), 8);
 }
 
+TEST_F(Wheel, TheRewardAfterASpinShowsItsOwnPictureAlone) {
+    OpenGame();
+    const Ref<BonusSpin> window = Scene::FindAll<BonusSpin>(Search::IncludeInactive).front();
+    window->Object().SetActive(true);
+    window->StartSpin();
+    ASSERT_TRUE(RunUntil([&] { return !window->Object().Active(); }, 30));
+    Press("Reward/Image/Collect");
+
+    InitScript::Instance->ShowGemsReward(5);
+    const auto& copies = Scene::Find("Reward/Image/Holder")->Children();
+    EXPECT_EQ(std::ranges::count_if(copies, [](const auto& copy) { return copy->Active(); }), 0);
+    EXPECT_TRUE(Shown("Reward/Image/Icon"));
+}
+
 TEST_F(Wheel, OneFreeSpinAndTwoPaidOnesADay) {
     OpenGame();
     EXPECT_EQ(SpinFromTheMap(), "Free");

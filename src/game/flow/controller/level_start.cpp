@@ -1,5 +1,7 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "game/board/field_board.h"
 #include "game/board/level/level_data.h"
 #include "game/board/level/loading_manager.h"
@@ -22,6 +24,7 @@ namespace {
 constexpr float kBoardSpacing = 15;
 constexpr float kFirstBoardX = -0.9f;
 constexpr float kSlideRunUp = 10;
+constexpr float kBoardRim = 0.85f;  // from the centre of an edge cell to just outside the board's frame
 // The controller's object moves this far down while the level is prepared.
 constexpr float kPrepareDrop = 1000;
 
@@ -79,11 +82,40 @@ void LevelManager::GenerateLevel(const std::shared_ptr<ColorGenerator>& colorGen
     for (const Ref<FieldBoard>& board : fieldBoards) board->CreateField(colorGenerator);
     levelData->DropEmptyCounters();
     if (orientationGameCameraHandle) {
-        orientationGameCameraHandle->SpreadBoards();
+        SpreadBoards();
         Object().SetPosition(fieldBoards.back()->GetPosition() + kRight * kSlideRunUp -
                              orientationGameCameraHandle->offsetFieldPosition);
     }
     SetPreBoosts();
+}
+
+void LevelManager::SpreadBoards() {
+    const Ref<Camera> camera = orientationGameCameraHandle->mainCamera;
+    if (!camera) return;
+    const Vec2 screen = Screen::Size();
+    const int inPlay = currentSubLevel;
+    // How far from a board's pivot the camera may show, while that board is in play, and how far out its
+    // frame reaches.
+    const auto reach = [&](std::size_t index) {
+        currentSubLevel = static_cast<int>(index) + 1;
+        const auto fit = orientationGameCameraHandle->GetCameraParameters();
+        const FieldBoard& board = *fieldBoards[index];
+        // Worked out at the present zoom, so the shift is taken as large as it may turn out.
+        const float shift = std::abs(fit.position.x - board.GetPosition().x) *
+                            std::max(1.f, fit.size / camera->orthographicSize);
+        return std::pair{fit.size * screen.x / screen.y + shift,
+                         board.GetFieldRect().Size().x / 2 + kBoardRim};
+    };
+    for (std::size_t index = 1; index < fieldBoards.size(); ++index) {
+        FieldBoard& left = *fieldBoards[index - 1];
+        FieldBoard& right = *fieldBoards[index];
+        const auto [leftView, leftFrame] = reach(index - 1);
+        const auto [rightView, rightFrame] = reach(index);
+        const float missing = std::max(leftView + rightFrame, leftFrame + rightView) -
+                              (right.GetPosition().x - left.GetPosition().x);
+        if (missing > 0) right.SetPosition(right.GetPosition() + kRight * missing);
+    }
+    currentSubLevel = inPlay;
 }
 
 void LevelManager::ClearLevel() {

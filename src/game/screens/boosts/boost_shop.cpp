@@ -1,4 +1,5 @@
 #include "game/screens/boosts/boost_shop.h"
+#include "game/screens/economy/label_number.h"
 
 #include <fmt/format.h>
 
@@ -68,8 +69,10 @@ void BoostShop::SetBoost(const BoostProduct& boost, std::function<void()> onBoug
 void BoostShop::BuyBoost(Ref<SceneObject> button) {
     std::string count = TextAt(*button, "Count");
     std::erase(count, 'x');
-    const int price = std::stoi(TextAt(*button, "Price"));
-    GetComponent<AnimationEventManager>()->BuyBoost(boostType, price, std::stoi(count), callback);
+    const std::optional<int> price = LabelNumber(TextAt(*button, "Price"), "boost's price");
+    const std::optional<int> bought = LabelNumber(count, "boost's count");
+    if (!price || !bought) return;
+    GetComponent<AnimationEventManager>()->BuyBoost(boostType, *price, *bought, callback);
 }
 
 }  // namespace qb

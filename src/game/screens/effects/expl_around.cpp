@@ -5,19 +5,18 @@
 #include "engine/resources/fields.h"
 #include "game/board/field_board.h"
 #include "game/board/square.h"
+#include "game/flow/level_manager.h"
 #include "game/pieces/item.h"
 #include "game/screens/sound/sound_base.h"
 
 namespace qb {
 namespace {
 
-constexpr struct {
-    int distance;
-    float delay, force;
-} kWaves[] = {{2, 0.51f, 0.5f}, {3, 0.63f, 0.3f}};
-
+constexpr float kSecondDelay = 0.51f, kSecondForce = 0.5f;
+constexpr float kThirdDelay = 0.63f, kThirdForce = 0.3f;
 constexpr float kSoundDelay = 0.2f;
 constexpr float kLifetime = 5;
+constexpr float kSamePlace = 0.00001f;
 
 }  // namespace
 
@@ -30,50 +29,87 @@ void ExplAround::Describe(Fields& fields) {
 }
 
 void ExplAround::OnFirstFrame() {
-    if (item && item->square && item->field) {
-        for (const auto& wave : kWaves) Play(Ring(wave.distance), wave.delay, wave.force);
+    if (item) {
+        FillArrays();
+        Play(itemsSecondCirle, kSecondDelay, kSecondForce);
+        Play(itemsThirdCircle, kThirdDelay, kThirdForce);
     }
     CallAfter(startParticle, [this] { particle->SetActive(true); });
     CallAfter(kSoundDelay, [this] {
         if (SoundBase::Instance) SoundBase::Instance->PlayLimitSound(sound);
     });
-    Object().DestroyAfter(kLifetime);
 }
 
-std::vector<Ref<Item>> ExplAround::Ring(int distance) const {
-    std::vector<Ref<Item>> pieces;
-    for (const Ref<Square>& cell : item->field->GetSquares()) {
-        const int away =
-            std::max(std::abs(cell->col - item->square->col), std::abs(cell->row - item->square->row));
-        if (away == distance && cell->GetItem()) pieces.push_back(cell->GetItem());
-    }
-    return pieces;
+void ExplAround::FillArrays() {
+    if (!field) field = LevelManager::THIS->field();
+    if (!item->square || !field) return;
+    items = GetItemsAround8(*item->square);
+    itemsSecondCirle = GetItemsAroundSecond(*item->square);
+    itemsThirdCircle = GetItemsAroundThird(*item->square);
 }
 
-void ExplAround::Play(const std::vector<Ref<Item>>& pieces, float delay, float force) {
-    for (const Ref<Item>& piece : pieces) {
+ExplAround::Ring ExplAround::GetItemsAround8(const Square& square) const {
+    const int c = square.col, r = square.row;
+    return {GetSquare(c, r - 1), GetSquare(c + 1, r - 1), GetSquare(c + 1, r), GetSquare(c + 1, r + 1),
+            GetSquare(c, r + 1), GetSquare(c - 1, r + 1), GetSquare(c - 1, r), GetSquare(c - 1, r - 1)};
+}
+
+ExplAround::Ring ExplAround::GetItemsAroundSecond(const Square& square) const {
+    const int c = square.col, r = square.row;
+    Ring ring;
+    for (int col = c - 2; col <= c + 2; ++col) ring.push_back(GetSquare(col, r - 2));
+    for (int row = r - 1; row <= r + 2; ++row) ring.push_back(GetSquare(c + 2, row));
+    for (int col = c + 1; col >= c - 2; --col) ring.push_back(GetSquare(col, r + 2));
+    for (int row = r + 1; row >= r - 1; --row) ring.push_back(GetSquare(c - 2, row));
+    return ring;
+}
+
+ExplAround::Ring ExplAround::GetItemsAroundThird(const Square& square) const {
+    const int c = square.col, r = square.row;
+    Ring ring;
+    for (int col = c - 3; col <= c + 3; ++col) ring.push_back(GetSquare(col, r - 3));
+    for (int row = r - 2; row <= r + 3; ++row) ring.push_back(GetSquare(c + 3, row));
+    for (int col = c + 2; col >= c - 3; --col) ring.push_back(GetSquare(col, r + 3));
+    for (int row = r + 2; row >= r - 2; --row) ring.push_back(GetSquare(c - 3, row));
+    return ring;
+}
+
+Ref<Item> ExplAround::GetSquare(int col, int row, bool safe) const {
+    const Ref<Square> square = field->GetSquare(col, row, safe);
+    return square ? square->GetItem() : nullptr;
+}
+
+void ExplAround::Play(const Ring& array, float delay, float force) {
+    for (const Ref<Item>& piece : array) {
+        if (!piece) continue;
+        if (piece->anim) piece->anim->SetEnabled(false);
+        const Vec2 away = piece->itemAnimTransform->Position() - item->Object().Position();
+        const Vec2 direction = glm::length(away) < kSamePlace ? kZero : Normalized(away);
         // In the piece's own space, so that the picture stays with a piece that falls meanwhile.
-        const Vec2 outward = Normalized(piece->Object().Position() - item->Object().Position());
-        const Vec2 push = piece->Object().ToWorld().Inverse().Direction(outward * force);
+        const Vec2 from = piece->itemAnimTransform->LocalPosition();
+        const Vec2 push = piece->Object().ToWorld().Inverse().Direction(direction * force);
+        // A piece that leaves the board meanwhile goes back to its pool, and may come out again as another.
         const ItemInPlay inPlay(piece);
-        const auto move = [inPlay, push](float progress) {
-            const Ref<Item> pushed = inPlay.Get();
-            if (!pushed) return;
-            // A bonus that is set off meanwhile needs its animator back.
-            pushed->anim->SetEnabled(pushed->destroying);
-            pushed->itemAnimTransform->SetLocalPosition(pushed->destroying ? kZero : push * progress);
+        const auto move = [inPlay, from, push](float progress) {
+            if (const Ref<Item> pushed = inPlay.Get())
+                pushed->itemAnimTransform->SetLocalPosition(from + push * progress);
         };
-        const auto onFinished = [inPlay] {
-            const Ref<Item> pushed = inPlay.Get();
-            if (!pushed) return;
-            pushed->anim->SetEnabled(true);
-            pushed->ResetAnimTransform();
-        };
-        Tween::Progress(this, duration / 2, move)
+        Tween::Progress(this, duration * 0.5f, move)
             .WithDelay(delay)
             .WithEase(curve)
-            .OnComplete(this, onFinished);
+            .OnComplete(this, [this, inPlay] { OnFinished(inPlay.Get()); });
     }
+    Destr();
+}
+
+void ExplAround::OnFinished(const Ref<Item>& pushed) {
+    if (!pushed) return;
+    if (pushed->anim) pushed->anim->SetEnabled(true);
+    pushed->ResetAnimTransform();
+}
+
+void ExplAround::Destr() {
+    Object().DestroyAfter(kLifetime);
 }
 
 }  // namespace qb

@@ -6,22 +6,35 @@
 
 namespace qb {
 
+class FieldBoard;
 class Item;
+class Square;
 
-// A package's blast: its burst and sound, and a shock wave that pushes the pieces further out aside.
+// A package's blast: its burst and sound, and a shock wave that pushes the pieces of the second and third
+// rings around it outward and back.
 class ExplAround : public Component {
 public:
     void Describe(Fields& fields) override;
 
     // The exploding piece; set it before the effect's first frame.
     Ref<Item> item;
+    // The current board, unless set.
+    Ref<FieldBoard> field;
 
 private:
-    void OnFirstFrame() override;
-    // The pieces on the square ring at that many cells from the exploding one.
-    std::vector<Ref<Item>> Ring(int distance) const;
-    void Play(const std::vector<Ref<Item>>& pieces, float delay, float force);
+    using Ring = std::vector<Ref<Item>>;  // an empty entry where there is no cell or no piece
 
+    void OnFirstFrame() override;
+    void FillArrays();
+    Ring GetItemsAround8(const Square& square) const;
+    Ring GetItemsAroundSecond(const Square& square) const;
+    Ring GetItemsAroundThird(const Square& square) const;
+    Ref<Item> GetSquare(int col, int row, bool safe = false) const;
+    void Play(const Ring& array, float delay, float force);
+    void OnFinished(const Ref<Item>& pushed);
+    void Destr();
+
+    Ring items, itemsSecondCirle, itemsThirdCircle;
     float duration = 1.2f;
     Curve curve;
     Ref<SceneObject> particle;

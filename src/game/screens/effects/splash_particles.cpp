@@ -7,6 +7,11 @@
 #include "game/pieces/colors/colorable_component.h"
 
 namespace qb {
+namespace {
+
+constexpr float kSheetShares = 6;
+
+}  // namespace
 
 void SplashParticles::Describe(Fields& fields) {
     fields("tinted", tinted);
@@ -24,10 +29,12 @@ void SplashParticles::OnUpdate() {
     if (attached) Object().SetPosition(attached->Position());
 }
 
-void SplashParticles::SetColor(int index) {
-    ps->frame = index;
-    if (index >= 0 && index < std::ssize(tints)) {
-        for (const Ref<ParticleSystem>& juice : tinted) juice->startColor = tints[index];
+void SplashParticles::SetColor(int index_) {
+    // The start frame is a share of the sheet.
+    const float startFrame = static_cast<float>(index_ + 1) / kSheetShares;
+    ps->frame = static_cast<int>(std::floor(startFrame * static_cast<float>(ps->sprites.size())));
+    if (index_ >= 0 && index_ < std::ssize(tints)) {
+        for (const Ref<ParticleSystem>& juice : tinted) juice->startColor = tints[index_];
     }
     ps->Play();
 }

@@ -11,7 +11,7 @@ class SplashParticles : public Component {
 public:
     void Describe(Fields& fields) override;
     // Colours the burst and plays it.
-    void SetColor(int index);
+    void SetColor(int index_);
 
     // The burst follows this object while it exists.
     Ref<SceneObject> attached;

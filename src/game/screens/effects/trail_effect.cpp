@@ -32,25 +32,18 @@ void TrailEffect::StartAnim(Callback callback) {
 }
 
 Routine TrailEffect::Fly(Callback callback) {
-    const Vec2 from = Object().Position(), to = target->Object().Position();
+    const Vec2 from = Object().LocalPosition(), to = target->Object().Position();
     const Curve x = BentPath(from.x, to.x), y = BentPath(from.y, to.y);
     const double start = Time::Now();
-    // The flag is cleared again as soon as the skip has been paid, so the state counts too.
-    const auto skipped = [] {
-        return LevelManager::THIS->skipWin || LevelManager::GetGameStatus() == GameState::Win;
-    };
-
-    while (Time::Since(start) < kFlightSeconds && !skipped()) {
+    for (;;) {
         co_await FixedStep();
-        Object().SetPosition({x.Evaluate(Time::Since(start)), y.Evaluate(Time::Since(start))});
+        const auto t = static_cast<float>(Time::Since(start));
+        Object().SetLocalPosition({x.Evaluate(t), y.Evaluate(t)});
+        if (LevelManager::THIS->skipWin) co_return;
+        if (t >= kFlightSeconds) break;
     }
-    Fade();
-    if (skipped()) co_return;
     explosion.Instantiate(Object().Position());
     callback(target);
-}
-
-void TrailEffect::Fade() {
     GetComponent<ParticleSystem>()->Stop();
     Object().DestroyAfter(kLingerSeconds);
 }

@@ -19,7 +19,6 @@ public:
 
 private:
     Routine Fly(Callback callback);
-    void Fade();
 
     Template explosion;
 };

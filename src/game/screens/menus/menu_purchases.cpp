@@ -6,6 +6,7 @@
 #include "game/screens/ads/ads_manager.h"
 #include "game/screens/economy/gem_packs.h"
 #include "game/screens/economy/init_script.h"
+#include "game/screens/economy/label_number.h"
 #include "game/screens/menus/animation_event_manager.h"
 #include "game/screens/menus/gui_utils.h"
 #include "game/screens/menus/menu_reference.h"
@@ -21,8 +22,8 @@ std::string& TextAt(const SceneObject& holder, std::string_view path) {
     return holder.Get(path).GetComponent<Label>()->text;
 }
 
-int NumberAt(const SceneObject& holder, std::string_view path) {
-    return std::stoi(TextAt(holder, path));
+std::optional<int> NumberAt(const SceneObject& holder, std::string_view path) {
+    return LabelNumber(TextAt(holder, path), path);
 }
 
 // Spends the gems, or offers the gem shop.
@@ -54,7 +55,9 @@ void AnimationEventManager::BuyGems() {
 void AnimationEventManager::Buy(Ref<SceneObject> pack) {
     std::string count = TextAt(*pack, "Count");
     for (size_t at; (at = count.find("x ")) != std::string::npos;) count.erase(at, 2);
-    InitScript::waitedPurchaseGems = std::stoi(count);
+    const std::optional<int> gems = LabelNumber(count, "gem pack's count");
+    if (!gems) return;
+    InitScript::waitedPurchaseGems = *gems;
     CloseMenu();
 }
 
@@ -68,7 +71,8 @@ void AnimationEventManager::BuyLife(Ref<SceneObject> button) {
     InitScript& economy = *InitScript::Instance;
     // The timer may have brought the last life back while the shop stood open.
     if (InitScript::lifes < economy.CapOfLife) {
-        if (!Pay(NumberAt(*button, "Price"))) return;
+        const std::optional<int> price = NumberAt(*button, "Price");
+        if (!price || !Pay(*price)) return;
         economy.AddLife(1);
     }
     CloseMenu();

@@ -22,7 +22,6 @@ void ShowScore(const SceneObject& menu, int score) {
 
 void AnimationEventManager::ClearResults() {
     for (int number = 1; number <= kMostStars; ++number) Star(Object(), number).SetActive(false);
-    ShowScore(Object(), 0);
 }
 
 Routine AnimationEventManager::MenuComplete() {

@@ -32,13 +32,13 @@ void OpenRedeemPanel() {
 }  // namespace
 
 void SettingPanel::Describe(Fields& fields) {
+    fields("AccountBind", AccountBind);
     fields("AccountDelete", AccountDelete);
     fields("CDKEY", CDKEY);
     fields("Logout", Logout);
     fields("confirmPanel", confirmPanel);
     fields("cancel", cancel);
     fields("confirm", confirm);
-    fields.Operation("ShowAccount", this, &SettingPanel::ShowAccount);
 }
 
 void SettingPanel::OnCreate() {
@@ -50,13 +50,9 @@ void SettingPanel::OnCreate() {
 }
 
 void SettingPanel::OnEnable() {
+    AccountBind->Object().SetActive(false);
     AccountDelete->Object().SetActive(false);
     confirmPanel->SetActive(false);
-}
-
-void SettingPanel::ShowAccount() {
-    SceneObject& button = AccountDelete->Object();
-    button.SetActive(!button.ActiveSelf());
 }
 
 }  // namespace qb

@@ -10,10 +10,10 @@ class Button;
 class SettingPanel : public Component {
 public:
     void Describe(Fields& fields) override;
-    // The account row's action. The delete button is hidden again each time the panel opens.
-    void ShowAccount();
 
-    Ref<Button> AccountDelete, CDKEY, Logout;
+    // Hidden each time the panel opens; only the scene can show them again.
+    Ref<Button> AccountBind, AccountDelete;
+    Ref<Button> CDKEY, Logout;
     // Asks before the account is deleted.
     Ref<SceneObject> confirmPanel;
     Ref<Button> cancel, confirm;

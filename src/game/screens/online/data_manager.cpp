@@ -130,7 +130,10 @@ void VantrelDataManager::GetStars(const std::function<void(const StarsByLevel&)>
             dropped, kMostStars);
     }
     callback(stars);
-    LogInfo("GetStars={}", stars);
+    // The server's entries, as the keys that they are known by.
+    std::map<std::string, int> named;
+    for (const auto& [level, star] : stars) named[fmt::format("StarsLevel_{}", level)] = star;
+    LogInfo("GetStars={}", named);
 }
 
 }  // namespace qb

@@ -4,7 +4,6 @@
 #include "engine/render/screen.h"
 #include "engine/resources/fields.h"
 #include "engine/ui/rect_transform.h"
-#include "game/board/blocks/disperser.h"
 #include "game/board/field_board.h"
 #include "game/flow/level_manager.h"
 #include "game/screens/orientation/orientation_activator.h"
@@ -16,55 +15,19 @@ namespace {
 constexpr float kSmallestSize = 3;
 constexpr float kLargestScrollSize = 5;
 constexpr float kRim = 0.85f;  // from the centre of an edge cell to just outside the board's frame
-constexpr float kSpawnerSide = 1.25f;
-constexpr float kArrowDistance = 0.82f, kArrowSide = 0.66f;
-
-// Above and below the board in landscape, as a share of the height.
-constexpr float kHeadroom = 0.02f;
 
 constexpr float kFitDelay = 0.3f;
 constexpr float kZoomRate = 10;  // a zoom takes a tenth of a second
 
-bool IsLandscape() {
-    return OrientationGameCameraHandle::currentOrientation == ScreenOrientation::LandscapeLeft;
+// The least size at which the board with its frame fits into `room` pixels of the screen.
+float FramedSize(Vec2 fieldSize, Vec2 room) {
+    const Vec2 framed = fieldSize + 2 * kRim;
+    const Vec2 perPixel = framed / glm::max(room, kOne);
+    return std::max(perPixel.x, perPixel.y) * Screen::Height() * 0.5f;
 }
 
-// Never zero, as a minimised window's is.
-Vec2 ScreenSize() {
-    return glm::max(Screen::Size(), kOne);
-}
-
-// `span` runs between the centres of the corner cells.
-float DesignedSize(Vec2 span, Vec2 screen) {
-    const float forWidth = span.x * screen.y / screen.x / 2 + (IsLandscape() ? 2 : 1.5f);
-    const float forHeight = span.y / 2 + (IsLandscape() ? 0.5f : 1.5f);
-    return std::max({forWidth, forHeight, kSmallestSize});
-}
-
-// The least size at which `extent` world units fit into `room` pixels.
-float FittingSize(Vec2 extent, Vec2 screen, Vec2 room) {
-    const Vec2 unitsPerPixel = extent / glm::max(room, kOne);
-    return std::max(unitsPerPixel.x, unitsPerPixel.y) * screen.y / 2;
-}
-
-// The board with its frame, and the spawners and arrows that stand out from it.
-Rect Outline(const FieldBoard& board) {
-    const Rect centres = board.GetFieldRect();
-    Rect outline{centres.min - kRim, centres.max + kRim};
-    const auto include = [&outline](Vec2 centre, float side) {
-        outline = {glm::min(outline.min, centre - side / 2), glm::max(outline.max, centre + side / 2)};
-    };
-    for (const Ref<Square>& square : board.GetSquares()) {
-        if (square->Spawner) include(square->Spawner->MainObject->Get("itemHolder").Position(), kSpawnerSide);
-        for (const Vec2 side : square->ArrowSides()) {
-            include(square->Object().Position() + side * kArrowDistance, kArrowSide);
-        }
-    }
-    return outline;
-}
-
-void Push(FieldBoard& board, Vec2 direction, float distance) {
-    if (distance > 0) board.SetPosition(board.GetPosition() + direction * distance);
+float Limited(float size, bool scroll) {
+    return scroll ? std::clamp(size, kSmallestSize, kLargestScrollSize) : std::max(size, kSmallestSize);
 }
 
 }  // namespace
@@ -75,73 +38,78 @@ void OrientationGameCameraHandle::Describe(Fields& fields) {
     fields("offsetFieldPosition", offsetFieldPosition);
 }
 
-OrientationGameCameraHandle::CameraParameters OrientationGameCameraHandle::GetCameraParameters() {
-    if (currentOrientation != ScreenOrientation::Portrait &&
-        currentOrientation != ScreenOrientation::LandscapeLeft)
-        return {};
-    previousOrientation = currentOrientation;
-    fittedScreen = Screen::Size();
-    fittedSafeArea = Screen::SafeArea();
-    return ParametersFor(*LevelManager::THIS->field());
+OrientationGameCameraHandle::Box OrientationGameCameraHandle::OverlayRect(
+    const Ref<RectTransform>& element) const {
+    if (!element) return {};
+    // Through the screen, so that a canvas that follows the camera is where the camera is now.
+    const Rect screen = element->ScreenRect();
+    const Vec2 min = mainCamera->ScreenToWorld(screen.min), max = mainCamera->ScreenToWorld(screen.max);
+    return {min.x, Screen::Height() - max.y, max.x - min.x, max.y - min.y};
 }
 
-OrientationGameCameraHandle::CameraParameters OrientationGameCameraHandle::ParametersFor(
-    const FieldBoard& board) const {
-    const Rect outline = Outline(board);
-    const Vec2 screen = ScreenSize();
-    const Rect room = LayoutRect();
+OrientationGameCameraHandle::Box OrientationGameCameraHandle::CameraRect(
+    const Ref<RectTransform>& element) const {
+    const Rect screen = element->ScreenRect();
+    const float top = Screen::Height() - screen.max.y, bottom = Screen::Height() - screen.min.y;
+    return {screen.min.x, top, screen.max.x - screen.min.x, std::abs(bottom - top)};
+}
 
-    float size = std::max(DesignedSize(board.GetFieldRect().Size(), screen),
-                          FittingSize(outline.Size(), screen, room.Size()));
-    if (board.fieldData.scrollLevel) size = std::min(size, kLargestScrollSize);
-    const float unitsPerPixel = 2 * size / screen.y;
-    const Vec2 toScreenCenter = (screen / 2.f - room.Center()) * unitsPerPixel;
-    return {size, outline.Center() + toScreenCenter - offsetFieldPosition};
+Vec2 OrientationGameCameraHandle::GetCenter() {
+    previousOrientation = currentOrientation;
+    const std::vector<Ref<RectTransform>>& panels = orientationActivator->GetCurrentPanels();
+    const Box a = OverlayRect(panels.front()), b = OverlayRect(panels.back());
+    const float bx =
+        b.width * b.width + b.height * b.height < 1e-10f ? mainCamera->ScreenToWorld(Screen::Size()).x : b.x;
+    const Vec2 p = mainCamera->WorldToScreen({a.x + a.width, 0});
+    const Vec2 q = mainCamera->WorldToScreen({bx, 2 * mainCamera->orthographicSize});
+    layoutRect = {{p.x, 0}, {q.x, q.y - p.y}};
+    const Vec2 c = scroll ? mainCamera->ScreenToWorld({layoutRect.min.x, 0})
+                          : mainCamera->ScreenToWorld({layoutRect.Center().x, layoutRect.Size().y / 2});
+    return c + offsetFieldPosition;
 }
 
 Vec2 OrientationGameCameraHandle::GetCenterOffset() {
-    return GetCameraParameters().position - LevelManager::THIS->field()->GetPosition();
+    return mainCamera->ScreenToWorld(Screen::Size() / 2.f) - GetCenter();
 }
 
-float OrientationGameCameraHandle::MissingGap(const FieldBoard& left, const FieldBoard& right) const {
-    const auto view = [this](const FieldBoard& board) {
-        const CameraParameters camera = ParametersFor(board);
-        const Vec2 screen = ScreenSize();
-        return Rect::Around(camera.position, screen * (2 * camera.size / screen.y));
-    };
-    return std::max(view(left).max.x - Outline(right).min.x, Outline(left).max.x - view(right).min.x);
-}
-
-void OrientationGameCameraHandle::SpreadBoards() const {
-    const std::vector<Ref<FieldBoard>>& boards = LevelManager::THIS->fieldBoards;
-    const auto current = std::ranges::find(boards, LevelManager::THIS->field());
-    if (current == boards.end()) return;
-    for (auto board = current + 1; board != boards.end(); ++board) {
-        Push(**board, kRight, MissingGap(*board[-1], **board));
+OrientationGameCameraHandle::CameraParameters OrientationGameCameraHandle::GetCameraParameters() {
+    const Vec2 screen = Screen::Size();
+    const FieldBoard& board = *LevelManager::THIS->field();
+    const Vec2 fieldSize = board.GetFieldRect().Size();
+    fittedScreen = screen;
+    fittedSafeArea = Screen::SafeArea();
+    if (currentOrientation == ScreenOrientation::LandscapeLeft) {
+        const Vec2 offset = GetCenterOffset();
+        const float sizeA = fieldSize.x * screen.y / screen.x * 0.5f + 2;
+        const float sizeB = fieldSize.y * 0.5f + 0.5f;
+        // The side panels take part of the width, and the frame stands out from the cells: the board with
+        // its frame must fit into the room between the panels as well.
+        const float sizeRoom = FramedSize(fieldSize, {layoutRect.Size().x, screen.y});
+        return {Limited(std::max({sizeA, sizeB, sizeRoom}), scroll), offset + board.GetPosition()};
     }
-    for (auto board = current; board != boards.begin(); --board) {
-        Push(*board[-1], kLeft, MissingGap(*board[-1], **board));
+    if (currentOrientation == ScreenOrientation::Portrait) {
+        previousOrientation = currentOrientation;
+        const std::vector<Ref<RectTransform>>& panels = orientationActivator->GetCurrentPanels();
+        const Box t = CameraRect(panels.front()), l = CameraRect(panels.back());
+        const float ph = OverlayRect(panels.front()).height;
+        const float sizeA = fieldSize.x * screen.y / screen.x * 0.5f + 1.5f;
+        const float sizeB = (fieldSize.y + 2 * ph) * 0.5f + 1.5f;
+        // A window narrower than 9:16, or one that a notch shortens, leaves less room than those allow.
+        const float sizeRoom = FramedSize(fieldSize, {screen.x, l.y - (t.y + t.height)});
+        const Vec2 point{t.x + (t.x + t.width) / 2, (t.y + t.height) + (l.y - (t.y + t.height)) / 2};
+        const Vec2 position = mainCamera->ScreenToWorld(point) - mainCamera->ScreenToWorld(screen / 2.f) +
+                              board.GetPosition() - offsetFieldPosition;
+        return {Limited(std::max({sizeA, sizeB, sizeRoom}), scroll), position};
     }
-}
-
-Rect OrientationGameCameraHandle::LayoutRect() const {
-    Rect room = Screen::SafeArea();
-    const std::vector<Ref<RectTransform>>& panels = orientationActivator->GetCurrentPanels();
-    if (panels.empty()) return room;
-    const Rect first = panels.front()->ScreenRect(), last = panels.back()->ScreenRect();
-    if (IsLandscape()) {
-        const float headroom = kHeadroom * room.Size().y;
-        room = {{first.max.x, room.min.y + headroom}, {last.min.x, room.max.y - headroom}};
-    } else {
-        room.max.y = first.min.y;
-        room.min.y = last.max.y;
-    }
-    return room;
+    return {};
 }
 
 void OrientationGameCameraHandle::OnEnable() {
     Listen(OrientationListener::OnOrientationChanged, &OrientationGameCameraHandle::OnOrientationChanged);
-    Listen(LevelManager::OnLevelLoaded, [this] { levelLoaded = true; });
+    Listen(LevelManager::OnLevelLoaded, [this] {
+        levelLoaded = true;
+        scroll = LevelManager::THIS->field()->fieldData.scrollLevel;
+    });
     const auto refitAtNextChange = [this] { previousOrientation = ScreenOrientation::Unknown; };
     Listen(LevelManager::OnWaitForTutorial, refitAtNextChange);
     Listen(LevelManager::OnSublevelChanged, refitAtNextChange);

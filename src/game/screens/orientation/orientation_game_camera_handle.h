@@ -5,8 +5,8 @@
 namespace qb {
 
 class Camera;
-class FieldBoard;
 class OrientationActivator;
+class RectTransform;
 
 // Works out where the level's camera stands, so that the board fills the room between the panels, and moves
 // it there when the screen changes its shape.
@@ -24,10 +24,8 @@ public:
 
     // For the current board. Size 0 until an orientation is announced.
     CameraParameters GetCameraParameters();
-    // From the board's centre to the camera.
+    // From the middle of the room between the panels to the screen's centre, in world units.
     Vec2 GetCenterOffset();
-    // Moves the other boards away, where the screen is so wide that one would show beside its neighbour.
-    void SpreadBoards() const;
 
     Ref<Camera> mainCamera;
     Ref<OrientationActivator> orientationActivator;
@@ -38,17 +36,22 @@ private:
     void OnEnable() override;
     void OnOrientationChanged(ScreenOrientation orientation);
 
-    CameraParameters ParametersFor(const FieldBoard& board) const;
-    // How much farther apart two boards must stand for each to be out of the other's view; negative with room
-    // to spare.
-    float MissingGap(const FieldBoard& left, const FieldBoard& right) const;
-    // The part of the screen that the panels leave free, in pixels.
-    Rect LayoutRect() const;
+    // The world point that the middle of the room between the panels shows.
+    Vec2 GetCenter();
+    // A panel's place, with y counted down from the screen's top.
+    struct Box {
+        float x = 0, y = 0, width = 0, height = 0;
+    };
+    // In world units (y: the screen's height less the world top); all zero for no element.
+    Box OverlayRect(const Ref<RectTransform>& element) const;
+    // In pixels, through the camera.
+    Box CameraRect(const Ref<RectTransform>& element) const;
     Routine DelayedFit();
     Routine SmoothZoom(float size);
 
     static inline const ResetEachRun resets{currentOrientation};
 
+    Rect layoutRect;           // screen pixels, of the last GetCenter
     bool levelLoaded = false;  // never cleared
     float latestSize = 0;      // where the last zoom goes
     // Of the last fit; Unknown forces the next one.
@@ -56,6 +59,7 @@ private:
     Vec2 fittedScreen{0};
     Rect fittedSafeArea;
     bool f = false;  // the fit is to be made once more
+    bool scroll = false;
 };
 
 }  // namespace qb

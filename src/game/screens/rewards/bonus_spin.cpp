@@ -1,4 +1,5 @@
 #include "game/screens/rewards/bonus_spin.h"
+#include "game/screens/economy/label_number.h"
 
 #include <limits>
 
@@ -66,9 +67,13 @@ void BonusSpin::BuyStartSpin() {
         InitScript::Instance->EarnByVideo(RewardsType::FreeAction);
         return;
     }
-    const int price = std::stoi(priceButton->text);
-    if (InitScript::Gems >= price) {
-        InitScript::Instance->SpendGems(price);
+    const std::optional<int> price = LabelNumber(priceButton->text, "spin's price");
+    if (!price) {
+        buyButton->interactable = true;
+        return;
+    }
+    if (InitScript::Gems >= *price) {
+        InitScript::Instance->SpendGems(*price);
         StartSpin();
     } else {
         buyButton->interactable = true;

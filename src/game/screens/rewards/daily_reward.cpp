@@ -1,4 +1,5 @@
 #include "game/screens/rewards/daily_reward.h"
+#include "game/screens/economy/label_number.h"
 
 #include "engine/base/log.h"
 #include "engine/resources/fields.h"
@@ -64,8 +65,8 @@ void DayReward::SetLook(Sprite background, Color countColor, bool checked) {
     check->SetActive(checked);
 }
 
-int DayReward::Amount() const {
-    return std::stoi(count->text);
+std::optional<int> DayReward::Amount() const {
+    return LabelNumber(count->text, "daily gift's");
 }
 
 void DailyReward::Describe(Fields& fields) {
@@ -98,7 +99,7 @@ void DailyReward::CheckDaily() {
     description->Object().SetActive(!taken);
     // Without it a taken day leaves the lower half of the window empty.
     if (const Ref<SceneObject> comeBack = Object().Find("Image/ComeBack")) comeBack->SetActive(taken);
-    ShowAmount(days[currentDay]->Amount());
+    if (const std::optional<int> gems = days[currentDay]->Amount()) ShowAmount(*gems);
 }
 
 void DailyReward::ShowAmount(int gems) {
@@ -120,7 +121,9 @@ void DailyReward::OkSuccess(bool video) {
         return;
     }
     currentDay = DaysTaken() - 1;
-    const int gems = days[currentDay]->Amount() * (video ? kVideoFactor : 1);
+    const std::optional<int> amount = days[currentDay]->Amount();
+    if (!amount) return;
+    const int gems = *amount * (video ? kVideoFactor : 1);
     InitScript::Instance->AddGems(gems);
     ShowAmount(gems);
     Show(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "protocol/link/screen_links.h"
@@ -18,7 +20,7 @@ public:
     void SetCurrentDay(bool taken);
     void SetDayAhead();
     // The day's gems: what the cell shows is what it pays.
-    int Amount() const;
+    std::optional<int> Amount() const;
 
 private:
     void OnEnable() override;

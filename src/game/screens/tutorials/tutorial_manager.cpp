@@ -25,9 +25,7 @@ constexpr Lesson kLessons[] = {
 };
 
 constexpr int kPlainTextId = 310;
-constexpr int kBonusTextId = 311;
 constexpr std::string_view kBonusMessage = "Combine candies this way to get bonus item!";
-constexpr int kTimeBombTextId = 312;
 constexpr std::string_view kTimeBombMessage = "Time bomb should be destroyed before the counter reaches 0";
 
 constexpr int kLifted = 4;
@@ -82,7 +80,7 @@ Routine TutorialManager::CheckTutorial() {
         SetState(GameState::Playing);
         co_return;
     }
-    // The label's own text is in one language only.
+    // The label keeps its own text, in the player's language.
     if (*kind == ItemsTypes::NONE) text->text = LocalizationManager::GetText(kPlainTextId, text->text);
     do {
         // The start's slide ends by entering Playing, as a change of board does.
@@ -93,7 +91,7 @@ Routine TutorialManager::CheckTutorial() {
         co_await WaitWhile([] { return State() == GameState::WaitForPopup; });
         if (*kind == ItemsTypes::TimeBomb) {
             kind = ItemsTypes::NONE;
-            text->text = LocalizationManager::GetText(kTimeBombTextId, kTimeBombMessage);
+            text->text = kTimeBombMessage;
         }
         FillTutorial(*kind);
         if (!items.empty() && State() != GameState::ChangeSubLevel && !BoardIsDecided()) {
@@ -117,7 +115,7 @@ void TutorialManager::CheckNewTarget(ItemsTypes kind) {
         AI::THIS->CheckPossibleCombines();
         StartRoutine(WaitForCombine());
     } else if (LevelManager::THIS->currentLevel < tutorials && !showed) {
-        text->text = LocalizationManager::GetText(kBonusTextId, kBonusMessage);
+        text->text = kBonusMessage;
         ShowItems();
     }
 }

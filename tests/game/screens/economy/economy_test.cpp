@@ -1,10 +1,15 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/ui/graphics/label.h"
 #include "game/board/level/crossscene_data.h"
+#include "game/screens/boosts/boost_shop.h"
 #include "game/screens/economy/init_script.h"
 #include "game/screens/map/levels_map.h"
+#include "game/screens/menus/menu_reference.h"
 #include "game/screens/online/date_text.h"
+#include "game/screens/online/recording_shell.h"
+#include "game/screens/rewards/daily_reward.h"
 #include "game/support/player_test.h"
 #include "protocol/link/shell_link.h"
 #include "support/ui_driver.h"
@@ -13,6 +18,67 @@ namespace qb {
 namespace {
 
 using Economy = PlayerTest;
+
+// A label that a translation fills with words, or leaves empty, is no price or count.
+TEST_F(Economy, ALabelWithoutANumberIsRefusedAndNothingIsSpent) {
+    const Ref<RecordingShell> shell = RecordingShell::Create();
+    OpenGame(/*lifes=*/1, /*gems=*/100);
+    Press("Daily/Image/Close");
+    SceneObject& menus = MenuReference::THIS->Object();
+    const auto label = [&](std::string_view path) -> std::string& {
+        return menus.Get(path).GetComponent<Label>()->text;
+    };
+    std::string words;
+    const std::function<void()> buyers[] = {
+        [&] {
+            Press("TopBar/Lives");
+            label("LiveShop/Image/Buttons/BuyLife/Price") = words;
+            Press("LiveShop/Image/Buttons/BuyLife");
+        },
+        [&] {
+            Press("TopBar/Purse");
+            label("GemsShop/Image/Pack1/Count") = words;
+            Press("GemsShop/Image/Pack1/Buy");
+        },
+        [&] {
+            Press("SpinButton");
+            label("BonusSpin/Image/BuyPlay/Price") = words;
+            Press("BonusSpin/Image/BuyPlay");
+        },
+        [&] {
+            const Ref<BoostShop> shop = Scene::FindAll<BoostShop>(Search::IncludeInactive).front();
+            shop->Object().SetActive(true);
+            label("BoostShop/Image/BuyBoost/Price") = words;
+            shop->BuyBoost(&menus.Get("BoostShop/Image/BuyBoost"));
+        },
+        [&] {
+            shell->flags.set_daily(true);
+            menus.Get("Daily").SetActive(true);
+            shell->flags.set_daily_count(1);
+            label("Daily/Image/Day1/Count") = words;
+            Scene::FindFirst<DailyReward>()->OkSuccess(/*video=*/false);
+        },
+    };
+    int refused = 0;
+    for (const std::string text : {"", "twelve", "12 gems"}) {
+        for (const auto& buy : buyers) {
+            words = text;
+            buy();
+            RunFrames(1);
+            EXPECT_GT(world.log.Count("shows no number"), refused) << text;
+            refused = world.log.Count("shows no number");
+            EXPECT_EQ(std::tuple(InitScript::lifes, InitScript::Gems, InitScript::waitedPurchaseGems),
+                      std::tuple(1, 100, 0))
+                << text;
+            for (int kind = 0; kind < static_cast<int>(BoostType::None); ++kind) {
+                EXPECT_EQ(InitScript::BoostCount(static_cast<BoostType>(kind)), 0);
+            }
+            for (const char* menu : {"LiveShop", "GemsShop", "BonusSpin", "BoostShop", "Daily"}) {
+                menus.Get(menu).SetActive(false);
+            }
+        }
+    }
+}
 
 TEST_F(Economy, TheFirstStartWipesAllButWhoThePlayerIs) {
     world.settings.SetInt("Lauched", 1);

@@ -97,7 +97,8 @@ TEST_P(MenuLayout, TheMenusOfTheMapFit) {
     OpenAndExpectFit(Menu("Reward"));
 
     Menu("SettingPanel").SetActive(true);
-    Press("SettingPanel/Image/Account");
+    for (const char* button : {"Bind", "Delete"})
+        Menu("SettingPanel/Image/Account").Get(button).SetActive(true);
     RunSeconds(0.6);
     ExpectFit(Menu("SettingPanel"));
     OpenAndExpectFit(Menu("SettingPanel/Confirm"));
