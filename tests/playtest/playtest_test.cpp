@@ -52,7 +52,7 @@ TEST_F(PlaytestTest, APlayerThinksAgainWhenTheBoardWasReshuffledMeanwhile) {
 // A multicolour's sweep goes on after the pieces it swept are no longer marked; the turn waits for the sweep.
 TEST_F(PlaytestTest, ATurnLastsAsLongAsAMulticoloursSweep) {
     constexpr int kLevel = 308;  // as the playtest numbers it, which picks its colours
-    GenerateLevel(kLevel).AddTo(resources, kLevel);
+    GenerateLevel(kLevel, false).AddTo(resources, kLevel);
     const GameReport report = PlayAlone({.level = kLevel, .seed = 1, .fps = 60, .player = Player::greedy});
     EXPECT_TRUE(report.IsClean()) << report.ToJson();
 }
@@ -61,7 +61,7 @@ TEST_F(PlaytestTest, ATurnLastsAsLongAsAMulticoloursSweep) {
 // along: more than a minute without a chance to move is no stall while the game scores.
 TEST_F(PlaytestTest, AGameThatScoresAllAlongIsNoStall) {
     constexpr int kLevel = 2851;
-    GenerateLevel(kLevel).AddTo(resources, kLevel);
+    GenerateLevel(kLevel, false).AddTo(resources, kLevel);
     const GameReport report = PlayAlone({.level = kLevel, .seed = 1, .fps = 20, .player = Player::greedy});
     EXPECT_EQ(report.outcome, Outcome::won) << report.ToJson();
     EXPECT_GT(report.gameSeconds, 60) << report.ToJson();
