@@ -57,6 +57,15 @@ TEST_F(PlaytestTest, ATurnLastsAsLongAsAMulticoloursSweep) {
     EXPECT_TRUE(report.IsClean()) << report.ToJson();
 }
 
+// A block of four that the level placed whole came first in the search for ready-made blocks, and the
+// first fill stopped there, leaving a yellow block of dealt pieces standing at the start.
+TEST_F(PlaytestTest, TheFirstFillTakesApartEveryBlockThatItCan) {
+    constexpr int kLevel = 1664;
+    GenerateLevel(kLevel).AddTo(resources, kLevel);
+    const GameReport report = PlayAlone({.level = kLevel, .seed = 1, .fps = 20, .player = Player::greedy});
+    EXPECT_TRUE(report.IsClean()) << report.ToJson();
+}
+
 // Won on the first move, by a chain of cascades of half a minute and a win show as long, which score all
 // along: more than a minute without a chance to move is no stall while the game scores.
 TEST_F(PlaytestTest, AGameThatScoresAllAlongIsNoStall) {
