@@ -131,6 +131,19 @@ TEST_F(PlaytestTest, ItSeesEachFaultOfAStillBoard) {
     }
 }
 
+// The level may place a match that stands until the first turn; a pre-level boost may turn one of its pieces
+// into a bonus. A plain piece that the fill dealt is what must be in no match.
+TEST_F(PlaytestTest, BeforeTheFirstTurnOnlyADealtPieceMustStandInNoMatch) {
+    Start({.rows = {"r r r b", "g y p g"}});
+    EXPECT_THAT(StillBoardFaults(Field()), testing::IsEmpty());
+    Piece({2, 0})->SetType(ItemsTypes::VERTICAL_STRIPED);
+    RunFrames(2);
+    ASSERT_EQ(Piece({2, 0})->currentType, ItemsTypes::VERTICAL_STRIPED);
+    EXPECT_THAT(StillBoardFaults(Field()), testing::IsEmpty());
+    Piece({0, 0})->tutorialItem = false;
+    EXPECT_THAT(StillBoardFaults(Field()), Contains(HasSubstr("match left standing at [0, 0]")));
+}
+
 TEST_F(PlaytestTest, ItSeesEachFaultOfAGame) {
     const auto shove = [] { Piece({4, 1})->Object().SetPosition(Cell({4, 1})->Object().Position() + 0.05f); };
     const char* threeReds =
