@@ -14,10 +14,13 @@ using testing::HasSubstr;
 
 constexpr const char* kNoGoals = R"({ "targets": [] })";
 
+// A stars level unless `more` names another goal.
 std::string LevelText(std::string_view layout, std::string_view legend = "", std::string_view more = "") {
-    return fmt::format(R"({{ {} "fields": [{{ "cell": {{ "block": "EmptySquare", "direction": [0, -1] }},
+    const std::string_view goal =
+        more.find("\"target\"") == std::string_view::npos ? R"("target": "Stars",)" : "";
+    return fmt::format(R"({{ {}{} "fields": [{{ "cell": {{ "block": "EmptySquare", "direction": [0, -1] }},
                              "layout": [{}], "legend": {{ {} ".": {{}} }} }}] }})",
-                       more, layout, legend);
+                       goal, more, layout, legend);
 }
 
 std::vector<SquareTypes> KindsOf(const SquareBlocks& cell) {
@@ -49,6 +52,8 @@ TEST_F(LevelLoadingTest, RefusesABadLevelAndNamesTheFileAndTheFault) {
         {"unknown goal \"Fame\"", LevelText(R"(".")"), R"({ "targets": [{ "targetType": "Fame" }] })"},
         {"\"targetType\" is missing", LevelText(R"(".")"), R"({ "targets": [{ "CountDrawer": 1 }] })"},
         {"no board", R"({ "limit": 3 })"},
+        {"names no goal", R"({ "fields": [{ "cell": { "block": "EmptySquare" }, "layout": ["."],
+                                             "legend": { ".": {} } }] })"},
         {"no cell", LevelText("")},
         {"ragged", LevelText(R"(". .", ".")")},
         {"colorLimit", LevelText(R"(".")", "", R"("colorLimit": 2,)")},
