@@ -108,6 +108,21 @@ TEST_F(LevelLoadingTest, SortsLayersAndMergesThoseThatDoNotStack) {
     EXPECT_THAT(pictures, ElementsAre("jelly", "sugar_1", "sugar_2"));
 }
 
+TEST_F(LevelLoadingTest, AWallIsPreviewedAsABarAlongItsSide) {
+    SquareBlocks cell;
+    cell.separatorIndexes = {true, false, false, true};
+    const std::vector<Texture2DSize> walls = GetSeparatorTexture(cell, Sprite::Find("border"));
+    ASSERT_EQ(walls.size(), 2u);
+    EXPECT_EQ(walls[0].offset, Vec2i(-1, 0));
+    EXPECT_TRUE(walls[0].rotate);
+    EXPECT_NEAR(walls[0].sizeMod.x, -0.1f, 1e-6);
+    EXPECT_EQ(walls[1].offset, Vec2i(0, 40));
+    EXPECT_FALSE(walls[1].rotate);
+    EXPECT_NEAR(walls[1].sizeMod.y, 0.1f, 1e-6);
+    EXPECT_EQ(walls[1].order, 10);
+    EXPECT_EQ(GetSeparatorOffset(4), Vec2i(0));
+}
+
 TEST_F(LevelLoadingTest, ALevelsOwnFileComesBeforeTheListAndEveryLoadIsFresh) {
     std::string list = R"({ "levels": [)";
     for (int n = 1; n <= 500; ++n)
