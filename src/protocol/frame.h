@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +10,6 @@
 namespace qb {
 
 using MessageId = MSGID::MSGID;
-
-// Either side closes a connection that brings a larger WebSocket message.
-inline constexpr std::size_t kMaxFrameBytes = 4 << 20;
 
 // One binary WebSocket message: the id as two little-endian bytes, then the encoded body.
 struct Frame {

@@ -34,10 +34,16 @@ bool IsInLoginChain(MessageId id) {
 GatewaySession::GatewaySession(Backend& backend, Endpoint gameGateway, std::string peer, SendFrame send)
     : backend(backend), gameGateway(std::move(gameGateway)), peer(std::move(peer)), send(std::move(send)) {}
 
-void GatewaySession::Receive(std::string_view bytes) {
+bool GatewaySession::Receive(std::string_view bytes) {
     const std::optional<Frame> frame = ReadFrame(bytes);
-    if (!frame) return backend.peerLog.Write("dropped a frame without an id");
-    if (IsHeard(*frame)) Guarded([&] { Dispatch(*frame); });
+    if (!frame) {
+        backend.peerLog.Write("dropped a frame without an id");
+        return false;
+    }
+    if (!IsHeard(*frame)) return false;
+    const bool isStep = !IsPlaying() && frame->id != MSGID::proto_heartbeat_req;
+    Guarded([&] { Dispatch(*frame); });
+    return isStep;
 }
 
 std::size_t GatewaySession::MaxFrameBytes() const {

@@ -36,7 +36,8 @@ public:
 
     // Bytes that make no sense are dropped, and the session goes on. Before the client plays, only the login
     // chain's requests are heard; each kind of request has a size that is judged before its body is parsed.
-    void Receive(std::string_view bytes);
+    // True for a step of the login chain: a request of it, other than a heartbeat, heard before playing.
+    bool Receive(std::string_view bytes);
     // The largest message that the session may hear now.
     std::size_t MaxFrameBytes() const;
     bool IsPlaying() const { return stage == Stage::Playing; }

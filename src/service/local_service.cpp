@@ -10,6 +10,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <algorithm>
 #include <deque>
 #include <future>
 #include <thread>
@@ -56,10 +57,11 @@ public:
           stream(std::move(socket)),
           self(std::move(self)),
           peer(std::move(peer)),
-          deadline(Clock::now() + backend.options.loginDeadline) {}
+          opened(Clock::now()),
+          deadline(NextStepDeadline()) {}
 
     void Start() {
-        stream.next_layer().expires_after(backend.options.loginDeadline);
+        stream.next_layer().expires_at(deadline);
         http::async_read(stream.next_layer(), buffer, request, Then(&Connection::OnRequest));
     }
 
@@ -67,7 +69,8 @@ public:
         if (session) session->CheckNewDay();
     }
 
-    // Pings, or replies that are never read, do not put the deadline off: only requests do.
+    // Pings, or replies that are never read, do not put the deadline off: only requests do, and before the
+    // client plays, only the steps of its login.
     void CheckDeadline() {
         if (Clock::now() >= deadline) Drop();
     }
@@ -123,7 +126,9 @@ private:
         http::async_write(stream.next_layer(), response, Then(&Connection::Drop));
     }
 
+    // The upgrade was the first step.
     void OnAccepted() {
+        deadline = NextStepDeadline();
         buffer = beast::flat_buffer();
         Read();
     }
@@ -131,9 +136,13 @@ private:
     void Read() { stream.async_read(buffer, Then(&Connection::OnMessage)); }
 
     void OnMessage() {
-        if (stream.got_binary())
-            session->Receive({static_cast<const char*>(buffer.data().data()), buffer.size()});
-        if (session->IsPlaying()) deadline = Clock::now() + backend.options.silenceDeadline;
+        const bool isStep = stream.got_binary() &&
+                            session->Receive({static_cast<const char*>(buffer.data().data()), buffer.size()});
+        if (session->IsPlaying()) {
+            deadline = Clock::now() + backend.options.silenceDeadline;
+        } else if (isStep) {
+            deadline = NextStepDeadline();
+        }
         stream.read_message_max(session->MaxFrameBytes());
         buffer.clear();
         if (buffer.capacity() > kKeptBufferBytes) buffer = beast::flat_buffer();
@@ -156,10 +165,16 @@ private:
         if (!outbox.empty()) WriteOldest();
     }
 
+    Clock::time_point NextStepDeadline() const {
+        return std::min(Clock::now() + backend.options.loginStepDeadline,
+                        opened + backend.options.loginDeadline);
+    }
+
     Backend& backend;
     websocket::stream<beast::tcp_stream, /*deflateSupported=*/false> stream;
     Endpoint self;
     std::string peer;
+    Clock::time_point opened;
     Clock::time_point deadline;
     beast::flat_buffer buffer;
     http::request<http::empty_body> request;

@@ -46,8 +46,13 @@ int main(int argc, char** argv) try {
                     "How many guest accounts one address may make an hour")
         ->check(CLI::NonNegativeNumber);
     command.add_option("--max-progress-bytes", options.maxProgressBytes, "The largest progress record kept");
+    double stepSeconds = std::chrono::duration<double>(options.loginStepDeadline).count();
     double loginSeconds = std::chrono::duration<double>(options.loginDeadline).count();
     double silenceSeconds = std::chrono::duration<double>(options.silenceDeadline).count();
+    command
+        .add_option("--login-step-deadline", stepSeconds,
+                    "Seconds in which a connection that is logging in must send its next login request")
+        ->check(CLI::PositiveNumber);
     command.add_option("--login-deadline", loginSeconds, "Seconds in which a connection must have logged in")
         ->check(CLI::PositiveNumber);
     command.add_option("--silence-deadline", silenceSeconds, "Seconds that a playing client may stay silent")
@@ -56,6 +61,7 @@ int main(int argc, char** argv) try {
     const auto toDuration = [](double seconds) {
         return std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
     };
+    options.loginStepDeadline = toDuration(stepSeconds);
     options.loginDeadline = toDuration(loginSeconds);
     options.silenceDeadline = toDuration(silenceSeconds);
 

@@ -21,8 +21,11 @@ struct ServiceOptions {
     std::uint32_t checkCode = kDefaultCheckCode;
     std::filesystem::path database;     // empty keeps the players in memory
     std::filesystem::path redeemCodes;  // empty for none
-    // A connection must be playing this soon after it opened, and a playing one must not be silent longer.
-    std::chrono::milliseconds loginDeadline = std::chrono::seconds(10);
+    // Before it plays, a connection must send each request of the login chain this soon after its last, and
+    // be playing this soon after it opened: each step waits for one reply, and a slow line makes them long.
+    // Heartbeats and pings are no step. A playing connection must not be silent longer than the last.
+    std::chrono::milliseconds loginStepDeadline = std::chrono::seconds(10);
+    std::chrono::milliseconds loginDeadline = std::chrono::seconds(40);    // four steps
     std::chrono::milliseconds silenceDeadline = std::chrono::seconds(90);  // three of the client's heartbeats
     // New guest accounts that one peer address may make in a window of time.
     int newGuestsPerAddress = 10;

@@ -131,7 +131,7 @@ TEST_F(StartUp, ADamagedServiceDatabaseIsSetAsideAndTheGameStaysOnlineWithItsPro
         LaunchAndPressPlay();
         ASSERT_TRUE(AwaitLogins(++launch));
         RunSeconds(2);
-        EXPECT_TRUE(Scene::FindFirst<ShellLink>()->Connected());
+        EXPECT_TRUE(Scene::FindFirst<ShellLink>()->IsPlaying());
         engine.reset();
         servers.reset();
 

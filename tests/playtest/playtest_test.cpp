@@ -66,12 +66,14 @@ TEST_F(PlaytestTest, TheFirstFillTakesApartEveryBlockThatItCan) {
     EXPECT_TRUE(report.IsClean()) << report.ToJson();
 }
 
-// Won on the first move, by a chain of cascades of half a minute and a win show as long, which score all
-// along: more than a minute without a chance to move is no stall while the game scores.
+// Won on the second move, by a chain of cascades and a win show that score all along: more than a minute
+// without a chance to move is no stall while the game scores. Which game that is follows every object of
+// the scene (a marmalade flyer reseeds the rules from its identity), so a scene that gains objects may need
+// another seed here.
 TEST_F(PlaytestTest, AGameThatScoresAllAlongIsNoStall) {
     constexpr int kLevel = 2851;
     GenerateLevel(kLevel, false).AddTo(resources, kLevel);
-    const GameReport report = PlayAlone({.level = kLevel, .seed = 1, .fps = 20, .player = Player::greedy});
+    const GameReport report = PlayAlone({.level = kLevel, .seed = 9, .fps = 20, .player = Player::greedy});
     EXPECT_EQ(report.outcome, Outcome::won) << report.ToJson();
     EXPECT_GT(report.gameSeconds, 60) << report.ToJson();
     EXPECT_TRUE(report.IsClean()) << report.ToJson();

@@ -83,23 +83,27 @@ public:
         }
     }
 
-    // Goes through the login chain as a new guest.
-    void LogIn() {
+    // Goes through the login chain as a new guest, taking `pause` before each request, as a slow line would.
+    void LogIn(std::chrono::milliseconds pause = {}) {
         message_proto_register_req registration;
         registration.set_check_code(kDefaultCheckCode);
+        std::this_thread::sleep_for(pause);
         const std::string account =
             Ask<message_proto_register_ack>(MSGID::proto_register_req, registration).account();
         message_proto_login_req login;
         login.set_login_type(login_type_guest);
         login.set_account(account);
+        std::this_thread::sleep_for(pause);
         ASSERT_EQ(Ask<message_proto_login_ack>(MSGID::proto_login_req, login).error_code(), error_success);
         registration.set_account(account);
         registration.set_main_type(1);
         registration.set_main_id(1);
+        std::this_thread::sleep_for(pause);
         ASSERT_EQ(Ask<message_proto_register_ack>(MSGID::proto_register_req, registration).error_code(),
                   error_success);
         message_proto_login_main_req main;
         main.set_account(account);
+        std::this_thread::sleep_for(pause);
         ASSERT_GT(Ask<message_proto_login_main_ack>(MSGID::proto_login_main_req, main).uid(), 0U);
     }
 
@@ -177,8 +181,29 @@ TEST(LocalService, OutlivesAbusiveClients) {
 // Neither pings nor requests that are never answered keep a connection that has not logged in; a playing one
 // is kept by its requests alone.
 TEST(LocalService, ClosesConnectionsThatDoNotLogInOrFallSilent) {
-    const LocalService service({.loginDeadline = 1s, .silenceDeadline = 400ms});
+    const LocalService service({.loginStepDeadline = 1s, .loginDeadline = 3s, .silenceDeadline = 400ms});
     constexpr auto kPatience = 20s;  // only against a hang: the deadlines are far shorter
+
+    // A slow line makes each step of the login long, and the whole login longer than a step.
+    std::jthread slowLogin([&] {
+        Line player(service.Address());
+        EXPECT_THAT(player.Upgrade(), HasSubstr("101"));
+        player.LogIn(500ms);
+        EXPECT_FALSE(player.IsClosedWithin(1500ms, [&] { player.WriteMessage("\x19\x27\x08\x01"); }));
+    });
+
+    // Login requests keep a connection for a step each, and for no longer than a whole login.
+    std::jthread stepping([&] {
+        Line peer(service.Address());
+        EXPECT_THAT(peer.Upgrade(), HasSubstr("101"));
+        message_proto_register_req registration;
+        registration.set_check_code(kDefaultCheckCode);
+        const auto registerAgain = [&, polls = 0]() mutable {
+            if (polls++ % 5 == 0) peer.WriteMessage(WriteFrame(MSGID::proto_register_req, registration));
+        };
+        EXPECT_FALSE(peer.IsClosedWithin(2s, registerAgain));
+        EXPECT_TRUE(peer.IsClosedWithin(kPatience, registerAgain));
+    });
 
     Line silent(service.Address());
     EXPECT_TRUE(silent.IsClosedWithin(kPatience));

@@ -37,6 +37,21 @@ TEST_F(LoginChain, LeadsANewGuestThroughBothGateways) {
     EXPECT_FALSE(world.log.Contains(kAccount));
 }
 
+class FailingScreen : public Component, public FreeAdsListener {
+    void CheckFreeAds() override { throw std::runtime_error("the free-ads check failed"); }
+};
+
+// The shell finishes with the records although a screen that it tells of them fails.
+TEST_F(LoginChain, AScreenThatFailsOnTheRecordsLeavesThePlayerLoggedIn) {
+    resources.components.Add<FailingScreen>();
+    Launch();
+    Make(R"({"components": {"FailingScreen": {}}})");
+    LogInAtLoginGateway();
+    LogInAtGameGateway();
+    EXPECT_TRUE(Main::Instance->IsPlaying);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("the free-ads check failed")));
+}
+
 // The player is logged in on the game gateway then, but the record in hand is still empty.
 TEST_F(LoginChain, TheGameSendsNothingUntilTheRecordsHaveCome) {
     Launch();
@@ -49,7 +64,7 @@ TEST_F(LoginChain, TheGameSendsNothingUntilTheRecordsHaveCome) {
 
     ShellLink& link = *Scene::FindFirst<ShellLink>();
     link.SendProtoClientSettingRpt();
-    EXPECT_FALSE(link.Connected());
+    EXPECT_FALSE(link.IsPlaying());
     EXPECT_EQ(CountSent(MSGID::proto_client_setting_rpt), 0);
 }
 
@@ -253,7 +268,7 @@ TEST_F(LoginChain, TheGameStartsWithNoServerAtAll) {
     Launch();
     PressPlay();
     EXPECT_EQ(Scene::Name(), "game");
-    EXPECT_FALSE(Scene::FindFirst<ShellLink>()->Connected());
+    EXPECT_FALSE(Scene::FindFirst<ShellLink>()->IsPlaying());
     EXPECT_THAT(TakeNews(), IsEmpty());
     EXPECT_EQ(Lookups(), 1);
 }

@@ -16,15 +16,16 @@ protected:
     SlowLine() { frameSeconds = 0.05; }
     ~SlowLine() override { engine.reset(); }
 
-    void Start(double delay) {
+    void Start(double delay, service::ServiceOptions options = {}) {
         engine.reset();
         front.reset();
         service.reset();
+        options.listenAddress = "127.0.0.2";
+        options.publicAddress = "127.0.0.1";
+        options.checkCode = shellSettings.checkCode;
         // The service hands out its own port, so the front takes that port on the address clients use.
         for (int attempt = 0; !front; ++attempt) {
-            service.emplace(service::ServiceOptions{.listenAddress = "127.0.0.2",
-                                                    .publicAddress = "127.0.0.1",
-                                                    .checkCode = shellSettings.checkCode});
+            service.emplace(options);
             try {
                 front.emplace("127.0.0.2", service->Address().port, delay);
             } catch (const std::runtime_error&) {
@@ -72,6 +73,22 @@ protected:
         RunGameUntil([] { return false; }, seconds);
     }
 
+    // The same with the game and the front on the real clock, a frame every few milliseconds.
+    bool RunRealTimeUntil(const std::function<bool()>& done, double seconds) {
+        using Clock = std::chrono::steady_clock;
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        for (auto last = Clock::now(); !done();) {
+            if (Clock::now() > end) return false;
+            std::this_thread::sleep_for(2ms);
+            const auto now = Clock::now();
+            frameSeconds = std::chrono::duration<double>(now - last).count();
+            last = now;
+            RunFrames(1);
+            front->now = front->now + frameSeconds;
+        }
+        return true;
+    }
+
     int Logins() const { return world.log.Count("message_proto_user_data_ack"); }
 
     std::optional<service::LocalService> service;
@@ -100,6 +117,20 @@ TEST_F(SlowLine, AGameWhoseEveryReplyIsLateLogsInAndStaysIn) {
         EXPECT_EQ(count("net start address=") - connections, 2);
         EXPECT_GE(count("heartbeat_ack:True") - beats, 10);
     }
+}
+
+// The service counts its login deadline on the real clock, so here both sides do. Each step of the login
+// waits for one reply and fits the service's step deadline; the whole login takes several steps.
+TEST_F(SlowLine, ALoginOfManySlowStepsIsKeptOnTheRealClock) {
+    const int logins = Logins(), connections = world.log.Count("net start address=");
+    Start(0.6, {.loginStepDeadline = 1s, .loginDeadline = 3s});
+    ASSERT_TRUE(RunRealTimeUntil([&] { return Logins() == logins + 1; }, 15));
+
+    RunRealTimeUntil([] { return false; }, 2);  // two step deadlines more, in which it must stay in
+    EXPECT_TRUE(Main::Instance->IsPlaying);
+    EXPECT_TRUE(ProtocolManager::Instance().Connected());
+    EXPECT_EQ(Logins() - logins, 1);
+    EXPECT_EQ(world.log.Count("net start address=") - connections, 2);
 }
 
 // The login is left once the game gateway answers nothing more, or closes, and starts again 30 s after the

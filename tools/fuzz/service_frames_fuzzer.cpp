@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "frame_run.h"
+#include "platform/network/beast_web_sockets.h"
 #include "protoclient.pb.h"
 #include "service/backend.h"
 #include "service/gateway_session.h"
@@ -31,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     service::Backend backend({});
     backend.players.Add("player");
     service::GatewaySession session(backend, {"gateway", 1}, "192.0.2.1", [](const std::string& reply) {
-        if (reply.size() > kMaxFrameBytes) std::abort();
+        // The game breaks a connection that brings it a larger message.
+        if (reply.size() > platform::BeastWebSockets::kMaxMessageBytes) std::abort();
     });
     LogIn(session, "player");
     for (const std::string& frame : CutIntoFrames(data, size)) session.Receive(frame);

@@ -11,6 +11,7 @@
 
 #include "peer.h"
 #include "protoclient.pb.h"
+#include "protocol/defaults.h"
 
 namespace qb::siege {
 namespace {
@@ -61,8 +62,12 @@ std::string FrameOfManyFields(std::size_t bytes) {
 void RunQuiet(const ServiceProcess& service, int connections, int logins) {
     PrintSpread("honest logins alone", TimeLogins(service.Port(), logins));
 
-    enum Kind { Silent, Pinging, Unread, kKinds };
-    constexpr const char* kNames[kKinds] = {"silent", "answering pings", "never reading"};
+    enum Kind { Silent, Pinging, Unread, Stepping, kKinds };
+    constexpr const char* kNames[kKinds] = {"silent", "answering pings", "never reading",
+                                            "repeating a login request every 5 s"};
+    message_proto_register_req registration;
+    registration.set_check_code(kDefaultCheckCode);
+    const std::string loginRequest = WriteFrame(MSGID::proto_register_req, registration);
     std::vector<std::vector<double>> closedAfter(kKinds);
     std::vector<int> notClosed(kKinds);
     std::mutex results;
@@ -75,9 +80,13 @@ void RunQuiet(const ServiceProcess& service, int connections, int logins) {
             if (kind != Silent) peer.Upgrade();
             ++ready;
             bool isClosed = false;
-            while (!isClosed && Clock::now() - opened < kLongestWait) {
+            for (auto stepped = opened; !isClosed && Clock::now() - opened < kLongestWait;) {
                 if (kind == Pinging) peer.WritePing();
                 if (kind == Unread) peer.WriteMessage(kHeartbeat);
+                if (kind == Stepping && Clock::now() - stepped >= 5s) {
+                    peer.WriteMessage(loginRequest);
+                    stepped = Clock::now();
+                }
                 isClosed = peer.IsClosedBySevice(500ms);
             }
             const std::lock_guard lock(results);

@@ -27,8 +27,8 @@ class ShellLink {
 public:
     virtual ~ShellLink() = default;
 
-    // While this is false, whatever is sent is dropped.
-    virtual bool Connected() const = 0;
+    // Connected, with the player's records in. While this is false, whatever is sent is dropped.
+    virtual bool IsPlaying() const = 0;
     // Disconnects and returns to the login scene.
     virtual void OnLogout() = 0;
 

@@ -57,7 +57,8 @@ std::int64_t BaseToDec(std::string_view input, int base) {
     if (!IsBase(base)) return 0;
     std::int64_t number = 0;
     for (const char letter : input) {
-        const auto digit = static_cast<std::int64_t>(kDigits.substr(0, base).find(letter));
+        // A digit counts by its value even when the base has no such digit.
+        const auto digit = static_cast<std::int64_t>(kDigits.find(letter));
         if (digit < 0 || number > (std::numeric_limits<std::int64_t>::max() - digit) / base) return 0;
         number = number * base + digit;
     }

@@ -18,7 +18,7 @@ std::uint32_t Tick();
 
 // Digits run 0-9, A-Z, a-z, so a base can be from 2 to 62.
 char TransformToChar(int value);
-// 0 for a text that is no number in that base.
+// 0 for a text with a character that is no digit, or a number too large.
 std::int64_t BaseToDec(std::string_view input, int base);
 // Empty for 0.
 std::string DecimalToBase(std::uint64_t number, int base);

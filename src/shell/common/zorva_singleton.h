@@ -4,12 +4,6 @@
 
 namespace qb {
 
-// Takes a later copy of a one-of-a-kind object out of play before any more of it wakes.
-inline void DiscardCopy(SceneObject& copy) {
-    copy.SetActive(false);
-    copy.Destroy();
-}
-
 // Gives the component T one instance that outlives scene loads: the scene's, or else one made on first use.
 template <class T>
 class ZorvaSingleton : public Component {
@@ -26,7 +20,7 @@ protected:
     // A component that the accessor found before this ran is in the slot already, and goes too.
     void OnCreate() override {
         Object().KeepAcrossLoads();
-        if (instance) return DiscardCopy(Object());
+        if (instance) return Object().Destroy();
         instance = static_cast<T*>(this);
     }
 

@@ -17,7 +17,6 @@ constexpr int kDomainModePort = 8001;
 }  // namespace
 
 void ProtocolManager::GetLoginAddress(const std::string& ip, int port) {
-    lookup.Stop();
     const char* page = IsDomainMode(ip) ? "/manager" : "/logingateservice";
     lookup = StartRoutine(GetRequest(LoginSiteUrl(ip, port) + page));
 }

@@ -59,7 +59,7 @@ void ProtocolManager::OnProtoChangeNameAck(const message_proto_change_name_ack& 
 }
 
 void ProtocolManager::OnProtoGotoNewDayNotify(const message_proto_goto_new_day_notify& push) {
-    if (push.has_cli_scatter_data()) Main::Instance->ScatterData = push.cli_scatter_data();
+    Main::Instance->ScatterData = push.cli_scatter_data();
     Tell(Search::ActiveOnly, &FreeAdsListener::CheckFreeAds);
 }
 

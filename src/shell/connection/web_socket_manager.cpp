@@ -101,8 +101,7 @@ void WebSocketManager::Socket_OnMessage(std::string_view bytes, bool isBinary) {
     const std::optional<Frame> frame = ReadFrame(bytes);
     if (!frame) return LogError("Dropped a frame of {} bytes, too short to hold an id", bytes.size());
 
-    ProtocolManager& protocol = ProtocolManager::Instance();
-    Guarded(&protocol, "a message handler", [&] { protocol.HandleNetMsg(frame->id, frame->body); });
+    ProtocolManager::Instance().HandleNetMsg(frame->id, frame->body);
 }
 
 void WebSocketManager::Socket_OnClose(int status, std::string_view reason) {

@@ -58,7 +58,7 @@ void AuthManager::DeleteAccountCache(bool guestToo) {
 
 void AuthManager::OnCreate() {
     if (Instance) {
-        DiscardCopy(Object());
+        Object().Destroy();
         Instance->SetActive(true);
         return Instance->ShowLoginMenu();
     }

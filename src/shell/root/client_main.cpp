@@ -22,7 +22,7 @@ constexpr float kLoginRetrySeconds = 30;
 
 void Main::OnCreate() {
     Object().KeepAcrossLoads();
-    if (Instance) return DiscardCopy(Object());
+    if (Instance) return Object().Destroy();
     Instance = this;
     Password = ShellSettings::Current().debugPassword;
     Object().AddComponent<GameLink>();

@@ -11,7 +11,7 @@ namespace qb {
 class GameLink final : public Component, public ShellLink {
 public:
     // Until the records have come, a report would put an empty record over the server's.
-    bool Connected() const override { return Protocol().Connected() && Main::Instance->IsPlaying; }
+    bool IsPlaying() const override { return Protocol().Connected() && Main::Instance->IsPlaying; }
     void OnLogout() override { Main::Instance->OnLogout(); }
 
     entity_feature& Feature() override { return Main::Instance->Feature; }
@@ -20,20 +20,20 @@ public:
     int FreeAdsDays() const override { return ScatterData().free_ads_days(); }
 
     void SendProtoClientSettingRpt() override {
-        if (Connected()) Protocol().SendProtoClientSettingRpt();
+        if (IsPlaying()) Protocol().SendProtoClientSettingRpt();
     }
     void SendProtoGuideIdRpt(LEVEL_STATE state, const std::string& consume,
                              const LevelReport& level) override {
-        if (Connected()) Protocol().SendProtoGuideIdRpt(state, consume, level);
+        if (IsPlaying()) Protocol().SendProtoGuideIdRpt(state, consume, level);
     }
     void SendProtoSevenDailyAwardReq(bool video) override {
-        if (Connected()) Protocol().SendProtoSevenDailyAwardReq(video);
+        if (IsPlaying()) Protocol().SendProtoSevenDailyAwardReq(video);
     }
     void SendProtoCdkeyExchangeReq(const std::string& cdkey) override {
-        if (Connected()) Protocol().SendProtoCdkeyExchangeReq(cdkey);
+        if (IsPlaying()) Protocol().SendProtoCdkeyExchangeReq(cdkey);
     }
     void SendProtoDeleteAccountReq() override {
-        if (Connected()) Protocol().SendProtoDeleteAccountReq();
+        if (IsPlaying()) Protocol().SendProtoDeleteAccountReq();
     }
 
     // The game's network manager hears of the login once it is there and has had its first frame.

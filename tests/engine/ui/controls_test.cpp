@@ -53,6 +53,24 @@ TEST_F(UiControlsTest, ClickNeedsPressAndReleaseOnTheButton) {
     EXPECT_EQ(ClicksFromDrag(kCorner, kMiddle), 0);
 }
 
+// A popup that comes up under a finger already down takes nothing from that tap, nor does what it covers.
+TEST_F(UiControlsTest, APopupThatAppearsDuringATapDoesNotTakeIt) {
+    AddCountingButton();
+    world.input.Press(kMiddle);
+    RunFrames(2);
+    const auto popup = Add<Button>("UI/ButtonGreen");
+    int popupClicks = 0;
+    popup->onClick.Subscribe(popup.Get(), [&] { ++popupClicks; });
+    RunFrames(2);
+    world.input.Release(kMiddle);
+    RunFrames(2);
+    EXPECT_EQ(popupClicks, 0);
+    EXPECT_EQ(clicks, 0);
+
+    EXPECT_EQ(ClicksFromDrag(kMiddle, kMiddle), 0);
+    EXPECT_EQ(popupClicks, 1) << "a tap begun over the popup is its own";
+}
+
 TEST_F(UiControlsTest, LockedButtonsStopThePointerAndSwitchedOffOnesLetItThrough) {
     const auto button = AddCountingButton();
     const auto group = canvas->AddComponent<CanvasGroup>();

@@ -57,6 +57,8 @@ TEST_F(BoostsTest, AnAimedBoostBlastsAndIsSpentOnceWithoutAMove) {
         EXPECT_EQ(turns.count, 1);
         EXPECT_EQ(Data().limit, 20);
         EXPECT_FALSE(Icon(FreeMove)->IsLocked());
+        EXPECT_FALSE(Icon(c.type)->Object().Get("Glow").ActiveSelf())
+            << "a spent boost no longer looks armed";
     }
 }
 

@@ -144,6 +144,7 @@ TEST_F(OutcomeTest, ATapSkipsTheShowForABonus) {
     EXPECT_LT(LevelManager::Score, 30 + 3 * 3000 / 5);
     EXPECT_FALSE(Manager().skipWin);
     EXPECT_FALSE(Scene::Find("TapToSkip(Clone)"));
+    EXPECT_EQ(Data().limit, 0) << "the moves went into the bonus";
 }
 
 TEST_F(OutcomeTest, WhatBurstsAfterASkippedShowScoresNothing) {

@@ -62,6 +62,8 @@ TEST_F(TutorialTest, EachKindShowsItsMoveTakesOnlyThatAndPlayGoesOn) {
         ASSERT_TRUE(Hand());
         EXPECT_EQ(State(), GameState::Tutorial);
         EXPECT_GE(LiftedPieces(), 3);
+        EXPECT_EQ(Scene::Find("Mark")->Position(), Hand()->tipItem->Object().Position())
+            << "of the lifted pieces, the one to drag is ringed";
         EXPECT_THAT(Scene::Find("Message/Text")->GetComponent<Label>()->text,
                     testing::HasSubstr(lesson.says));
         EXPECT_THAT(OverflowingLabels(), testing::IsEmpty());
@@ -165,7 +167,7 @@ TEST_F(TutorialTest, ASceneShowsOneTutorialAtMost) {
     EXPECT_TRUE(Play({0, 3}, {1, 3}));
 }
 
-TEST_F(TutorialTest, HelpPagesStopAtBothEndsAndReopenWhereTheyWere) {
+TEST_F(TutorialTest, HelpPagesShowOnlyArrowsThatLeadOnAndReopenWhereTheyWere) {
     ShowMap();
     SceneObject& help = Scene::Find("CanvasGlobal")->Get("Tutorials");
     const auto reopen = [&] {
@@ -173,17 +175,21 @@ TEST_F(TutorialTest, HelpPagesStopAtBothEndsAndReopenWhereTheyWere) {
         RunSeconds(0.5);
     };
     reopen();
-    ASSERT_TRUE(ClickUi(world.input, "Tutorials/Image/Back"));
+    EXPECT_FALSE(help.Get("Image/Back").Active());
     EXPECT_TRUE(help.Get("Image/Match").Active());
-    for (int click = 0; click < 10; ++click) {
+    int pages = 1;
+    for (; help.Get("Image/Next").Active() && pages < 10; ++pages) {
         ASSERT_TRUE(ClickUi(world.input, "Tutorials/Image/Next"));
         EXPECT_THAT(OverflowingLabels(), testing::IsEmpty());
+        EXPECT_TRUE(help.Get("Image/Back").Active());
     }
+    EXPECT_EQ(pages, 7);
     ASSERT_TRUE(ClickUi(world.input, "Tutorials/Image/Close"));
     EXPECT_FALSE(help.Active());
     reopen();
     EXPECT_TRUE(help.Get("Image/Pantry").Active());
     EXPECT_FALSE(help.Get("Image/Match").Active());
+    EXPECT_FALSE(help.Get("Image/Next").Active());
 }
 
 }  // namespace

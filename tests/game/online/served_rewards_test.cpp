@@ -19,10 +19,15 @@ protected:
     }
 
     // Whether the service takes the code.
-    bool Redeem(std::string code) {
+    bool Redeem(std::string code, bool byReturnKey = false) {
         Press("CDKEYPanel/Image/Code");
         world.input.TypeText(std::move(code));
-        Press("CDKEYPanel/Image/Redeem");
+        if (byReturnKey) {
+            world.input.Tap(Key::Return);
+            RunFrames(2);
+        } else {
+            Press("CDKEYPanel/Image/Redeem");
+        }
         EXPECT_EQ(Scene::FindFirst<TextField>()->Text(), "");
         EXPECT_TRUE(
             AwaitReply([] { return Shown("CDKEYPanel/Image/Success") != Shown("CDKEYPanel/Image/Fail"); }));
@@ -81,7 +86,7 @@ TEST_F(ServedRewards, ACodeSucceedsOnceAndItsAdFreeDaysSpareTheVideo) {
     Press("Settings/More");
     Press("SettingPanel/Image/Redeem");
     EXPECT_FALSE(Redeem("NO SUCH CODE"));
-    EXPECT_TRUE(Redeem("  WELCOME "));
+    EXPECT_TRUE(Redeem("  WELCOME ", /*byReturnKey=*/true));
     EXPECT_FALSE(Redeem("WELCOME"));
     EXPECT_EQ(Scene::FindFirst<ShellLink>()->FreeAdsDays(), 3);
     EXPECT_TRUE(Shown("TopBar/FreeAds"));

@@ -26,8 +26,11 @@ TEST_F(Ads, ACompletedVideoPaysOnceAndASkippedOneNothing) {
         const std::pair before{InitScript::lifes, InitScript::Gems};
         Press(opener);
         Press(button);
+        // Well into the clip, when it has settled.
+        RunSeconds(2);
         Press("HouseClip/Frame/Skip");
-        RunSeconds(6);
+        EXPECT_FALSE(Shown("HouseClip"));
+        RunSeconds(4);
         EXPECT_EQ(std::pair(InitScript::lifes, InitScript::Gems), before);
 
         Press(opener);

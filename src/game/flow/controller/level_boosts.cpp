@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/render/sprites/sprite_renderer.h"
 #include "game/board/field_board.h"
 #include "game/board/level/level_data.h"
@@ -52,11 +54,12 @@ BoostType LevelManager::ActivatedBoostType() const {
 }
 
 void LevelManager::SetActivatedBoost(Ref<BoostIcon> value) {
-    if (!value && activatedBoost && status == GameState::Playing) {
-        InitScript::Instance->SpendBoost(activatedBoost->type);
+    // Cleared first, so that the icons shown again no longer count the spent boost as chosen.
+    const Ref<BoostIcon> spent = std::exchange(activatedBoost, value);
+    if (!value && spent && status == GameState::Playing) {
+        InitScript::Instance->SpendBoost(spent->type);
         UnLockBoosts();
     }
-    activatedBoost = value;
     if (!value) return;
     LockBoosts();
     if (AddsToLimit(value->type)) {

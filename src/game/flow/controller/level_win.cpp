@@ -72,6 +72,8 @@ Routine LevelManager::PreWinAnimationsCor() {
     if (!skipWin) co_await PreWinLoop(trails);
     if (std::exchange(skipWin, false)) {
         AddScore(trails * RulesRandom().Range(kLeastSkipBonus, kSkipBonusBound) / levelData->colorLimit);
+        // The moves left went into that bonus, so the counter ends at 0 as it does after the whole show.
+        if (levelData->limitType == LIMIT::MOVES) levelData->limit = 0;
     }
     if (tapToSkip) tapToSkip->Destroy();
 

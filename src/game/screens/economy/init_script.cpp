@@ -70,6 +70,7 @@ void InitScript::OnCreate() {
 void InitScript::OnEnable() {
     Listen(LevelsMap::LevelSelected, [this](LevelReachedEventArgs args) { OnLevelClicked(args.Number); });
     Listen(LevelsMap::OnLevelReached, &InitScript::OnLevelReached);
+    Listen(LocalizationManager::OnLanguageChanged, [this] { CheckFreeAds(); });
 }
 
 // The menu root wakes after the economy, so the popups that hang from it are set up here.

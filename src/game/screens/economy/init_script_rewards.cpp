@@ -82,6 +82,7 @@ void InitScript::ShowReward() {
 
 void InitScript::ShowGemsReward(int amount) {
     ShowRewardPopup(RewardIcon::kGems);
+    MenuReference::THIS->Reward->GetComponent<RewardIcon>()->ShowAmount(amount);
     AddGems(amount);
 }
 

@@ -37,17 +37,20 @@ void RewardIcon::OnCreate() {
     }
 }
 
-// A win's reward comes together with the complete menu, whose stars it must not cover.
-void RewardIcon::OnEnable() {
-    if (MenuReference::THIS->MenuComplete->ActiveSelf()) GetComponent<Animator>()->Play("afterStars");
-}
-
 void RewardIcon::Clear() {
     for (const Ref<SceneObject>& copy : iconHolder->Children()) {
         copy->SetActive(false);
         copy->Destroy();
     }
     icon->Object().SetActive(false);
+    if (const Ref<SceneObject> amount = Object().Find("Image/Amount")) amount->SetActive(false);
+}
+
+void RewardIcon::ShowAmount(int amount) {
+    if (const Ref<SceneObject> label = Object().Find("Image/Amount")) {
+        label->GetComponent<Label>()->text = "+" + std::to_string(amount);
+        label->SetActive(true);
+    }
 }
 
 void RewardIcon::SetIconSprite(int index) {

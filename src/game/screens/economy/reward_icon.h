@@ -20,6 +20,8 @@ public:
     void SetIconSprite(int index);
     // Shows a copy of the sector's object in place of the icon.
     void SetWheelReward(const RewardWheel& sector);
+    // How many were paid, under the icon; each new reward hides it again.
+    void ShowAmount(int amount);
 
     std::vector<Sprite> sprites;
     Ref<Image> icon;
@@ -28,7 +30,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
 
     void Clear();
 };

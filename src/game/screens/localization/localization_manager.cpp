@@ -98,8 +98,9 @@ void LocalizationManager::LoadLanguage(const std::string& language) {
         const std::string_view problem = line.empty() ? "" : AddEntry(line, _dic);
         if (problem.empty()) continue;
         LogError("{}, line {}: {}", file, lineNumber, problem);
-        return;
+        break;
     }
+    OnLanguageChanged.Raise();
 }
 
 }  // namespace qb

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/base/event.h"
 #include "engine/base/reset_each_run.h"
 #include "engine/scene/component.h"
 
@@ -19,6 +20,8 @@ public:
     static std::string Format(int instanceId, std::string_view defaultText, int number);
     // Falls back to English when there is no table of that name.
     static void LoadLanguage(const std::string& language);
+    // Raised after a load, so that the texts already on screen follow the new table.
+    static inline Event<> OnLanguageChanged;
     // The name of the table that was loaded last.
     static const std::string& LanguageInUse() { return languageInUse; }
     // The language to start in: the player's pick, else on a desktop the test language, else the device's.

@@ -18,6 +18,7 @@ void LocalizeText::Describe(Fields& fields) {
 
 void LocalizeText::OnEnable() {
     Translate();
+    Listen(LocalizationManager::OnLanguageChanged, &LocalizeText::Translate);
 }
 
 void LocalizeText::Translate() {

@@ -82,7 +82,10 @@ void LevelsMap::RaiseLevelReached(int number) {
 void LevelsMap::SetCameraToCharacter() {
     // While a level is in play the same camera shows the board.
     const Ref<MapCamera> camera = Scene::FindFirst<MapCamera>();
-    if (camera && camera->Enabled()) camera->SetPosition(WaypointsMover->Object().Position());
+    // Only the height follows: the map is framed sideways for its column of nodes, and a narrow window
+    // centred on a node off that column cut the region's banner and put nodes under the side buttons.
+    if (camera && camera->Enabled())
+        camera->SetPosition({camera->Object().Position().x, WaypointsMover->Object().Position().y});
 }
 
 }  // namespace qb

@@ -1,5 +1,7 @@
 #include "game/screens/map/map_camera.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -14,6 +16,9 @@ constexpr float kCoastDecayPerSecond = 10;
 constexpr Vec2 kCoastPixelsPerUnit{30, 60};
 // A notch of the wheel pushes the map as a drag step of this many pixels would.
 constexpr float kWheelStep = 14;
+// The shape the map's column of nodes and its side buttons were laid out for. A narrower window sees as
+// wide, so that no node sits under a side button.
+constexpr float kNarrowestAspect = 9.f / 16;
 
 }  // namespace
 
@@ -26,17 +31,20 @@ void MapCamera::SetPosition(Vec2 position) {
     Object().SetPosition(ApplyBounds(position));
 }
 
-// Sideways the camera keeps a whole view's width from either side.
+// Sideways the camera keeps a whole view's width from either side. A box too narrow for that holds it in
+// its middle: held at one side, a wide window showed the bare ground past the scenery's edge.
 Vec2 MapCamera::ApplyBounds(Vec2 position) const {
     const float h = Camera->orthographicSize;
     const float w = 2 * h * Screen::Width() / Screen::Height();
-    return {std::min(std::max(position.x, Bounds.min.x + w), Bounds.max.x - w),
+    const float left = Bounds.min.x + w, right = Bounds.max.x - w;
+    return {left <= right ? std::clamp(position.x, left, right) : (Bounds.min.x + Bounds.max.x) / 2,
             std::min(std::max(position.y, Bounds.min.y + h), Bounds.max.y - h)};
 }
 
 void MapCamera::OnEnable() {
     touched = false;
     deltaV = kZero;
+    mapSize = Camera->orthographicSize;
 }
 
 void MapCamera::OnUpdate() {
@@ -61,6 +69,8 @@ void MapCamera::OnUpdate() {
 }
 
 void MapCamera::OnLateUpdate() {
+    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    Camera->orthographicSize = mapSize * std::max(1.f, kNarrowestAspect / aspect);
     SetPosition(Object().Position());
 }
 

@@ -31,6 +31,7 @@ private:
     Vec2 _prevPosition{0};
     Vec2 deltaV{0};  // the last step of the drag, in pixels, against its direction
     bool touched = false;
+    float mapSize = 5;  // the camera's size on the map, for windows of the shape it was laid out for
 };
 
 }  // namespace qb

@@ -23,6 +23,7 @@ void StaticMapPlay::Describe(Fields& fields) {
 void StaticMapPlay::OnEnable() {
     ShowLevel();
     Listen(LevelsMap::OnReset, &StaticMapPlay::ShowLevel);
+    Listen(LocalizationManager::OnLanguageChanged, &StaticMapPlay::ShowLevel);
 }
 
 void StaticMapPlay::ShowLevel() {

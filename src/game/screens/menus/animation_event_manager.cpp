@@ -14,6 +14,7 @@
 #include "game/flow/progress_keys.h"
 #include "game/screens/boosts/boost_icon.h"
 #include "game/screens/map/map_switcher.h"
+#include "game/screens/menus/menu_reference.h"
 #include "game/screens/menus/pre_failed.h"
 #include "game/screens/online/events_listener.h"
 #include "game/screens/sound/sound_base.h"
@@ -24,6 +25,9 @@ namespace {
 
 constexpr std::string_view kClosedByBackKey[] = {"MenuPlay", "Settings",  "BoostInfo", "GemsShop",
                                                  "LiveShop", "BoostShop", "Reward"};
+// The menus that have reactions of their own but leave the back key alone.
+constexpr std::string_view kKeptByBackKey[] = {"PrePlay",      "PreFailed",       "MenuPause", "SettingPanel",
+                                               "MenuComplete", "MenuPreGameOver", "MenuFailed"};
 constexpr int kMenuSwish = 1;
 constexpr int kGameOverJingle = 1;
 constexpr int kScoreCheck = 2;
@@ -86,7 +90,12 @@ void AnimationEventManager::OnEnable() {
 }
 
 void AnimationEventManager::OnUpdate() {
-    if (Input::GetKeyUp(Key::Escape) && std::ranges::count(kClosedByBackKey, Name()) > 0) CloseMenu();
+    if (!Input::GetKeyUp(Key::Escape)) return;
+    if (std::ranges::count(kClosedByBackKey, Name()) > 0) {
+        CloseMenu();
+    } else if (std::ranges::count(kKeptByBackKey, Name()) == 0) {
+        MenuReference::CloseByBackKey(Object());
+    }
 }
 
 void AnimationEventManager::OnFinished() {

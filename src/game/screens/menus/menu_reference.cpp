@@ -1,7 +1,9 @@
 #include "game/screens/menus/menu_reference.h"
 
 #include "engine/resources/fields.h"
+#include "engine/routines/time.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/controls/button.h"
 #include "game/flow/level_manager.h"
 #include "game/screens/economy/init_script.h"
 #include "protocol/link/shell_link.h"
@@ -17,6 +19,10 @@ bool ManagesItself(const std::string& name) {
     constexpr std::string_view kNames[] = {"SettingsButton", "Tutorials", "Orientations", "TutorialManager"};
     return std::ranges::count(kNames, name) > 0 || name.find("Rate") != std::string::npos ||
            name.find("Debug") != std::string::npos;
+}
+
+bool IsOpenMenu(const SceneObject& child) {
+    return child.ActiveSelf() && (child.name == "Tutorials" || !ManagesItself(child.name));
 }
 
 }  // namespace
@@ -61,10 +67,23 @@ void MenuReference::HideAll() {
 
 bool MenuReference::AnyMenuOpen() const {
     for (int i = 0; i < Object().ChildCount(); ++i) {
-        const SceneObject& child = *Object().Child(i);
-        if (child.ActiveSelf() && !ManagesItself(child.name)) return true;
+        if (IsOpenMenu(*Object().Child(i))) return true;
     }
     return Tutorials && Tutorials->ActiveSelf();
+}
+
+void MenuReference::CloseByBackKey(const SceneObject& menu) {
+    // Under a video or the consent popup the key belongs to them.
+    if (Time::Scale() == 0) return;
+    if (const Ref<SceneObject> parent = menu.Parent()) {
+        for (int i = menu.SiblingIndex() + 1; i < parent->ChildCount(); ++i) {
+            if (IsOpenMenu(*parent->Child(i))) return;
+        }
+    }
+    const Ref<SceneObject> close = menu.Find("Image/Close");
+    if (!close || !close->Active()) return;
+    const Ref<Button> button = close->GetComponent<Button>();
+    if (button && button->CanInteract()) button->onClick.Raise();
 }
 
 void MenuReference::ShowDailyReward() {
@@ -73,7 +92,7 @@ void MenuReference::ShowDailyReward() {
 
     const Ref<ShellLink> shell = Scene::FindFirst<ShellLink>();
     // Until the login has filled the records, they would offer the first day to anyone.
-    const bool known = shell && shell->Connected() && shell->Feature().uid() != 0;
+    const bool known = shell && shell->IsPlaying() && shell->Feature().uid() != 0;
     const bool onOffer = known && shell->ScatterData().daily_count() < kRewardDays;
     economy.DailyBtn->SetActive(onOffer);
     if (!onOffer) {

@@ -15,6 +15,9 @@ public:
     void Describe(Fields& fields) override;
     void HideAll();
     bool AnyMenuOpen() const;
+    // The back key on a menu that has no rule of its own for it: when no menu is open above this one, it
+    // presses the menu's close button, so that the key leaves the menu as that button does.
+    static void CloseByBackKey(const SceneObject& menu);
     // Shows or hides the daily reward's button, and opens its window when a day waits to be taken.
     void ShowDailyReward();
 

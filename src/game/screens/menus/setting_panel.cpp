@@ -16,7 +16,7 @@ void Quit() {
 }
 
 void DeleteAccount() {
-    if (const Ref<ShellLink> shell = Scene::FindFirst<ShellLink>(); shell && shell->Connected()) {
+    if (const Ref<ShellLink> shell = Scene::FindFirst<ShellLink>(); shell && shell->IsPlaying()) {
         shell->SendProtoDeleteAccountReq();
         return;
     }

@@ -16,7 +16,7 @@ namespace {
 // Null while the connection is down.
 const client_set_data* RecordToRead() {
     const auto shell = Scene::FindFirst<ShellLink>();
-    if (shell && shell->Connected()) return &shell->SetData();
+    if (shell && shell->IsPlaying()) return &shell->SetData();
     LogInfo("net is not connected ...");
     return nullptr;
 }

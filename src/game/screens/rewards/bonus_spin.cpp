@@ -7,6 +7,7 @@
 #include "engine/resources/fields.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/label.h"
+#include "engine/ui/rect_transform.h"
 #include "game/screens/economy/init_script.h"
 #include "game/screens/economy/reward_icon.h"
 #include "game/screens/localization/localization_manager.h"
@@ -47,6 +48,10 @@ void BonusSpin::OnEnable() {
     const std::optional<int> price = Price();
     priceButton->text = price ? std::to_string(*price) : LocalizationManager::GetText(kFreeText, "Free");
     coins->SetActive(price.has_value());
+    // The price stands beside its gem; "Free" has no gem and keeps the middle.
+    const Ref<RectTransform> label = priceButton->GetComponent<RectTransform>();
+    if (!pricePlace) pricePlace = label->AnchoredPosition();
+    label->SetAnchoredPosition(price ? *pricePlace : Vec2(0, pricePlace->y));
 }
 
 std::optional<int> BonusSpin::Price() const {

@@ -53,6 +53,7 @@ private:
     Ref<SceneObject> rewardWindow;
 
     Phase phase = Phase::Idle;
+    std::optional<Vec2> pricePlace;  // where the scene puts the price, beside the gem
 };
 
 // The wheel's pointer, which clicks on each peg.

@@ -18,6 +18,7 @@ void CDKEYPanel::Describe(Fields& fields) {
 
 void CDKEYPanel::OnCreate() {
     confirm->onClick.Subscribe(this, &CDKEYPanel::Confirm);
+    Input->onSubmit.Subscribe(this, &CDKEYPanel::Confirm);
     HideMessages();
 }
 

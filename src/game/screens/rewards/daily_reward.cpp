@@ -96,6 +96,8 @@ void DailyReward::CheckDaily() {
     ok->SetActive(!taken);
     videoOk->SetActive(!taken);
     description->Object().SetActive(!taken);
+    // Without it a taken day leaves the lower half of the window empty.
+    if (const Ref<SceneObject> comeBack = Object().Find("Image/ComeBack")) comeBack->SetActive(taken);
     ShowAmount(days[currentDay]->Amount());
 }
 

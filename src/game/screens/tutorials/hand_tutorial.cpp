@@ -18,6 +18,9 @@ void HandTutorial::PrepareAnimateHand() {
     tipItem->tutorialUsableItem = true;
     LevelManager::THIS->tutorialTime = true;
     vDirection = AI::THIS->vDirection;
+    // The move is taken only from this piece, so it is ringed where both pieces of the move are lifted.
+    if (const Ref<SceneObject> mark = Object().Parent()->Find("Mark"))
+        mark->SetPosition(tipItem->Object().Position());
     StartRoutine(AnimateHand());
 }
 

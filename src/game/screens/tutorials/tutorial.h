@@ -19,6 +19,7 @@ public:
 
 private:
     void OnEnable() override { SetTutorial(i); }
+    void OnUpdate() override;
     void Leaf(int step);
     void SetTutorial(int page);
 

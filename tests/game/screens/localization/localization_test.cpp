@@ -90,7 +90,7 @@ TEST_F(Localization, TheTestLanguageCountsOnlyOnADesktop) {
     EXPECT_EQ(LocalizationManager::GetSystemLanguage(debug), "German");
 }
 
-TEST_F(Localization, ALabelTakesItsTextEachTimeItIsShown) {
+TEST_F(Localization, ALabelTakesItsTextWhenShownAndWhenTheLanguageChanges) {
     LoadTable("5: five\n33: replaced");
     const auto label = [&](const std::string& id) {
         return Make(R"({ "components": { "RectTransform": {}, "Label": "designed", "LocalizeText": )" + id +
@@ -100,11 +100,14 @@ TEST_F(Localization, ALabelTakesItsTextEachTimeItIsShown) {
     EXPECT_EQ(label("33")->text, "designed");
 
     const Ref<Label> five = label("5");
-    LoadTable("5: cinq");
     EXPECT_EQ(five->text, "five");
-    five->Object().SetActive(false);
-    five->Object().SetActive(true);
+    LoadTable("5: cinq");
     EXPECT_EQ(five->text, "cinq");
+    five->Object().SetActive(false);
+    LoadTable("5: fuenf");
+    EXPECT_EQ(five->text, "cinq");
+    five->Object().SetActive(true);
+    EXPECT_EQ(five->text, "fuenf");
 }
 
 TEST_F(Localization, TheDropdownShowsTheLanguageInUseAndAPickOutlivesTheScene) {

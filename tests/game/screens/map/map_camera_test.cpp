@@ -21,8 +21,10 @@ TEST_F(MapView, BoundsKeepAWholeViewWidthFromTheSides) {
     EXPECT_EQ(View().ApplyBounds({99, -99}), Vec2(4.375f, -15));
     EXPECT_EQ(View().ApplyBounds({-99, 99}), Vec2(-4.375f, 15));
 
+    // Too narrow for those margins: the middle, never one side.
     View().Bounds = {{-2, -20}, {2, 20}};
-    EXPECT_EQ(View().ApplyBounds({1, 1}), Vec2(-3.625f, 1));
+    EXPECT_EQ(View().ApplyBounds({1, 1}), Vec2(0, 1));
+    EXPECT_EQ(View().ApplyBounds({-9, 1}), Vec2(0, 1));
 }
 
 TEST_F(MapView, TheMapFollowsADragAndCoastsToRest) {

@@ -53,7 +53,8 @@ TEST_F(MapScenes, TheMapFillsEveryWindowAndShowsEveryNode) {
     Load("game");
     MapCamera& view = *Scene::FindFirst<MapCamera>();
 
-    for (const Vec2i size : {Vec2i(480, 1040), Vec2i(1024, 768), Vec2i(1920, 1080), Vec2i(3440, 1440)}) {
+    for (const Vec2i size :
+         {Vec2i(480, 1040), Vec2i(1024, 768), Vec2i(1920, 1080), Vec2i(1380, 520), Vec2i(3440, 1440)}) {
         world.display.size = size;
         for (const Ref<MapLevel>& node : LevelsMap::GetMapLevels()) {
             const Vec2 middle = node->Object().Position();
@@ -68,6 +69,30 @@ TEST_F(MapScenes, TheMapFillsEveryWindowAndShowsEveryNode) {
             EXPECT_TRUE(GroundLiesUnder(kZero) && GroundLiesUnder(size)) << "at width " << size.x;
         }
     }
+}
+
+// The camera follows the character up and down only, and a window narrower than the map was laid out for
+// sees as wide, so the column of nodes and the region's sign stay whole and in the middle.
+TEST_F(MapScenes, TheCharacterKeepsTheMapFramedSideways) {
+    Load("game");
+    LevelManager::THIS->SetGameStatus(GameState::Map);
+    RunFrames(1);
+    MapCamera& view = *Scene::FindFirst<MapCamera>();
+    std::vector<float> widths;
+    for (const Vec2i size : {Vec2i(400, 900), Vec2i(540, 960)}) {
+        world.display.size = size;
+        RunFrames(1);
+        widths.push_back(view.Camera->VisibleRect().Size().x);
+        for (int reached = 2; reached <= 8; ++reached) {
+            SCOPED_TRACE(testing::Message() << size.x << " level " << reached);
+            StoreStars(std::vector(reached - 1, 1));
+            LevelsMap::_instance->Reset();
+            RunFrames(1);
+            EXPECT_EQ(view.Object().Position().x, 0);
+        }
+    }
+    EXPECT_NEAR(widths[0], widths[1], 1e-3)
+        << "a narrower window sees the map as wide, clear of the side buttons";
 }
 
 TEST_F(MapScenes, ThePointerDragsTheMapSidewaysAsFarAsItsBounds) {

@@ -39,11 +39,12 @@ TEST_F(LevelMenus, AWinShowsItsStarsPaysAndWalksOnToTheNextLevel) {
     Await("TapToSkip(Clone)");
     Await("MenuComplete");
     EXPECT_FALSE(Shown("TapToSkip(Clone)"));
-    EXPECT_TRUE(Shown("MenuComplete/Image/Star1"));
+    EXPECT_TRUE(Shown("Reward/Image")) << "the reward comes with the results, never later over them";
+    EXPECT_EQ(TextOf("Reward/Image/Amount"), "+" + std::to_string(Manager().winRewardAmount));
     EXPECT_FALSE(Shown("MenuComplete/Image/Star2"));
-    EXPECT_FALSE(Shown("Reward/Image")) << "it would cover the stars";
 
     Press("Reward/Image/Collect");
+    RunSeconds(1);
     EXPECT_TRUE(Shown("MenuComplete/Image/Star2"));
     EXPECT_FALSE(Shown("MenuComplete/Image/Star3"));
     EXPECT_EQ(TextOf("MenuComplete/Image/Score"), std::to_string(LevelManager::Score));

@@ -1,5 +1,8 @@
 #include "engine/audio/audio_mixer.h"
+#include "engine/ui/graphics/label.h"
 #include "game/screens/economy/init_script.h"
+#include "game/screens/localization/localization_manager.h"
+#include "game/screens/localization/localize_text.h"
 #include "game/screens/menus/menu_reference.h"
 #include "game/screens/online/recording_shell.h"
 #include "game/support/player_test.h"
@@ -101,6 +104,47 @@ TEST_F(MapMenus, TheBackKeyQuitsOnlyWhenNoMenuWasOpen) {
     EXPECT_TRUE(world.device.IsQuitRequested());
 }
 
+// The back key leaves the top menu as its close button would, but the menus with a rule of their own keep
+// to it: the gear's menu logs out, the full settings stay.
+TEST_F(MapMenus, TheBackKeyLeavesTheTopMenuOfTheMap) {
+    struct Case {
+        std::vector<std::string_view> opening;
+        std::string_view menu, staysUnder;
+        bool closes;
+        int logouts;
+    };
+    const Case cases[] = {
+        {{"SpinButton"}, "BonusSpin", "", true, 0},
+        {{"DailyButton"}, "Daily", "", true, 0},
+        {{"TopBar/Purse"}, "GemsShop", "", true, 0},
+        {{"TopBar/Lives"}, "LiveShop", "", true, 0},
+        {{"SettingsButton", "Settings/Help"}, "Tutorials", "", true, 0},
+        {{"SettingsButton", "Settings/More", "SettingPanel/Image/Redeem"},
+         "CDKEYPanel",
+         "SettingPanel",
+         true,
+         0},
+        {{"SettingsButton", "Settings/More"}, "SettingPanel", "", false, 0},
+        {{"SettingsButton"}, "Settings", "", true, 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.menu);
+        Restart();
+        const Ref<RecordingShell> shell = SignIn();
+        shell->flags.set_daily_count(2);
+        OpenGame(kFirstLifes - 1);
+        for (const std::string_view button : each.opening) Press(button);
+        Await(each.menu);
+        PressBackKey();
+        EXPECT_EQ(Shown(each.menu), !each.closes);
+        if (!each.staysUnder.empty()) {
+            EXPECT_TRUE(Shown(each.staysUnder));
+        }
+        EXPECT_EQ(shell->logouts, each.logouts);
+        EXPECT_FALSE(world.device.IsQuitRequested());
+    }
+}
+
 TEST_F(MapMenus, TheStartMenuExplainsItsBoostsAndKeepsTheChoice) {
     world.settings.SetInt("Stripes", 1);
     OpenGame();
@@ -135,15 +179,31 @@ TEST_F(MapMenus, SwitchesAreStoredAndAgreeInEveryMenu) {
     EXPECT_EQ(world.settings.GetInt("Haptic"), 1);
 }
 
-TEST_F(MapMenus, APickedLanguageShowsWhenAPanelOpensAgain) {
+// A pick changes the texts already on screen, those of the labels and those that the screens write.
+TEST_F(MapMenus, APickedLanguageShowsAtOnceOnEveryLabel) {
+    SignIn()->flags.set_free_ads_days(2);
     OpenGame();
     OpenSettingPanel();
+    const auto expectEveryLabelIn = [](std::string_view title, std::string_view adTime) {
+        EXPECT_EQ(TextOf("SettingPanel/Image/Ribbon/Title"), title);
+        EXPECT_EQ(TextOf("FreeAds/AdTime"), adTime);
+        int checked = 0;
+        for (const Ref<LocalizeText>& label : Scene::FindAll<LocalizeText>()) {
+            if (label->instanceID == 33 || label->instanceID == 45) continue;
+            EXPECT_EQ(label->GetComponent<Label>()->text,
+                      LocalizationManager::GetText(label->instanceID, "?"))
+                << label->Object().Path();
+            ++checked;
+        }
+        EXPECT_GT(checked, 10);
+    };
     Press("SettingPanel/Image/Language/Dropdown");
     Press("Option1");
-    EXPECT_EQ(TextOf("SettingPanel/Image/Ribbon/Title"), "Settings");
-    Press("SettingPanel/Image/Close");
-    OpenSettingPanel();
-    EXPECT_EQ(TextOf("SettingPanel/Image/Ribbon/Title"), "设置");
+    expectEveryLabelIn("设置", LocalizationManager::Format(105, "", 2));
+    EXPECT_NE(TextOf("FreeAds/AdTime"), "Ad-free days 2");
+    Press("SettingPanel/Image/Language/Dropdown");
+    Press("Option0");
+    expectEveryLabelIn("Settings", "Ad-free days 2");
 }
 
 TEST_F(MapMenus, DeletingTheAccountAsksTheServerOrOfflineLeavesNothingBehind) {

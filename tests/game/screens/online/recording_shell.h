@@ -20,8 +20,8 @@ public:
         return object->AddComponent<RecordingShell>();
     }
 
-    bool Connected() const override { return connected; }
-    void OnLogout() override {}
+    bool IsPlaying() const override { return connected; }
+    void OnLogout() override { ++logouts; }
     entity_feature& Feature() override { return feature; }
     client_set_data& SetData() override { return record; }
     const client_scatter_data& ScatterData() const override { return flags; }
@@ -45,6 +45,7 @@ public:
     std::vector<LEVEL_STATE> sentStates;
     LevelReport lastLevel;
     int deleteRequests = 0;
+    int logouts = 0;
 };
 
 }  // namespace qb
