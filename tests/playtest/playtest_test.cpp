@@ -52,21 +52,36 @@ TEST_F(PlaytestTest, APlayerThinksAgainWhenTheBoardWasReshuffledMeanwhile) {
 // A multicolour's sweep goes on after the pieces it swept are no longer marked; the turn waits for the sweep.
 TEST_F(PlaytestTest, ATurnLastsAsLongAsAMulticoloursSweep) {
     constexpr int kLevel = 308;  // as the playtest numbers it, which picks its colours
-    GenerateLevel(kLevel).AddTo(resources, kLevel);
+    GenerateLevel(kLevel, false).AddTo(resources, kLevel);
     const GameReport report = PlayAlone({.level = kLevel, .seed = 1, .fps = 60, .player = Player::greedy});
     EXPECT_TRUE(report.IsClean()) << report.ToJson();
 }
 
-// Won on the second move, by a chain of cascades and a win show that score all along: more than a minute
-// without a chance to move is no stall while the game scores. Which generated game shows it moves with the
-// scenes' contents, since a marmalade reseeds the rules' draws from its object's id.
-TEST_F(PlaytestTest, AGameThatScoresAllAlongIsNoStall) {
-    constexpr int kLevel = 3464;
+// A block of four that the level placed whole came first in the search for ready-made blocks, and the
+// first fill stopped there, leaving a yellow block of dealt pieces standing at the start.
+TEST_F(PlaytestTest, TheFirstFillTakesApartEveryBlockThatItCan) {
+    constexpr int kLevel = 1664;
     GenerateLevel(kLevel).AddTo(resources, kLevel);
-    const GameReport report = PlayAlone({.level = kLevel, .seed = 2, .fps = 20, .player = Player::greedy});
-    EXPECT_EQ(report.outcome, Outcome::won) << report.ToJson();
-    EXPECT_GT(report.gameSeconds, 60) << report.ToJson();
+    const GameReport report = PlayAlone({.level = kLevel, .seed = 1, .fps = 20, .player = Player::greedy});
     EXPECT_TRUE(report.IsClean()) << report.ToJson();
+}
+
+// Won by a chain of cascades and a win show that score all along: more than a minute without a chance to
+// move is no stall while the game scores. Which of these games shows it moves with the scenes' contents,
+// since a marmalade reseeds the rules' draws from its object's id, so the test takes several and needs one.
+TEST_F(PlaytestTest, AGameThatScoresAllAlongIsNoStall) {
+    struct Game {
+        int level, seed;
+    };
+    constexpr Game kGames[] = {{2851, 1}, {2851, 9}, {2851, 23}, {2851, 39}, {2851, 56}, {3464, 2}};
+    for (const int level : {2851, 3464}) GenerateLevel(level, false).AddTo(resources, level);
+    int longWins = 0;
+    for (const auto [level, seed] : kGames) {
+        const GameReport report = PlayAlone({.level = level, .seed = seed, .fps = 20, .player = Player::greedy});
+        EXPECT_TRUE(report.IsClean()) << report.ToJson();
+        if (report.outcome == Outcome::won && report.gameSeconds > 60) ++longWins;
+    }
+    EXPECT_GT(longWins, 0) << "none of the games scores for more than a minute any more: find one that does";
 }
 
 TEST_F(PlaytestTest, ASeedGivesTheSameGameDrawnOrNotWhateverWasPlayedBefore) {
@@ -121,6 +136,19 @@ TEST_F(PlaytestTest, ItSeesEachFaultOfAStillBoard) {
         damage();
         EXPECT_THAT(StillBoardFaults(Field(), /*played=*/true), Contains(HasSubstr(fault)));
     }
+}
+
+// The level may place a match that stands until the first turn; a pre-level boost may turn one of its pieces
+// into a bonus. A plain piece that the fill dealt is what must be in no match.
+TEST_F(PlaytestTest, BeforeTheFirstTurnOnlyADealtPieceMustStandInNoMatch) {
+    Start({.rows = {"r r r b", "g y p g"}});
+    EXPECT_THAT(StillBoardFaults(Field()), testing::IsEmpty());
+    Piece({2, 0})->SetType(ItemsTypes::VERTICAL_STRIPED);
+    RunFrames(2);
+    ASSERT_EQ(Piece({2, 0})->currentType, ItemsTypes::VERTICAL_STRIPED);
+    EXPECT_THAT(StillBoardFaults(Field()), testing::IsEmpty());
+    Piece({0, 0})->tutorialItem = false;
+    EXPECT_THAT(StillBoardFaults(Field()), Contains(HasSubstr("match left standing at [0, 0]")));
 }
 
 TEST_F(PlaytestTest, ItSeesEachFaultOfAGame) {

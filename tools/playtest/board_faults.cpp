@@ -44,9 +44,12 @@ Ref<Square> RoomToFall(const Square& cell) {
     return {};
 }
 
+// Before the first turn a match may stand that the level placed; a pre-level boost may since have turned
+// one of its pieces into a bonus. Only a plain piece that the fill dealt has to be out of every match.
 bool StandsInMatch(Ref<Square> cell, bool played) {
-    return std::ranges::any_of(MatchAt(cell),
-                               [&](const Ref<Square>& part) { return played || !part->item->tutorialItem; });
+    return std::ranges::any_of(MatchAt(cell), [&](const Ref<Square>& part) {
+        return played || (!part->item->tutorialItem && part->item->currentType == ItemsTypes::NONE);
+    });
 }
 
 const char* FaultOf(const Ref<Square>& cell, bool played) {

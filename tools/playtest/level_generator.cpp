@@ -8,6 +8,7 @@
 #include "engine/base/random.h"
 #include "engine/resources/resources.h"
 #include "playtest/board_generator.h"
+#include "playtest/long_runs.h"
 
 namespace qb::playtest {
 namespace {
@@ -44,7 +45,7 @@ void LevelFiles::AddTo(Resources& resources, int number) const {
     resources.AddFile(fmt::format("Levels/Targets/TargetLevel{}.json", number), goals);
 }
 
-LevelFiles GenerateLevel(int seed) {
+LevelFiles GenerateLevel(int seed, bool longRuns) {
     Random random(seed);
     const bool timed = random.Range(0, 8) == 0;
     const int colors = random.Range(4, 7);
@@ -52,6 +53,15 @@ LevelFiles GenerateLevel(int seed) {
     json boards = json::array();
     for (int left = random.Range(0, 6) == 0 ? 2 : 1; left > 0; --left) {
         boards.push_back(GenerateBoard(random, colors, contents));
+    }
+    // Long runs have draws of their own, so that the rest of each board stays as it was.
+    Random runs(~static_cast<std::uint64_t>(seed));
+    constexpr int kTries = 8;
+    for (json& board : boards) {
+        if (!longRuns || runs.Range(0, 3) == 0) continue;
+        for (int tries = 0; tries < kTries; ++tries) {
+            if (AddLongRun(runs, board, colors)) break;
+        }
     }
     const json level{
         {"limitType", timed ? "TIME" : "MOVES"},

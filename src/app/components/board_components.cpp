@@ -6,7 +6,6 @@
 #include "game/board/field_board.h"
 #include "game/board/targets/target_gui.h"
 #include "game/board/teleport_director.h"
-#include "game/board/teleport_sink.h"
 
 namespace qb {
 
@@ -20,7 +19,6 @@ void AddBoardComponents(ComponentRegistry& registry) {
     registry.Add<SubSquare>();
     registry.Add<TargetGUI>();
     registry.Add<TeleportDirector>();
-    registry.Add<TeleportSink>();
     registry.Add<ThrivingBlock>();
 }
 

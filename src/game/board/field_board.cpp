@@ -147,6 +147,8 @@ Vec2 FieldBoard::GetCenter() const {
     return least + (most - least) * 0.5f;
 }
 
+// Spans the cell centres from corner to corner, whichever way the rows run: a rectangle that starts at the
+// top row and grows upwards would lie above the board.
 Rect FieldBoard::GetFieldRect() const {
     const Vec2 topLeft = squaresArray.front()->Object().Position();
     const Vec2 bottomRight = squaresArray.back()->Object().Position();

@@ -105,7 +105,7 @@ Routine FieldBoard::DeleteMatches(bool excludeTutorialItems) {
         ChangeFoundCombines(allCombines);
         combines = finder.GetCombines(*this, allCombines, ItemsTypes::NONE);
         marmalades.clear();
-        if (const std::optional<Combine> block = AI::THIS->GetMarmaladeCombines(this))
+        if (const std::optional<Combine> block = AI::THIS->GetMarmaladeCombines(this, true))
             marmalades.push_back(*block);
         std::erase_if(marmalades, [](const Combine& block) { return block.items.empty(); });
         ChangeFoundCombines(marmalades);
@@ -119,7 +119,7 @@ Routine FieldBoard::DeleteMatches(bool excludeTutorialItems) {
             return std::ranges::any_of(combine.items, recolourable);
         };
         if (std::ranges::none_of(combines, mayChange) && std::ranges::none_of(allCombines, mayChange) &&
-            std::ranges::all_of(marmalades, OnlyPlaced))
+            marmalades.empty())
             break;
     }
     for (const Ref<Item>& item : GetItems()) item->Hide(false);

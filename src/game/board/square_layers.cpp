@@ -42,6 +42,7 @@ void Square::CreateSubblock(const Template& layerTemplate, int index, const Squa
     }
 
     Square& layer = AddLayer(layerTemplate, kind);
+    layer.mainSquare = this;
     const Vec2 extraCells = GetLayerSize(layerSquare) - 1;
     layer.Object().SetLocalPosition(Vec2(extraCells.x, -extraCells.y) * kLocalSize / 2.f);
     if (layerSquare.rotate) layer.Object().SetLocalRotation(-90);
@@ -56,6 +57,7 @@ void Square::SetType(SquareTypes kind, int sqLayer, SquareTypes obstacleType, in
                          IsTypeExist(kind) || type == SquareTypes::NONE || IsUndestroyable() || sqLayer <= 0;
     for (int k = 0; !skipped && k < std::max(sqLayer, 1); ++k) {
         if (kind < SquareTypes::SugarSquare || k >= std::ssize(layers)) continue;
+        // A layer that spreads in play names no owner cell, unlike those a cell is built with.
         Square& layer = mainSquare->AddLayer(layers[k], kind);
         layer.Object().SetLocalDepth(kSpreadDepth);
         layer.GetSpriteRenderer()->sortingOrder = GetComponent<SpriteRenderer>()->sortingOrder + k;
@@ -69,6 +71,7 @@ void Square::CreateObstacle(SquareTypes obstacleType, int obLayer) {
     const std::vector<Template> layers = GetBlockTemplate(obstacleType);
     for (int i = 0; i < obLayer && i < std::ssize(layers); ++i) {
         Square& layer = AddLayer(layers[i], obstacleType);
+        layer.mainSquare = this;
         layer.Object().SetLocalDepth(kObstacleDepth);
         undestroyable = layer.undestroyable;
     }
@@ -78,7 +81,6 @@ Square& Square::AddLayer(const Template& layerTemplate, SquareTypes kind) {
     const Ref<SceneObject> object = layerTemplate.Instantiate(&Object());
     object->name = EnumName(kind);
     const Ref<Square> layer = object->GetComponent<Square>();
-    layer->mainSquare = this;
     layer->field = field;
     layer->hashCode = Id();
     layer->col = col;

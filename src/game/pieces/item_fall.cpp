@@ -3,7 +3,6 @@
 #include "game/board/field_board.h"
 #include "game/board/targets/target.h"
 #include "game/board/teleport_director.h"
-#include "game/board/teleport_sink.h"
 #include "game/flow/level_manager.h"
 #include "game/pieces/item.h"
 #include "game/screens/sound/sound_base.h"
@@ -159,12 +158,6 @@ Routine Item::FallingCor(std::vector<Waypoint> waypoints) {
             // The jump through a teleport.
             if (waypoint.instant &&
                 Distance(Object().Position(), square->Object().Position()) > kShortestJump) {
-                // The board shows the piece sinking into the entrance.
-                const Ref<Square> entrance = waypoint.square->teleportOrigin;
-                if (entrance && entrance->teleport) {
-                    if (const auto sink = entrance->teleport->GetComponent<TeleportSink>())
-                        sink->Swallow(*this, *entrance, speed);
-                }
                 Object().SetPosition(destination + square->GetReverseDirection() * field->squareHeight,
                                      kRestDepth);
                 SetJustCreatedItem(true);

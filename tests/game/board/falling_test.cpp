@@ -39,29 +39,6 @@ TEST_F(FallingPathTest, PiecesFallWhereTheBoardLeadsThem) {
     }
 }
 
-TEST_F(FallingPathTest, APieceIsSeenToSinkBehindTheEdgeOfATeleport) {
-    Draw({.rows = {"b:port # # y"}, .legend = R"("port": { "teleportCoordinatesLinked": [3, 0] })"});
-    world.display.visible = true;
-    const Ref<Item> piece = Piece({0, 0});
-    const Vec2 start = piece->Object().Position();
-    const Vec2 edge = Camera::Main()->WorldToScreen(start + kDown * Field().squareHeight / 2.f);
-    const auto atEntrance = [&] {
-        std::vector<Quad> quads = world.display.lastPicture.Quads();
-        std::erase_if(quads, [&](const Quad& quad) {
-            return quad.sprite != piece->GetSpriteRenderer()->sprite || quad.place.origin.x > edge.x;
-        });
-        return quads;
-    };
-
-    Piece({3, 0})->DestroyItem();
-    ASSERT_TRUE(RunUntil([&] { return piece->Object().Position() != start; }));
-    RunFrames(2);
-    ASSERT_EQ(atEntrance().size(), 1u);
-    EXPECT_NEAR(atEntrance()[0].clip.min.y, edge.y, 1);
-    RunSeconds(0.3);
-    EXPECT_THAT(atEntrance(), testing::IsEmpty());
-}
-
 TEST_F(FallingPathTest, OneEntryRefillsAWindingBoard) {
     Draw({.rows = {".:in # . .:left", ". # . .:up", ".:port # # #"},
           .legend = R"("port": { "teleportCoordinatesLinked": [3, 1] })"});

@@ -3,6 +3,7 @@
 #include "engine/render/sprites/sprite_renderer.h"
 #include "game/board/board_test.h"
 #include "game/board/outline_border.h"
+#include "game/pieces/hints/ai.h"
 #include "game/pieces/matching/combine.h"
 
 namespace qb {
@@ -36,6 +37,19 @@ TEST_F(FieldBoardTest, MatchesThatTheLevelMakesDoNotHoldUpTheStart) {
     EXPECT_THAT(Board()[0], testing::MatchesRegex("r r r [^r]"));
     // Every colour matches in the middle.
     EXPECT_NO_THROW(Draw({.rows = {"r r ? b b", "# # g # #", "# # g # #"}, .level = R"("colorLimit": 3)"}));
+}
+
+// The search for a ready-made block meets the red one first. The level placed it whole, so no recolouring
+// takes it apart; the first fill asks past it for the yellow one, which holds a dealt piece.
+TEST_F(FieldBoardTest, ABlockThatTheLevelPlacedHidesNoOtherFromTheFirstFill) {
+    Draw({.rows = {"r r g y y", "r r b y y", "g b g b g"}});
+    AI& search = *AI::THIS;
+    EXPECT_THAT(search.GetMarmaladeCombines(&Field())->items, testing::Contains(Piece({0, 0})));
+    EXPECT_FALSE(search.GetMarmaladeCombines(&Field(), true));
+    Piece({4, 1})->tutorialItem = false;
+    const std::optional<Combine> block = search.GetMarmaladeCombines(&Field(), true);
+    ASSERT_TRUE(block);
+    EXPECT_THAT(block->items, testing::Contains(Piece({4, 1})));
 }
 
 TEST_F(FieldBoardTest, UpToTwoRandomPiecesStartAsMarmalades) {

@@ -14,10 +14,13 @@ using testing::HasSubstr;
 
 constexpr const char* kNoGoals = R"({ "targets": [] })";
 
+// A stars level unless `more` names another goal.
 std::string LevelText(std::string_view layout, std::string_view legend = "", std::string_view more = "") {
-    return fmt::format(R"({{ {} "fields": [{{ "cell": {{ "block": "EmptySquare", "direction": [0, -1] }},
+    const std::string_view goal =
+        more.find("\"target\"") == std::string_view::npos ? R"("target": "Stars",)" : "";
+    return fmt::format(R"({{ {}{} "fields": [{{ "cell": {{ "block": "EmptySquare", "direction": [0, -1] }},
                              "layout": [{}], "legend": {{ {} ".": {{}} }} }}] }})",
-                       more, layout, legend);
+                       goal, more, layout, legend);
 }
 
 std::vector<SquareTypes> KindsOf(const SquareBlocks& cell) {
@@ -49,6 +52,8 @@ TEST_F(LevelLoadingTest, RefusesABadLevelAndNamesTheFileAndTheFault) {
         {"unknown goal \"Fame\"", LevelText(R"(".")"), R"({ "targets": [{ "targetType": "Fame" }] })"},
         {"\"targetType\" is missing", LevelText(R"(".")"), R"({ "targets": [{ "CountDrawer": 1 }] })"},
         {"no board", R"({ "limit": 3 })"},
+        {"names no goal", R"({ "fields": [{ "cell": { "block": "EmptySquare" }, "layout": ["."],
+                                             "legend": { ".": {} } }] })"},
         {"no cell", LevelText("")},
         {"ragged", LevelText(R"(". .", ".")")},
         {"colorLimit", LevelText(R"(".")", "", R"("colorLimit": 2,)")},
@@ -101,6 +106,21 @@ TEST_F(LevelLoadingTest, SortsLayersAndMergesThoseThatDoNotStack) {
     for (const Texture2DSize& preview : GetSquareTextures(cell, 9))
         pictures.push_back(preview.Texture2D.Name());
     EXPECT_THAT(pictures, ElementsAre("jelly", "sugar_1", "sugar_2"));
+}
+
+TEST_F(LevelLoadingTest, AWallIsPreviewedAsABarAlongItsSide) {
+    SquareBlocks cell;
+    cell.separatorIndexes = {true, false, false, true};
+    const std::vector<Texture2DSize> walls = GetSeparatorTexture(cell, Sprite::Find("border"));
+    ASSERT_EQ(walls.size(), 2u);
+    EXPECT_EQ(walls[0].offset, Vec2i(-1, 0));
+    EXPECT_TRUE(walls[0].rotate);
+    EXPECT_NEAR(walls[0].sizeMod.x, -0.1f, 1e-6);
+    EXPECT_EQ(walls[1].offset, Vec2i(0, 40));
+    EXPECT_FALSE(walls[1].rotate);
+    EXPECT_NEAR(walls[1].sizeMod.y, 0.1f, 1e-6);
+    EXPECT_EQ(walls[1].order, 10);
+    EXPECT_EQ(GetSeparatorOffset(4), Vec2i(0));
 }
 
 TEST_F(LevelLoadingTest, ALevelsOwnFileComesBeforeTheListAndEveryLoadIsFresh) {

@@ -124,6 +124,10 @@ TEST_F(KindsTest, ABombStartsAtTenOrMoreAndKeepsItsCountThroughAReshuffle) {
         ASSERT_TRUE(Play({0, 0}, {1, 0}));
         ASSERT_TRUE(RunUntilState(GameState::RegenLevel));
         ASSERT_TRUE(RunUntilState(GameState::Playing));
+        // Back on the board and shown, with the count it had.
+        EXPECT_TRUE(RunUntil([&] { return bomb->itemAnimTransform->Active(); }));
+        ASSERT_TRUE(bomb->square);
+        EXPECT_EQ(bomb->square->item, bomb);
         EXPECT_EQ(bomb->timer, start - 1);
     }
 }

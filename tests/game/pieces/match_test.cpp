@@ -150,6 +150,54 @@ TEST_F(MatchTest, TheGroupCheckKeepsTheFullestLineOfAGroupWithoutAPattern) {
     }
 }
 
+// Every row and column of three to nine that cross on a board of nine by nine, painted over a board without
+// a match. A pattern's window starts at the least column and row, and a crossing six or more cells from the
+// row's left end and from the column's top leaves it without a piece: the union then makes no bonus, and a
+// swap's group keeps its fullest line.
+TEST_F(MatchTest, EveryCrossingOfARowAndAColumnIsMatched) {
+    constexpr int kSide = 9, kShape = 0;
+    StartPinned({.rows = Rows(kSide, "? ? ? ? ? ? ? ? ?")});
+    CombineManager& finder = Manager().CombineManager();
+    for (int left = 0; left < kSide; ++left) {
+        for (int up = 0; up < kSide; ++up) {
+            for (int right = 0; left + right < kSide; ++right) {
+                for (int down = 0; up + down < kSide; ++down) {
+                    if (left + right < 2 || up + down < 2) continue;
+                    SCOPED_TRACE(testing::Message() << "row of " << left + right + 1 << " and column of "
+                                                    << up + down + 1 << " crossing at " << left << "," << up);
+                    Combine::Items shape;
+                    for (const Ref<Square>& cell : Field().squaresArray) {
+                        const bool inRow = cell->row == up && cell->col <= left + right;
+                        const bool inColumn = cell->col == left && cell->row <= up + down;
+                        // Four colours round a row, shifted every other row: no line of three.
+                        cell->item->SetColor(inRow || inColumn ? kShape
+                                                               : 1 + (cell->col + 2 * (cell->row % 2)) % 4);
+                        if (inRow || inColumn) shape.push_back(cell->item);
+                    }
+                    std::vector<Combine> runs, groups;
+                    ASSERT_NO_THROW(groups = finder.GetCombines(Field(), runs, ItemsTypes::NONE));
+                    EXPECT_EQ(runs.size(), 2u);
+                    const auto swapped = std::make_shared<Combine>();
+                    swapped->ConvertToCombine(shape);
+                    CombineManager::Dic map;
+                    for (const Ref<Item>& piece : shape) map[piece.Get()] = swapped;
+                    std::vector<Combine> found;
+                    ASSERT_NO_THROW(found = finder.CheckCombines(map, {swapped}));
+                    ASSERT_EQ(found.size(), 1u);
+                    if (left >= 6 && up >= 6) {
+                        EXPECT_THAT(groups, testing::IsEmpty());
+                        EXPECT_EQ(found[0].nextType, ItemsTypes::NONE);
+                        EXPECT_EQ(found[0].items.size(),
+                                  static_cast<size_t>(std::max(left + right, up + down) + 1));
+                    } else {
+                        EXPECT_NE(found[0].nextType, ItemsTypes::NONE);
+                    }
+                }
+            }
+        }
+    }
+}
+
 // The block search of the first fill looks at the board being filled, not at the one in play.
 TEST_F(MatchTest, ABoardOfALaterSubLevelStartsWithoutAMatch) {
     for (int game = 0; game < 20; ++game) {

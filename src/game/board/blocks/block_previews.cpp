@@ -8,7 +8,8 @@ namespace {
 
 Texture2DSize PreviewOf(const Template& layer, int order = 0, bool rotate = false) {
     const Ref<Square> square = layer.GetComponent<Square>();
-    return {square->GetSprite(), square->sizeInSquares, order, rotate};
+    return {
+        .Texture2D = square->GetSprite(), .size = square->sizeInSquares, .order = order, .rotate = rotate};
 }
 
 }  // namespace
@@ -19,7 +20,7 @@ int GetLayersCount(SquareTypes sqType) {
 
 Texture2DSize GetSquareTexture(SquareTypes sqType) {
     const std::vector<Template> layers = GetBlockTemplate(sqType);
-    return layers.empty() ? Texture2DSize{{}, Vec2i(0)} : PreviewOf(layers.front());
+    return layers.empty() ? Texture2DSize{.size = Vec2i(0)} : PreviewOf(layers.front());
 }
 
 std::vector<Texture2DSize> GetSquareTextures(SquareBlocks sqBlock, int layer) {
@@ -42,6 +43,27 @@ std::vector<Texture2DSize> GetSquareTextures(SquareBlocks sqBlock, int layer) {
             previews.push_back(PreviewOf(templates[run], i, record.rotate));
     }
     return previews;
+}
+
+Vec2i GetSeparatorOffset(int index) {
+    constexpr std::array<Vec2i, SquareBlocks::kSideCount> kOffsets{{{-1, 0}, {45, 0}, {0, -5}, {0, 40}}};
+    return index >= 0 && index < SquareBlocks::kSideCount ? kOffsets[index] : Vec2i(0);
+}
+
+std::vector<Texture2DSize> GetSeparatorTexture(const SquareBlocks& sqBlock, Sprite texture) {
+    constexpr int kWallOrder = 10;
+    constexpr Vec2 kBar{1, 0.1f};
+    std::vector<Texture2DSize> walls;
+    for (int index = 0; index < SquareBlocks::kSideCount; ++index) {
+        if (!sqBlock.separatorIndexes[index]) continue;
+        const bool rotate = SquareBlocks::IsSeparatorRotated(index);
+        walls.push_back({.Texture2D = texture,
+                         .offset = GetSeparatorOffset(index),
+                         .order = kWallOrder,
+                         .rotate = rotate,
+                         .sizeMod = rotate ? Vec2(-kBar.y, kBar.x) : kBar});
+    }
+    return walls;
 }
 
 }  // namespace qb

@@ -9,8 +9,10 @@ namespace qb {
 struct Texture2DSize {
     Sprite Texture2D;
     Vec2i size{1, 1};  // in cells
+    Vec2i offset{0};   // in pixels of the preview
     int order = 0;
     bool rotate = false;
+    Vec2 sizeMod{1, 1};  // shares of `size`
 };
 
 int GetLayersCount(SquareTypes sqType);
@@ -18,5 +20,9 @@ int GetLayersCount(SquareTypes sqType);
 Texture2DSize GetSquareTexture(SquareTypes sqType);
 // The cell's sorted layers up to and including number `layer`.
 std::vector<Texture2DSize> GetSquareTextures(SquareBlocks sqBlock, int layer);
+// The cell's walls, in side order: thin bars along the sides that they close.
+std::vector<Texture2DSize> GetSeparatorTexture(const SquareBlocks& sqBlock, Sprite texture);
+// Where a wall's bar sits in the preview of its cell.
+Vec2i GetSeparatorOffset(int index);
 
 }  // namespace qb

@@ -6,10 +6,7 @@
 
 namespace qb {
 
-LevelData::LevelData(int currentLevel)
-    : levelNum(currentLevel),
-      Name(fmt::format("Level {}", currentLevel)),
-      target(TargetEditorScriptable::Load().GetTargetbyName("Stars")) {
+LevelData::LevelData(int currentLevel) : levelNum(currentLevel), Name(fmt::format("Level {}", currentLevel)) {
     THIS = this;
 }
 

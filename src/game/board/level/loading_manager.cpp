@@ -27,7 +27,8 @@ std::shared_ptr<LevelData> ReadLevel(const Value& record, int number) {
         record["colorLimit"].Fail(fmt::format("expected {} to {} colours", kFewestColors, kMostColors));
     }
 
-    level->targetObject = level->target ? Target::Create(level->target->name) : nullptr;
+    if (!level->target) record.Fail("the level names no goal (\"target\")");
+    level->targetObject = Target::Create(level->target->name);
     if (!level->targetObject) record["target"].Fail("this goal cannot be the main one of a level");
     if (!record.Has("subTargetsContainers")) {
         level->subTargetsContainers = SubTargetContainer::Of(*level->target, number);

@@ -150,7 +150,8 @@ void TargetCounter::changeCount(int i) {
 }
 
 void TargetCounter::BindGUI(Ref<TargetGUI> gui) {
-    if (std::exchange(TargetGui, gui) == gui || !IsTargetStars() || showScores) return;
+    TargetGui = gui;
+    if (!IsTargetStars() || showScores) return;
     const Ref<SceneObject> stars = Scene::Find("ProgressBar/Stars");
     if (stars && Savecount >= 1 && Savecount <= stars->ChildCount()) {
         PulseForEver(stars->Child(Savecount - 1), gui, this);

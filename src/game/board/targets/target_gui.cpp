@@ -14,10 +14,11 @@ constexpr float kMarkInterval = 0.2f;
 
 template <class Match>
 Vec2 PositionOfEntry(Match match) {
-    const std::vector<Ref<TargetGUI>> entries = Scene::FindAll<TargetGUI>();
+    // An entry switched on itself counts first; with none, any entry still gives a place to fly to.
+    const std::vector<Ref<TargetGUI>> entries = Scene::FindAll<TargetGUI>(Search::IncludeInactive);
     if (entries.empty()) return kZero;
-    const auto found =
-        std::ranges::find_if(entries, [&](const Ref<TargetGUI>& entry) { return match(*entry); });
+    const auto found = std::ranges::find_if(
+        entries, [&](const Ref<TargetGUI>& entry) { return entry->Object().ActiveSelf() && match(*entry); });
     return (found == entries.end() ? entries.front() : *found)->Object().Position();
 }
 

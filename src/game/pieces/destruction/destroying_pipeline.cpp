@@ -24,7 +24,8 @@ void DestroyingPipeline::OnCreate() {
 
 void DestroyingPipeline::DestroyItems(const std::vector<Ref<Item>>& items, std::function<void()> callback,
                                       const Delays& delays) {
-    pipeline.push_back({{items.begin(), items.end()}, std::move(callback), delays, ++bunchesMade});
+    // Below -1 (none), so that no bunch shares an identity with a piece that explodes.
+    pipeline.push_back({{items.begin(), items.end()}, std::move(callback), delays, -1 - ++bunchesMade});
     if (!running.Running()) running = StartRoutine(Run());
 }
 

@@ -140,7 +140,7 @@ Routine AI::showTipCor(Combine::Items items) {
     changeTipAI = allowShowTip;
 }
 
-std::optional<Combine> AI::GetMarmaladeCombines(const FieldBoard* board) {
+std::optional<Combine> AI::GetMarmaladeCombines(const FieldBoard* board, bool passOverPlaced) {
     const FieldBoard& field = board ? *board : *LevelManager::THIS->field();
     const FieldData& data = field.fieldData;
     for (int color = 0; color < kMarmaladeColors; ++color) {
@@ -148,8 +148,10 @@ std::optional<Combine> AI::GetMarmaladeCombines(const FieldBoard* board) {
             for (int row = 0; row < data.maxRows; ++row) {
                 const size_t before = currentPreCombine.size();
                 if (CheckMatrix(field.GetSquare(col, row), kMarmaladeGrid, color, 0)) {
-                    return Combine{.items = {currentPreCombine.begin() + static_cast<long>(before),
-                                             currentPreCombine.end()}};
+                    Combine block{.items = {currentPreCombine.begin() + static_cast<long>(before),
+                                            currentPreCombine.end()}};
+                    const auto placed = [](const Ref<Item>& piece) { return piece->tutorialItem; };
+                    if (!passOverPlaced || !std::ranges::all_of(block.items, placed)) return block;
                 }
                 currentPreCombine.clear();
             }

@@ -28,7 +28,10 @@ public:
     void CheckPossibleCombines();
     // The first one-colour 2 x 2 block, by colour, column and row; it becomes the hint. The board is the one
     // in play unless another is named: a board of a later sub-level is filled before it comes into play.
-    std::optional<Combine> GetMarmaladeCombines(const FieldBoard* board = nullptr);
+    // `passOverPlaced`: a block of pieces that the level placed is passed over, since no recolouring can
+    // take it apart and it would hide the blocks after it.
+    std::optional<Combine> GetMarmaladeCombines(const FieldBoard* board = nullptr,
+                                                bool passOverPlaced = false);
     void showTip(Combine::Items nextMoveItems);
 
     const Combine::Items& GetCombine() const { return currentPreCombine; }

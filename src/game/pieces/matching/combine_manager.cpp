@@ -209,7 +209,12 @@ Group CombineManager::MergeCombines(const Combine& comb1, const Combine& comb2) 
 
 ItemsTypes CombineManager::SetNextItemType(Combine& combine, BonusItemCombiner::Cells& foundBonusCombine) {
     foundBonusCombine.clear();
-    const auto window = BonusItemCombiner::SimplifyArray(BonusItemCombiner::ConvertCombine(combine));
+    const BonusItemCombiner::Cells cells = BonusItemCombiner::ConvertCombine(combine);
+    // The window starts at the least column and the least row, which need not be a piece's: a group that
+    // reaches them only six or more cells away (a long L bent at its far end) leaves it empty, and no
+    // pattern lies in an empty window.
+    if (std::ranges::none_of(cells, &ItemTemplate::item)) return ItemsTypes::NONE;
+    const auto window = BonusItemCombiner::SimplifyArray(cells);
     return bonusItemCombiner.GetBonusCombine(window.matrix, foundBonusCombine, prioritiseItem);
 }
 
