@@ -77,7 +77,8 @@ TEST_F(PlaytestTest, AGameThatScoresAllAlongIsNoStall) {
     for (const int level : {2851, 3464}) GenerateLevel(level, false).AddTo(resources, level);
     int longWins = 0;
     for (const auto [level, seed] : kGames) {
-        const GameReport report = PlayAlone({.level = level, .seed = seed, .fps = 20, .player = Player::greedy});
+        const GameReport report =
+            PlayAlone({.level = level, .seed = seed, .fps = 20, .player = Player::greedy});
         EXPECT_TRUE(report.IsClean()) << report.ToJson();
         if (report.outcome == Outcome::won && report.gameSeconds > 60) ++longWins;
     }
