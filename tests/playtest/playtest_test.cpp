@@ -51,10 +51,27 @@ TEST_F(PlaytestTest, APlayerThinksAgainWhenTheBoardWasReshuffledMeanwhile) {
 
 // A multicolour's sweep goes on after the pieces it swept are no longer marked; the turn waits for the sweep.
 TEST_F(PlaytestTest, ATurnLastsAsLongAsAMulticoloursSweep) {
-    constexpr int kLevel = 308;  // as the playtest numbers it, which picks its colours
+    constexpr int kLevel = 135;  // as the playtest numbers it, which picks its colours
+    GenerateLevel(kLevel, false).AddTo(resources, kLevel);
+    const GameReport report = PlayAlone({.level = kLevel, .seed = 1, .fps = 20, .player = Player::greedy});
+    EXPECT_TRUE(report.IsClean()) << report.ToJson();
+}
+
+// This board still settles as play begins; that settling is nobody's move and ends no turn.
+TEST_F(PlaytestTest, ABoardThatSettlesAsPlayBeginsEndsNoTurn) {
+    constexpr int kLevel = 342;
     GenerateLevel(kLevel, false).AddTo(resources, kLevel);
     const GameReport report = PlayAlone({.level = kLevel, .seed = 1, .fps = 60, .player = Player::greedy});
     EXPECT_TRUE(report.IsClean()) << report.ToJson();
+}
+
+// The random player's swaps here make bonuses after their first pieces are gone; a turn that ended before
+// the swap was through would be followed by a second one for the same move.
+TEST_F(PlaytestTest, ATurnLastsUntilTheSwapIsThrough) {
+    for (const int fps : {20, 60, 200}) {
+        const GameReport report = PlayAlone({.level = 5, .seed = 2, .fps = fps, .player = Player::random});
+        EXPECT_TRUE(report.IsClean()) << fps << " " << report.ToJson();
+    }
 }
 
 // A block of four that the level placed whole came first in the search for ready-made blocks, and the

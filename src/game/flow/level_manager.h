@@ -26,13 +26,51 @@ class LevelData;
 class OrientationGameCameraHandle;
 class Square;
 
+// What a level in play leaves behind, so that leaving it is one reset.
+struct LevelState {
+    using Squares = std::vector<Ref<Square>>;
+
+    bool levelLoaded = false;
+    bool tutorialTime = false;  // only the pieces that a tutorial marks can be picked
+    bool animStarted = false;   // the camera is sliding to a board
+    bool noTip = false;         // no move is left on a board that may not be reshuffled
+    bool skipWin = false;
+    Ref<SceneObject> tapToSkip;
+    std::vector<RoutineHandle> continueOffer;  // its delayed calls, which go with the level
+
+    // --- The turn
+
+    // Clearing it directly deselects the boost without spending it.
+    Ref<BoostIcon> activatedBoost;
+    Ref<Item> lastTouchedItem, lastDraggedItem, lastSwitchedItem;
+    bool dragBlocked = false;
+    bool findMatchesStarted = false;
+    bool checkMatchesAgain = false;  // a turn was asked for while one ran, which takes it up
+    bool checkTarget = false;        // a cell is being counted towards a goal
+    int clearChecksDue = 0;          // the cells' clear checks under way, which hold `checkTarget`
+    bool onlyFalling =
+        false;  // during a reshuffle that keeps colours, only pieces new to the board can match
+    int combo = 0;
+    int destLoopIterations = 0;
+    int reshufflesInARow = 0;
+    int matchSearchesDue = 0;  // boosts that will ask for a turn
+    std::vector<Ref<AnimateItems>> animateItems;
+    std::vector<Ref<GameBlocker>> _stopFall;
+
+    // --- Spreading blocks
+
+    bool thrivingBlockDestroyed = false;  // in this turn
+    bool thrivingBlockMachine = false;
+    std::map<std::string, Squares> IfanythrivingBlock;
+    int Res = 0;
+};
+
 // Runs a level: its state, its boards, each turn, and the rules that end it. Its object carries the camera.
 // Its operations are in controller/, one file for each concern.
-class LevelManager : public Component {
+class LevelManager : public Component, public LevelState {
 public:
     using GameStateEvents = Event<>;
     using Items = std::vector<Ref<Item>>;
-    using Squares = std::vector<Ref<Square>>;
 
     static inline Ref<LevelManager> THIS;
     static inline int Score = 0;
@@ -90,6 +128,8 @@ public:
     bool LoadLevel();
     bool LoadLevel(int number);
     void EnableMap(bool enable);
+    // Labels the map's waypoints with their levels' numbers.
+    void setNumbers();
     void SetPreBoosts();
     void GameStart();
     void ChangeSubLevel();
@@ -142,8 +182,8 @@ public:
     void MouseUp(Vec2 pos);
     // Hands the piece under the pointer to the debug piece changer on the camera.
     void MouseDownRight(Vec2 pos);
-    // The selected in-level boost button; empty, and of type None, when there is none.
-    Ref<BoostIcon> ActivatedBoost() const { return activatedBoost; }
+    // The selected in-level boost button; when there is none, the scene's placeholder of type None, if any.
+    Ref<BoostIcon> ActivatedBoost() const { return activatedBoost ? activatedBoost : emptyBoostIcon; }
     BoostType ActivatedBoostType() const;
     // Writing none while playing spends the selected boost.
     void SetActivatedBoost(Ref<BoostIcon> value);
@@ -159,6 +199,7 @@ public:
     // The moves counter, where the win trails start.
     Ref<SceneObject> movesTransform;
     std::vector<Ref<BoostIcon>> InGameBoosts;
+    Ref<BoostIcon> emptyBoostIcon;  // stands for no boost; this scene has none
     Ref<OrientationGameCameraHandle> orientationGameCameraHandle;
     std::vector<GemProduct> gemsProducts;
     bool showPopupScores = false;
@@ -184,42 +225,17 @@ public:
     std::shared_ptr<LevelData> levelData;
     std::vector<Ref<FieldBoard>> fieldBoards;
     std::shared_ptr<ColorGenerator> _colorGenerator;
-    bool levelLoaded = false;
     int stars = 0;
-    int moveID = 0;             // swaps kept so far
-    bool tutorialTime = false;  // only the pieces that a tutorial marks can be picked
-    bool animStarted = false;   // the camera is sliding to a board
-    bool noTip = false;         // no move is left on a board that may not be reshuffled
-    bool skipWin = false;
+    int moveID = 0;           // swaps kept so far
     bool testByPlay = false;  // a pending test level starts again whenever the map would show
 
     // Boosts chosen before the level.
     int BoostColorfullBomb = 0, BoostColorfullBombVideo = 0, BoostPackage = 0, BoostStriped = 0;
     int BoostMarmalade = 0;
 
-    // --- The turn
+    // --- Input
 
     Ref<InputHandler> inputHandler;
-    // Clearing it directly deselects the boost without spending it.
-    Ref<BoostIcon> activatedBoost;
-    Ref<Item> lastTouchedItem, lastDraggedItem, lastSwitchedItem;
-    bool dragBlocked = false;
-    bool findMatchesStarted = false;
-    bool checkTarget = false;  // a cell is being counted towards a goal
-    int clearChecksDue = 0;    // the cells' clear checks under way, which hold `checkTarget`
-    bool onlyFalling =
-        false;  // during a reshuffle that keeps colours, only pieces new to the board can match
-    int combo = 0;
-    int destLoopIterations = 0;
-    std::vector<Ref<AnimateItems>> animateItems;
-    std::vector<Ref<GameBlocker>> _stopFall;
-
-    // --- Spreading blocks
-
-    bool thrivingBlockDestroyed = false;  // in this turn
-    bool thrivingBlockMachine = false;
-    std::map<std::string, Squares> IfanythrivingBlock;
-    int Res = 0;
 
 private:
     void OnCreate() override;
@@ -239,7 +255,7 @@ private:
     void EnterPrepareGame(GameState previous);
     void EnterWaitForPopup();
     void EnterWin();
-    Routine OfferContinue(bool forBomb);
+    void OfferContinue(bool forBomb);
 
     void PrepareGame();
     void CreateBoards();
@@ -250,10 +266,11 @@ private:
     void ClearLevel();
     void SlideToBoard();
     Routine AnimateField(Vec2 destPos, float cameraParametersSize);
+    Routine NumberTheMap(Template label);
 
     Routine FallingDown();
-    bool IsBoardStill();
-    bool SetsOffAPiece();
+    bool IsBoardStill() const;
+    bool SetOffPiecesWithRoom();
     bool DestroyStandingMatches();
     void PraiseCombo();
     Routine NoMatchesCor();
@@ -275,9 +292,7 @@ private:
     std::shared_ptr<qb::CombineManager> combineManager;
     double blockTime = 0;
     RoutineHandle resetBlockCourotine, idleRoutine;
-    Ref<SceneObject> tapToSkip;
-    int reshufflesInARow = 0;
-    int matchSearchesDue = 0;  // boosts that will ask for a turn
+    std::vector<Ref<SceneObject>> mapNumbers;
     float appliedTimeScale = 1;
     bool menuOpenBeforeBack = false;
 };

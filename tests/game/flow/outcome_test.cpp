@@ -135,16 +135,23 @@ TEST_F(OutcomeTest, SpareMovesBecomeStripesThatFire) {
 }
 
 TEST_F(OutcomeTest, ATapSkipsTheShowForABonus) {
-    Win(R"("limit": 4, "colorLimit": 5)");
-    Tap({0, 0});
-    ASSERT_TRUE(RunUntilState(GameState::Win, 0.5));
-    RunFrames(1);
+    // Three spare moves; the bonus is divided by the number of colours, and no colours give none.
+    const struct {
+        int colorLimit, least, bound;
+    } cases[] = {{5, 30 + 3 * 500 / 5, 30 + 3 * 3000 / 5}, {0, 30, 31}};
+    for (const auto& c : cases) {
+        Win(R"("limit": 4, "colorLimit": 5)");
+        Data().colorLimit = c.colorLimit;
+        Tap({0, 0});
+        ASSERT_TRUE(RunUntilState(GameState::Win, 0.5));
+        RunFrames(1);
 
-    EXPECT_GE(LevelManager::Score, 30 + 3 * 500 / 5);
-    EXPECT_LT(LevelManager::Score, 30 + 3 * 3000 / 5);
-    EXPECT_FALSE(Manager().skipWin);
-    EXPECT_FALSE(Scene::Find("TapToSkip(Clone)"));
-    EXPECT_EQ(Data().limit, 0) << "the moves went into the bonus";
+        EXPECT_GE(LevelManager::Score, c.least);
+        EXPECT_LT(LevelManager::Score, c.bound);
+        EXPECT_FALSE(Manager().skipWin);
+        EXPECT_FALSE(Scene::Find("TapToSkip(Clone)"));
+        EXPECT_EQ(Data().limit, 0) << "the moves went into the bonus";
+    }
 }
 
 TEST_F(OutcomeTest, WhatBurstsAfterASkippedShowScoresNothing) {
@@ -188,6 +195,25 @@ TEST_F(OutcomeTest, ABombThatGoesOffAsABoardIsClearedEndsThePlay) {
     RunSeconds(5);
     EXPECT_EQ(State(), BombFailed);
     EXPECT_EQ(Manager().currentSubLevel, 1);
+}
+
+// No move left is the verdict of one check on one board; carried over to the next board, it would end that
+// board's play at its first turn.
+TEST_F(OutcomeTest, NoMoveLeftOnOneBoardIsNotCarriedToTheNext) {
+    Start({.rows = {"r b r r:S", "g y p g"},
+           .legend = R"("S": { "block": "SugarSquare" })",
+           .board = R"("noRegenLevel": true)",
+           .goals = R"({ "targetType": "SugarSquare" })",
+           .secondBoard = {"r b r r:S", "g y p g:S"}});
+    Drag({0, 0}, {1, 0});
+    ASSERT_TRUE(RunUntil([] { return Manager().findMatchesStarted; }));
+    // As the reshuffle's debug key does, while the turn that clears the board runs.
+    Manager().NoMatches();
+    ASSERT_TRUE(RunUntilState(ChangeSubLevel));
+    ASSERT_TRUE(RunUntilState(Playing));
+
+    ASSERT_TRUE(Play({0, 0}, {1, 0}));
+    EXPECT_EQ(State(), Playing);
 }
 
 TEST_F(OutcomeTest, PlayGoesOnOnTheLastBoardWhileAGoalIsOpen) {

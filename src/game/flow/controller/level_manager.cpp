@@ -43,6 +43,7 @@ void LevelManager::Describe(Fields& fields) {
     fields("gratzWords", gratzWords);
     fields("movesTransform", movesTransform);
     fields("InGameBoosts", InGameBoosts);
+    fields("emptyBoostIcon", emptyBoostIcon);
     fields("orientationGameCameraHandle", orientationGameCameraHandle);
     fields("gemsProducts", gemsProducts);
     fields("showPopupScores", showPopupScores);

@@ -137,16 +137,11 @@ void LevelManager::ClearLevel() {
     fieldBoards.clear();
     currentSubLevel = 1;
 
-    activatedBoost = nullptr;
+    if (tapToSkip) tapToSkip->Destroy();
+    for (const RoutineHandle& call : continueOffer) call.Stop();
+    static_cast<LevelState&>(*this) = {};
     UnLockBoosts();
     SetDragBlocked(false);
-    lastTouchedItem = lastDraggedItem = lastSwitchedItem = nullptr;
-    levelLoaded = tutorialTime = animStarted = noTip = skipWin = false;
-    findMatchesStarted = onlyFalling = checkTarget = thrivingBlockDestroyed = thrivingBlockMachine = false;
-    combo = destLoopIterations = reshufflesInARow = matchSearchesDue = clearChecksDue = Res = 0;
-    _stopFall.clear();
-    IfanythrivingBlock.clear();
-    if (tapToSkip) tapToSkip->Destroy();
     for (const Ref<SceneObject>& banner : {NoMoreMatches, CompleteWord, FailedWord}) {
         if (banner) banner->SetActive(false);
     }

@@ -36,7 +36,12 @@ void LevelManager::SetGameStatus(GameState value) {
             if (currentSubLevel != GetLastSubLevel()) ChangeSubLevel();
             break;
         case GameState::PreFailed:
-        case GameState::BombFailed: StartRoutine(OfferContinue(value == GameState::BombFailed)); break;
+            continueOffer = {CallAfter(kFailedWordDelay, [this] { MenuReference::Show(FailedWord); }),
+                             CallAfter(kLimitOfferDelay, [this] { OfferContinue(false); })};
+            break;
+        case GameState::BombFailed:
+            continueOffer = {CallAfter(kBombOfferDelay, [this] { OfferContinue(true); })};
+            break;
         case GameState::GameOver:
             MenuReference::Show(MenuReference::THIS->MenuFailed);
             OnLose.Raise();
@@ -108,14 +113,7 @@ void LevelManager::EnterWin() {
     OnWin.Raise();
 }
 
-Routine LevelManager::OfferContinue(bool forBomb) {
-    if (forBomb) {
-        co_await Seconds(kBombOfferDelay);
-    } else {
-        co_await Seconds(kFailedWordDelay);
-        MenuReference::Show(FailedWord);
-        co_await Seconds(kLimitOfferDelay - kFailedWordDelay);
-    }
+void LevelManager::OfferContinue(bool forBomb) {
     SceneObject& menu = *MenuReference::THIS->PreFailed;
     PreFailed& panel = *menu.GetComponent<PreFailed>();
     if (forBomb) {

@@ -16,7 +16,9 @@ namespace {
 constexpr float kMatchDelay = 0.2f;
 
 bool IsSetForTheTurn(const Item& item) {
-    if (item.destroyNext || item.destroying || item.falling || item.needFall || item.Landing()) return true;
+    // A fall's routine runs on after the landing, through its look for matches; a marked piece is the
+    // pipeline's.
+    if (item.destroying || item.Landing()) return true;
     const auto* multicolor = dynamic_cast<const ItemMulticolor*>(&item);
     return multicolor && multicolor->Sweeping();
 }
@@ -24,7 +26,11 @@ bool IsSetForTheTurn(const Item& item) {
 }  // namespace
 
 void LevelManager::FindMatches() {
-    if (!findMatchesStarted) StartRoutine(FallingDown());
+    if (findMatchesStarted) {
+        checkMatchesAgain = true;
+    } else {
+        StartRoutine(FallingDown());
+    }
 }
 
 Routine LevelManager::FindMatchDelay() {
@@ -46,10 +52,11 @@ Routine LevelManager::FallingDown() {
     reshufflesInARow = 0;
     for (const Ref<Item>& item : field()->GetItems()) item->anim->Stop();
     destLoopIterations = 1;
+    checkMatchesAgain = false;
 
     // The turn goes on until the board is still, so that it ends once, after the last cascade. The big
     // blocks are looked at once, as the first pass ends: each look holds the turn for a while.
-    for (bool first = true; first || !IsBoardStill(); first = false) {
+    for (bool first = true;; first = false) {
         // What is not still moves on in a later frame.
         if (!first) co_await NextFrame();
         Items marked = field()->GetItems();
@@ -63,13 +70,16 @@ Routine LevelManager::FallingDown() {
             for (const auto& counter : levelData->TargetCounters) counter->GetCount(false);
         }
         if (first) CheckBigBlocksCleared();
+        // Still, unless a resting piece finds room to fall or a match stands: those go now, ahead of the
+        // pieces' own update, so that the turn ends after the last of them.
+        if (IsBoardStill() && !SetOffPiecesWithRoom() && !DestroyStandingMatches()) break;
     }
 
     // A turn that comes to rest behind the pause menu ends when play goes on.
     co_await WaitWhile([&] { return status == GameState::Pause || status == GameState::WaitAfterClose; });
     if (status == GameState::Playing) PraiseCombo();
     SetDragBlocked(false);
-    findMatchesStarted = false;
+    findMatchesStarted = checkMatchesAgain = false;
     if (status != GameState::Playing) co_return;
 
     AI::THIS->CheckPossibleCombines();
@@ -81,9 +91,8 @@ Routine LevelManager::FallingDown() {
 }
 
 // Still: no swap or boost has more to do, none of the turn's waits would wait again (the pipeline has no
-// bunch left), no fall has yet to end with its look for matches, no resting piece has room to fall, and no
-// match stands.
-bool LevelManager::IsBoardStill() {
+// bunch left), and no fall has yet to end with its look for matches.
+bool LevelManager::IsBoardStill() const {
     if (DestroyingPipeline::THIS->Busy() || StopFall() || checkTarget || !animateItems.empty()) return false;
     // The swap has yet to make its bonuses and let its ingredients out; a boost has yet to ask for its turn.
     if (Item::usedItem || Item::usedItemSecond || matchSearchesDue > 0) return false;
@@ -92,12 +101,11 @@ bool LevelManager::IsBoardStill() {
     Scene::ForEach<Item>([&](const Item& item) {
         if (item.field.Get() == &board && IsSetForTheTurn(item)) still = false;
     });
-    if (!still) return false;
-    return !SetsOffAPiece() && !DestroyStandingMatches();
+    return still;
 }
 
 // A resting piece looks for room to fall once a frame, as its own update does; asked now, it sets off now.
-bool LevelManager::SetsOffAPiece() {
+bool LevelManager::SetOffPiecesWithRoom() {
     if (status == GameState::RegenLevel) return false;
     bool setOff = false;
     for (const Ref<Item>& item : field()->GetItems()) {

@@ -1,6 +1,7 @@
 #include "engine/animation/curve.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/text/world_text.h"
 #include "engine/ui/canvas.h"
 #include "game/board/field_board.h"
 #include "game/flow/level_manager.h"
@@ -21,6 +22,7 @@ constexpr float kEntryCameraSize = 4;
 constexpr float kSlideSpeed = 10;  // world units a second
 constexpr float kZoomRate = 5;     // the share of what is left, a second
 constexpr float kRestAfterSlide = 0.5f;
+constexpr float kNumbersDelay = 0.01f;
 
 }  // namespace
 
@@ -39,9 +41,13 @@ void LevelManager::EnableMap(bool enable) {
             ui->raycaster = true;
         }
     }
+    bool numbered = false;
     if (enable && DebugSettings.AI && DebugSettings.testLevel > 0 && !RestartLevel::Pending()) {
         Settings().SetInt(progress_keys::kOpenLevel, DebugSettings.testLevel);
         RestartLevel();
+    } else if (enable && mapCamera->Enabled()) {
+        setNumbers();
+        numbered = true;
     }
 
     mapCamera->SetEnabled(enable);
@@ -49,10 +55,27 @@ void LevelManager::EnableMap(bool enable) {
     LevelsMap->SetActive(!enable);
     LevelsMap->SetActive(enable);
     Level->SetActive(!enable);
-    if (!enable) {
-        Object().SetPosition(-orientationGameCameraHandle->offsetFieldPosition);
-    } else if (const Ref<Path> path = Scene::FindFirst<Path>()) {
-        path->ShowNumbers(Template::Load("Prefabs/Number"));
+    if (enable && !numbered && mapCamera->ActiveAndEnabled()) setNumbers();
+    if (!enable) Object().SetPosition(-orientationGameCameraHandle->offsetFieldPosition);
+}
+
+void LevelManager::setNumbers() {
+    StartRoutine(NumberTheMap(Template::Load("Prefabs/Number")));
+}
+
+Routine LevelManager::NumberTheMap(Template label) {
+    co_await Seconds(kNumbersDelay);
+    const Ref<Path> path = Scene::FindFirst<Path>();
+    if (!path) co_return;
+    // The map is shown again and again in one scene; each showing would add a label over each label.
+    for (const Ref<SceneObject>& old : std::exchange(mapNumbers, {})) {
+        if (old) old->Destroy();
+    }
+    const Ref<MapCamera> mapCamera = GetComponent<MapCamera>();
+    for (const Ref<SceneObject>& waypoint : path->Waypoints) {
+        if (!mapCamera->ActiveAndEnabled()) break;
+        mapNumbers.push_back(label.Instantiate(waypoint->Parent()));
+        mapNumbers.back()->GetComponentInChildren<WorldText>()->text = std::to_string(mapNumbers.size());
     }
 }
 

@@ -71,7 +71,8 @@ Routine LevelManager::PreWinAnimationsCor() {
     const int trails = std::clamp(levelData->limit, 0, kMostTrails);
     if (!skipWin) co_await PreWinLoop(trails);
     if (std::exchange(skipWin, false)) {
-        AddScore(trails * RulesRandom().Range(kLeastSkipBonus, kSkipBonusBound) / levelData->colorLimit);
+        const int bonus = trails * RulesRandom().Range(kLeastSkipBonus, kSkipBonusBound);
+        if (levelData->colorLimit != 0) AddScore(bonus / levelData->colorLimit);
         // The moves left went into that bonus, so the counter ends at 0 as it does after the whole show.
         if (levelData->limitType == LIMIT::MOVES) levelData->limit = 0;
     }
@@ -99,14 +100,12 @@ Routine LevelManager::PreWinLoop(int limit) {
 
 Routine LevelManager::SendWinTrails(int count) {
     std::vector<Ref<SceneObject>> trails;
-    const Items chosen = field()->GetRandomItems(count);
-    for (const ItemInPlay& aim : std::vector<ItemInPlay>(chosen.begin(), chosen.end())) {
-        const Ref<Item> item = aim.Get();
+    for (const Ref<Item>& item : field()->GetRandomItems(count)) {
         if (!item) continue;
         trails.push_back(winTrail.Instantiate(movesTransform->Position()));
         const Ref<TrailEffect> trail = trails.back()->GetComponent<TrailEffect>();
         trail->target = item;
-        trail->StartAnim([aim](Ref<Item>) { OnTrailLanded(aim.Get()); });
+        trail->StartAnim(OnTrailLanded);
         if (skipWin) co_return;
         co_await Seconds(kTrailInterval);
     }

@@ -1,6 +1,5 @@
 #include "game/screens/map/path.h"
 
-#include "engine/render/text/world_text.h"
 #include "engine/resources/fields.h"
 #include "game/screens/map/map_level.h"
 #include "game/screens/map/spline_curve.h"
@@ -55,16 +54,6 @@ std::vector<Vec2> Path::Outline() const {
         outline.insert(outline.end(), curve.begin() + 1, curve.end() - 1);
     }
     return outline;
-}
-
-void Path::ShowNumbers(const Template& label) {
-    for (const Ref<SceneObject>& old : std::exchange(numbers, {})) {
-        if (old) old->Destroy();
-    }
-    for (const Ref<SceneObject>& waypoint : Waypoints) {
-        numbers.push_back(label.Instantiate(waypoint->Parent()));
-        numbers.back()->GetComponentInChildren<WorldText>()->text = std::to_string(numbers.size());
-    }
 }
 
 }  // namespace qb

@@ -6,8 +6,6 @@
 
 namespace qb {
 
-class Template;
-
 // The way over the map, from node to node.
 class Path : public Component {
 public:
@@ -20,17 +18,12 @@ public:
     // The whole way as a row of points: curved or straight, as `IsCurved` says.
     std::vector<Vec2> Outline() const;
 
-    // Puts a copy of `label` that shows n beside the n-th waypoint, in place of those of an earlier call.
-    void ShowNumbers(const Template& label);
-
     // The n-th belongs to level n. Left out of the file, they are the pivots of the nodes below this object.
     std::vector<Ref<SceneObject>> Waypoints;
     bool IsCurved = false;
 
 private:
     void OnCreate() override;
-
-    std::vector<Ref<SceneObject>> numbers;
 };
 
 }  // namespace qb
