@@ -208,6 +208,7 @@ void Item::CheckPlusFive() {
 
     const auto hasMarker = [](const Ref<Square>& cell) { return cell->item && cell->item->plusTimeObj; };
     if (std::ranges::count_if(square->field->squaresArray, hasMarker) >= SpawnAmount.SpawnAmount) return;
+    // On the picture, which is what Hide takes away.
     plusTimeObj = plusTime.Instantiate(itemAnimTransform);
     plusTimeObj->GetComponentInChildren<BindSortingOrder>()->sourceObject = GetSpriteRenderer();
 }

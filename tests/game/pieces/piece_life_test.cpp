@@ -105,6 +105,22 @@ TEST_F(PieceLifeTest, APieceGoesBackToItsPoolWithItsPictureAtRest) {
     EXPECT_EQ(changed->itemAnimTransform->LocalPosition(), kZero);
 }
 
+// The reshuffle hides every piece while it deals the colours again; a plus-five marker hides with its piece
+// rather than stand over a cell that shows nothing.
+TEST_F(PieceLifeTest, APlusFiveMarkerHidesWithItsPiece) {
+    StartPinned({.rows = {"r b g", "g y p"}, .level = R"("limitType": "TIME", "limit": 60)"});
+    for (const Ref<Item>& item : Field().GetItems()) item->plusTimeObj = nullptr;
+    const Ref<Item> piece = Piece({1, 0});
+    while (!piece->plusTimeObj) piece->CheckPlusFive();
+    const Ref<SpriteRenderer> marker = piece->plusTimeObj->GetComponentInChildren<SpriteRenderer>();
+    ASSERT_TRUE(marker->ActiveAndEnabled());
+
+    piece->Hide(true);
+    EXPECT_FALSE(marker->ActiveAndEnabled());
+    piece->Hide(false);
+    EXPECT_TRUE(marker->ActiveAndEnabled());
+}
+
 // A resting piece belongs on its cell's centre, whatever the idle sway or the end of a fall has it at.
 TEST_F(PieceLifeTest, ANudgeAndASwapStartFromTheCellsCentre) {
     StartPinned({.rows = {"r b r r", "g y p g"}});
