@@ -75,6 +75,7 @@ void Item::OnCreate() {
 }
 
 void Item::OnEnable() {
+    // The use before may have left it drawn above others, as a bonus that led a combination is.
     for (const PictureLayer& layer : layers) layer.renderer->sortingOrder = layer.templateOrder;
     if (anim && currentType == ItemsTypes::PACKAGE) anim->SetBool(kBonusIdle, true);
     if (anim && currentType == ItemsTypes::INGREDIENT) {
