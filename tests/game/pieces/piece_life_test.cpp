@@ -105,8 +105,8 @@ TEST_F(PieceLifeTest, APieceGoesBackToItsPoolWithItsPictureAtRest) {
     EXPECT_EQ(changed->itemAnimTransform->LocalPosition(), kZero);
 }
 
-// Of two bonuses swapped together, the one that goes off first is drawn above the other. A piece that led once
-// comes back from its pool drawn as its template has it; else it ties with the next bonus that leads over it.
+// Of two bonuses swapped together, one is drawn above the other. A piece that led once comes back from its
+// pool drawn as its template has it; else it ties with the next bonus that leads over it.
 TEST_F(PieceLifeTest, ABonusThatLedOnceIsDrawnBelowTheNextThatLeads) {
     StartPinned({.rows = {"r- b- g y", "g y p o", "p o g y"}});
     const Ref<Item> led = Piece({0, 0});
