@@ -147,12 +147,13 @@ Vec2 FieldBoard::GetCenter() const {
     return least + (most - least) * 0.5f;
 }
 
-// Spans the cell centres from corner to corner, whichever way the rows run: a rectangle that starts at the
-// top row and grows upwards would lie above the board.
+// Starts at the top-left centre and is as large as the cell centres span. Only its size is read: rows run
+// downwards, so the rectangle itself lies one board height above the cells.
 Rect FieldBoard::GetFieldRect() const {
     const Vec2 topLeft = squaresArray.front()->Object().Position();
     const Vec2 bottomRight = squaresArray.back()->Object().Position();
-    return {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+    const Vec2 size{bottomRight.x - topLeft.x, topLeft.y - bottomRight.y};
+    return {topLeft, topLeft + size};
 }
 
 }  // namespace qb

@@ -46,7 +46,7 @@ bool OnlyPlaced(const Combine& combine) {
 void FieldBoard::GenerateNewItems(bool falling) {
     const LevelData& level = LevelInPlay();
     if (std::ranges::any_of(fieldData.levelSquares, PlacesIngredients) ||
-        level.target->name.find("Ingredients") != std::string::npos || !level.SpawnerExits) {
+        LevelData::THIS->target->name.find("Ingredients") != std::string::npos || !level.SpawnerExits) {
         IngredientsByEditor = true;
     }
 

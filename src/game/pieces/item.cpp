@@ -75,6 +75,7 @@ void Item::OnCreate() {
 }
 
 void Item::OnEnable() {
+    // The use before may have left it drawn above others, as a bonus that led a combination is.
     for (const PictureLayer& layer : layers) layer.renderer->sortingOrder = layer.templateOrder;
     if (anim && currentType == ItemsTypes::PACKAGE) anim->SetBool(kBonusIdle, true);
     if (anim && currentType == ItemsTypes::INGREDIENT) {
@@ -208,6 +209,7 @@ void Item::CheckPlusFive() {
 
     const auto hasMarker = [](const Ref<Square>& cell) { return cell->item && cell->item->plusTimeObj; };
     if (std::ranges::count_if(square->field->squaresArray, hasMarker) >= SpawnAmount.SpawnAmount) return;
+    // On the picture, which is what Hide takes away.
     plusTimeObj = plusTime.Instantiate(itemAnimTransform);
     plusTimeObj->GetComponentInChildren<BindSortingOrder>()->sourceObject = GetSpriteRenderer();
 }

@@ -151,6 +151,8 @@ Routine Item::Switching() {
                          state == PreWinAnimations || state == Win;
     if (!decided && IsSwitchAccepted(*partner, !combines.empty(), freeMove)) {
         co_await AcceptSwap(partner, std::move(combines));
+        // The piece stands there now: a diagonal drag, which picks no side and falls back on this cell, would
+        // swap the piece with itself and leave the board closed.
         if (dragged.Get()) neighborSquare = nullptr;
         // No swap runs now: a partner left over a hole by the match falls within this turn, and does not
         // wait for the turn's end and start another.

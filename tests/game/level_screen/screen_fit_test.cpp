@@ -32,13 +32,12 @@ protected:
     }
 
     static Rect BoardOnScreen() {
-        const Rect centres = Field().GetFieldRect();
-        return OnScreen(Rect::Around(centres.Center(), centres.Size() + kCellWithFrame));
+        return OnScreen(Rect::Around(Field().GetCenter(), Field().GetFieldRect().Size() + kCellWithFrame));
     }
 
     // All of the board's pictures, on the screen.
     static Rect Drawn(const FieldBoard& board) {
-        Rect drawn = board.GetFieldRect();
+        Rect drawn = Rect::Around(board.GetCenter(), board.GetFieldRect().Size());
         for (const auto& picture : board.Object().GetComponentsInChildren<SpriteRenderer>()) {
             const Rect bounds = picture->Bounds();
             drawn = {glm::min(drawn.min, bounds.min), glm::max(drawn.max, bounds.max)};

@@ -109,6 +109,21 @@ TEST_F(KindsTest, ASweepSparesTheNewPieceThatReusesOneOnItsList) {
     EXPECT_THAT(Board(), ElementsAre(". . g . b . y g"));
 }
 
+// A multicolour swept with a bonus sets off the partner's colour as it was at the swap. The partner has gone
+// back to its pool by the end of the sweep, and its next use may be of another colour.
+TEST_F(KindsTest, AMulticolourSetsOffThePartnersColourWhateverItsObjectBecomes) {
+    StartPinned({.rows = {"* r| g b", "g y b r", "b g y r", "y b r g"}});
+    const Ref<Item> partner = Piece({1, 0});
+    Drag({0, 0}, {1, 0});
+    ASSERT_TRUE(RunUntil([&] { return !partner->Object().Active(); }));
+    const auto converted = [](const Ref<Item>& item) { return item->currentType != ItemsTypes::NONE; };
+    ASSERT_TRUE(std::ranges::any_of(Field().GetItemsByColor(0), converted)) << "the sweep has ended";
+
+    ASSERT_EQ(Put({0, 3}, ItemsTypes::VERTICAL_STRIPED, 2), partner);
+    RunUntilStill();
+    EXPECT_THAT(Field().GetItemsByColor(0), testing::IsEmpty()) << testing::PrintToString(Board());
+}
+
 TEST_F(KindsTest, TwoMulticoloursCountEachPieceOnce) {
     StartPinned({.rows = {"* * o b o"}});
     ASSERT_TRUE(Play({0, 0}, {1, 0}));

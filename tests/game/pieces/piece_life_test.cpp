@@ -105,6 +105,42 @@ TEST_F(PieceLifeTest, APieceGoesBackToItsPoolWithItsPictureAtRest) {
     EXPECT_EQ(changed->itemAnimTransform->LocalPosition(), kZero);
 }
 
+// Of two bonuses swapped together, one is drawn above the other. A piece that led once comes back from its
+// pool drawn as its template has it; else it ties with the next bonus that leads over it.
+TEST_F(PieceLifeTest, ABonusThatLedOnceIsDrawnBelowTheNextThatLeads) {
+    StartPinned({.rows = {"r- b- g y", "g y p o", "p o g y"}});
+    const Ref<Item> led = Piece({0, 0});
+    ASSERT_TRUE(Play({0, 0}, {1, 0}));
+    ASSERT_FALSE(led->Object().Active());
+
+    const Ref<Item> a = Put({0, 0}, ItemsTypes::HORIZONTAL_STRIPED, 0);
+    const Ref<Item> b = Put({1, 0}, ItemsTypes::HORIZONTAL_STRIPED, 1);
+    ASSERT_TRUE(a == led || b == led);
+    const bool ledOnLeft = a == led;
+    const Ref<Item> leading = ledOnLeft ? b : a;
+    Drag(ledOnLeft ? Vec2i{1, 0} : Vec2i{0, 0}, ledOnLeft ? Vec2i{0, 0} : Vec2i{1, 0});
+    RunUntilStill();
+    ASSERT_EQ(Manager().moveID, 2);
+    // Both are back in their pool by now, drawn as the combination left them.
+    EXPECT_GT(leading->GetSpriteRenderer()->sortingOrder, led->GetSpriteRenderer()->sortingOrder);
+}
+
+// The reshuffle hides every piece while it deals the colours again; a plus-five marker hides with its piece
+// rather than stand over a cell that shows nothing.
+TEST_F(PieceLifeTest, APlusFiveMarkerHidesWithItsPiece) {
+    StartPinned({.rows = {"r b g", "g y p"}, .level = R"("limitType": "TIME", "limit": 60)"});
+    for (const Ref<Item>& item : Field().GetItems()) item->plusTimeObj = nullptr;
+    const Ref<Item> piece = Piece({1, 0});
+    while (!piece->plusTimeObj) piece->CheckPlusFive();
+    const Ref<SpriteRenderer> marker = piece->plusTimeObj->GetComponentInChildren<SpriteRenderer>();
+    ASSERT_TRUE(marker->ActiveAndEnabled());
+
+    piece->Hide(true);
+    EXPECT_FALSE(marker->ActiveAndEnabled());
+    piece->Hide(false);
+    EXPECT_TRUE(marker->ActiveAndEnabled());
+}
+
 // A resting piece belongs on its cell's centre, whatever the idle sway or the end of a fall has it at.
 TEST_F(PieceLifeTest, ANudgeAndASwapStartFromTheCellsCentre) {
     StartPinned({.rows = {"r b r r", "g y p g"}});

@@ -110,6 +110,23 @@ TEST_F(SwapTest, OnATimedLevelASwapIsFreeAndAMarkerAddsFiveSeconds) {
     EXPECT_EQ(Manager().moveID, 1);
 }
 
+// A drag along a diagonal picks no direction and falls back on the cell the piece last swapped with. After a
+// kept swap that is the piece's own cell: it would swap with itself, and the board would stay closed to the
+// player with no turn to open it.
+TEST_F(SwapTest, ADiagonalDragAfterAKeptSwapLeavesTheBoardOpen) {
+    StartPinned({.rows = {"y b o r", "b g p r", "b o r g"}});
+    const Ref<Item> dragged = Piece({0, 0});
+    ASSERT_TRUE(Play({0, 0}, {1, 0}));
+    ASSERT_EQ(Piece({1, 0}), dragged);
+
+    // As the dragged piece's frame hands it a pointer movement that runs exactly along a diagonal.
+    dragged->SwitchDirection({0.5f, -0.5f});
+    RunFrames(3);
+    EXPECT_FALSE(Manager().DragBlocked());
+    EXPECT_EQ(Piece({1, 0}), dragged);
+    EXPECT_TRUE(Play({3, 2}, {2, 2}));
+}
+
 // The clock can run out under the player's finger: the drag that follows makes no move behind the offer.
 TEST_F(SwapTest, ADragHeldWhileTheTimeRunsOutSwapsNothing) {
     StartPinned({.rows = {"r b r r", "g y p g"}, .level = R"("limitType": "TIME", "limit": 1)"});

@@ -9,7 +9,7 @@ namespace qb {
 void LevelData::InitTargetObjects() {
     const auto goals = LoadAsset<TargetLevel>(fmt::format("Levels/Targets/TargetLevel{}", levelNum));
     for (const TargetObject& goal : goals.targets) {
-        auto counter = std::make_unique<TargetCounter>(goal, *this);
+        auto counter = std::make_unique<TargetCounter>(goal);
         const bool asksForNothing = goal.targetType->setCount == SetCount::Manually && counter->count == 0;
         if (!asksForNothing) TargetCounters.push_back(std::move(counter));
     }

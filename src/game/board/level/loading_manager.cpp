@@ -56,6 +56,8 @@ std::shared_ptr<LevelData> LoadingManager::LoadForPlay(int currentLevel) {
     std::shared_ptr<LevelData> level;
     try {
         level = LoadlLevel(currentLevel, kLevelPrefix);
+        // Before its goal counters are built: they read the record in play.
+        LevelData::THIS = level.get();
         level->InitTargetObjects();
     } catch (...) {
         LevelData::THIS = before;
@@ -63,7 +65,6 @@ std::shared_ptr<LevelData> LoadingManager::LoadForPlay(int currentLevel) {
     }
 
     Engine::Local<LastLoaded>().level = level;
-    LevelData::THIS = level.get();
     return level;
 }
 

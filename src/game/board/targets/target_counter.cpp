@@ -40,7 +40,7 @@ void PulseForEver(Ref<SceneObject> star, Ref<TargetGUI> gui, Ref<TargetCounter> 
 
 }  // namespace
 
-TargetCounter::TargetCounter(const TargetObject& targetObject, const LevelData& level)
+TargetCounter::TargetCounter(const TargetObject& targetObject)
     : targetLevel(targetObject.targetType),
       collectingAction(targetLevel->collectAction),
       targetTemplate(TemplateOf(*targetLevel)),
@@ -49,6 +49,7 @@ TargetCounter::TargetCounter(const TargetObject& targetObject, const LevelData& 
       NotFinishUntilMoveOut(targetObject.NotFinishUntilMoveOut),
       showScores(IsTargetStars() && targetObject.ShowTheScoreForStar) {
     for (const SpriteObject& sprite : targetObject.sprites) extraObjects.push_back(sprite.icon);
+    const LevelData& level = *LevelData::THIS;
     const std::array starScores{level.star1, level.star2, level.star3};
     if (showScores && count >= 1 && count <= std::ssize(starScores)) count = starScores[count - 1];
     count = GetCountForSquares(false);

@@ -15,7 +15,8 @@ class TargetGUI;
 // count when the copy arrives.
 class TargetCounter : public Tracked {
 public:
-    TargetCounter(const TargetObject& targetObject, const LevelData& level);
+    // Reads the star scores of LevelData::THIS, the record being made for play.
+    explicit TargetCounter(const TargetObject& targetObject);
 
     bool IsTargetStars() const { return GetTargetName() == "Stars"; }
     const std::string& GetTargetName() const { return targetLevel->name; }

@@ -99,6 +99,8 @@ Routine ItemMulticolor::DestroyColor(int p) {
 }
 
 Routine ItemMulticolor::SetTypeByColor(Ref<Item> item2) {
+    // Read now: the partner goes off and back to its pool, and may be handed out in another colour before the
+    // sweep ends.
     const int swept = item2->color();
     Items plain = field->GetItemsByColor(swept);
     std::erase_if(plain, [this](const Ref<Item>& item) {
