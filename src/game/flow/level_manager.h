@@ -199,7 +199,7 @@ public:
     // The moves counter, where the win trails start.
     Ref<SceneObject> movesTransform;
     std::vector<Ref<BoostIcon>> InGameBoosts;
-    Ref<BoostIcon> emptyBoostIcon;  // stands for no boost; this scene has none
+    Ref<BoostIcon> emptyBoostIcon;  // stands for no boost
     Ref<OrientationGameCameraHandle> orientationGameCameraHandle;
     std::vector<GemProduct> gemsProducts;
     bool showPopupScores = false;

@@ -93,7 +93,7 @@ TEST_P(LimitBoost, AddsToTheLimitAtOnce) {
     }
     EXPECT_EQ(Owned(), kPack - 1);
     EXPECT_EQ(TextOf(ButtonPath() + "/Indicator/Counter/Count"), "2");
-    EXPECT_FALSE(Manager().ActivatedBoost());
+    EXPECT_EQ(Manager().ActivatedBoostType(), BoostType::None);
 }
 
 using BoardBoost = BoostPurchase;

@@ -1,3 +1,4 @@
+#include "game/screens/boosts/boost_icon.h"
 #include "game/screens/economy/init_script.h"
 #include "game/support/player_test.h"
 #include "playtest/game_driver.h"
@@ -59,7 +60,9 @@ TEST_F(BoostButton, APressDuringATurnDoesNotSwallowTheNextOne) {
     Start({.rows = {"r r b r g g y g"}});
     Drag({3, 0}, {2, 0});
     ASSERT_TRUE(ClickUi(world.input, "BoostBar/Boosts/Bomb"));
-    EXPECT_FALSE(Manager().ActivatedBoost());
+    // With none chosen the controller hands out its placeholder, which stands for no kind.
+    ASSERT_TRUE(Manager().ActivatedBoost());
+    EXPECT_EQ(Manager().ActivatedBoost()->type, BoostType::None);
     RunUntilStill();
     Press("BoostBar/Boosts/Bomb");
     EXPECT_EQ(Manager().ActivatedBoostType(), BoostType::Bomb);
