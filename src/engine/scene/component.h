@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/base/event.h"
+#include "engine/scene/cast_table.h"
 #include "engine/routines/waits.h"
 #include "engine/scene/scene_object.h"
 
@@ -89,9 +90,16 @@ private:
     void Refresh();
     void StopTasks(bool delayedCallsToo);
     const Tracked& EnabledScope();
+    // This as a T, or null; T may be a base class or an interface.
+    template <class T>
+    T* CastTo() {
+        if (classNumber < 0) classNumber = CastTable::ClassOf(typeid(*this));
+        return CastTable::Cast<T>(*this, classNumber);
+    }
 
     SceneObject* object = nullptr;
     int id = 0;
+    int classNumber = -1;
     bool enabled = true;
     bool created = false, running = false, started = false, removalPending = false, destroyed = false;
     bool updates[kUpdateCount] = {true, true, true};
@@ -112,7 +120,7 @@ Ref<T> SceneObject::AddComponent(Configure configure) {
 template <class T>
 Ref<T> SceneObject::GetComponent() const {
     for (const auto& component : components) {
-        if (T* match = dynamic_cast<T*>(component.get())) return {match, *component};
+        if (T* match = component->template CastTo<T>()) return {match, *component};
     }
     return {};
 }
@@ -150,7 +158,7 @@ Ref<T> SceneObject::GetComponentInParent() const {
 template <class T>
 void SceneObject::Collect(std::vector<Ref<T>>& found, bool descend, Search search) const {
     for (const auto& component : components) {
-        if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match, *component);
+        if (T* match = component->template CastTo<T>()) found.emplace_back(match, *component);
     }
     if (!descend) return;
     for (const auto& child : children) {

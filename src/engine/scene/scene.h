@@ -68,7 +68,7 @@ private:
     template <class T>
     const std::vector<Indexed>& IndexOf() {
         static const size_t number = searchedTypeCount++;
-        return CatchUp(number, [](Component& component) -> void* { return dynamic_cast<T*>(&component); });
+        return CatchUp(number, [](Component& component) -> void* { return component.CastTo<T>(); });
     }
     const std::vector<Indexed>& CatchUp(size_t number, Cast cast);
     template <class Match>
