@@ -39,6 +39,9 @@ public:
     // Visits each T that is active and enabled, without allocating; not those created on the way.
     template <class T, class Visit>
     static void ForEach(Visit&& visit);
+    // Visits what FindAll would find, in its order and without allocating; not those created on the way.
+    template <class T, class Visit>
+    static void ForEachFound(Visit&& visit, Search search = Search::ActiveOnly);
 
     // Rises whenever an object or component is added, moved in the tree, (de)activated or destroyed.
     static std::int64_t Arrangement() { return current->arrangement; }
@@ -146,6 +149,16 @@ void Scene::ForEach(Visit&& visit) {
     for (size_t i = 0, count = entries.size(); i < count && i < entries.size(); ++i) {
         const Component* component = entries[i].component.Get();
         if (component && component->running) visit(*static_cast<T*>(entries[i].as));
+    }
+}
+
+template <class T, class Visit>
+void Scene::ForEachFound(Visit&& visit, Search search) {
+    const std::vector<Indexed>& entries = current->IndexOf<T>();
+    for (size_t i = 0, count = entries.size(); i < count && i < entries.size(); ++i) {
+        const Component* component = entries[i].component.Get();
+        if (component && (search == Search::IncludeInactive || component->Object().Active()))
+            visit(*static_cast<T*>(entries[i].as));
     }
 }
 
