@@ -37,6 +37,8 @@ public:
     void SetEnabled(bool value);
     bool Enabled() const { return enabled; }
     bool ActiveAndEnabled() const { return enabled && object->Active(); }
+    // Created, active and enabled, and not destroyed: its callbacks run.
+    bool Running() const { return running; }
     // Its OnFirstFrame has run, or is running.
     bool Started() const { return started; }
     // Takes this component alone off its object, at the frame's next point of destruction.

@@ -43,6 +43,8 @@ public:
     template <class T, class Visit>
     static void ForEachFound(Visit&& visit, Search search = Search::ActiveOnly);
 
+    // The id of the newest object or component.
+    static int LastId() { return current->lastId; }
     // Rises whenever an object or component is added, moved in the tree, (de)activated or destroyed.
     static std::int64_t Arrangement() { return current->arrangement; }
 
