@@ -48,6 +48,7 @@ void Component::Refresh() {
     if (std::exchange(running, shouldRun) == shouldRun) return;
     if (shouldRun) {
         if (!started) Scene::Current().awaitingFirstFrame.emplace_back(this);
+        else Scene::Current().Relist(*this);
         Guarded(this, "OnEnable", [this] { OnEnable(); });
         // It may have switched itself off on the way, and gone on to listen.
         if (!running) enabledScope.reset();

@@ -105,6 +105,7 @@ private:
     bool enabled = true;
     bool created = false, running = false, started = false, removalPending = false, destroyed = false;
     bool updates[kUpdateCount] = {true, true, true};
+    bool listed[kUpdateCount] = {};
     std::vector<Ref<Task>> tasks;
     std::unique_ptr<Tracked> enabledScope;
 };

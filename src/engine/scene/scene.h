@@ -90,6 +90,7 @@ private:
     void RunUpdates();
     void RunLateUpdates();
     void RunList(Component::Update list, void (Component::*callback)(), const char* where);
+    void Relist(Component& component);
     void AnnouncePause(bool paused);
     void AnnounceFocus(bool focused);
     void AnnounceQuit();
@@ -118,6 +119,7 @@ private:
     // All of these are in the order of creation.
     std::vector<Ref<Component>> components;
     std::vector<Ref<Component>> updateLists[Component::kUpdateCount];
+    size_t nextInPass[Component::kUpdateCount] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
     std::vector<std::unique_ptr<TypeIndex>> typeIndexes;
 
     std::vector<Ref<Component>> awaitingFirstFrame;
