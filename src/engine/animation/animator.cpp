@@ -62,6 +62,7 @@ void Animator::BindTo(const Value& written) {
 
 void Animator::OnEnable() {
     if (!current && controller) Enter(StateNamed(controller->start));
+    Wake();
 }
 
 void Animator::OnDisable() {
@@ -141,9 +142,10 @@ void Animator::UpdateAll() {
         });
     }
     awakeOnes.next = SIZE_MAX;
+    // One that is switched off wakes again when it is switched on.
     std::erase_if(awakeOnes.list, [](const AwakeAnimators::Entry& each) {
         Animator* animator = each.animator.Get();
-        if (animator && animator->HasWork()) return false;
+        if (animator && animator->Running() && animator->HasWork()) return false;
         if (animator) animator->awake = false;
         return true;
     });
