@@ -32,8 +32,16 @@ void Routine::Call::await_suspend(Handle caller) const {
     task->innermost = callee;
 }
 
+void NoteWait(Task& task, const Wait& wait) {
+    task.wait = wait;
+    Scheduler& scheduler = Engine::Current().scheduler;
+    if (wait.kind == Wait::Kind::FixedStep) scheduler.waitingForFixedStep.emplace_back(&task);
+    if (wait.kind == Wait::Kind::EndOfFrame) scheduler.waitingForEndOfFrame.emplace_back(&task);
+}
+
 RoutineHandle Scheduler::Start(Component& owner, Routine routine, bool endsWhenInactive) {
     Task& task = *tasks.emplace_back(std::make_unique<Task>());
+    task.serial = ++lastSerial;
     routine.handle.promise().task = &task;
     task.outermost = task.innermost = std::exchange(routine.handle, nullptr);
     task.owner = &owner;
@@ -50,14 +58,37 @@ void Scheduler::Stop(Task& task) {
 
 void Scheduler::Run(Pass pass) {
     ++passNumber;
-    // By index: routines start others on the way.
-    for (size_t i = 0; i < tasks.size(); ++i) {
-        Task& task = *tasks[i];
-        if (!IsDue(task, pass)) continue;
-        if (task.wait.kind != Wait::Kind::Condition) task.wait.kind = Wait::Kind::Nothing;
-        Advance(task);
+    if (pass == Pass::FixedStep) {
+        RunWaiting(pass, waitingForFixedStep);
+    } else if (pass == Pass::EndOfFrame) {
+        RunWaiting(pass, waitingForEndOfFrame);
+    } else {
+        // By index: routines start others on the way.
+        for (size_t i = 0; i < tasks.size(); ++i) {
+            Task& task = *tasks[i];
+            if (!IsDue(task, pass)) continue;
+            if (task.wait.kind != Wait::Kind::Condition) task.wait.kind = Wait::Kind::Nothing;
+            Advance(task);
+        }
     }
     ResumeJoiners();
+}
+
+// Only a task that is resumed changes what it waits for, so those due in this pass are known as it begins;
+// they go in the order in which they were started, as in a walk of all of them.
+void Scheduler::RunWaiting(Pass pass, std::vector<Ref<Task>>& waiting) {
+    std::swap(duePass, waiting);
+    waiting.clear();
+    std::erase(duePass, nullptr);
+    std::ranges::sort(duePass, {}, [](const Ref<Task>& task) { return task->serial; });
+    duePass.erase(std::unique(duePass.begin(), duePass.end()), duePass.end());
+    for (const Ref<Task>& entry : duePass) {
+        Task* task = entry.Get();
+        if (!task || !IsDue(*task, pass)) continue;
+        task->wait.kind = Wait::Kind::Nothing;
+        Advance(*task);
+    }
+    duePass.clear();
 }
 
 void Scheduler::Sweep() {
