@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "engine/base/event.h"
-#include "engine/scene/cast_table.h"
 #include "engine/routines/waits.h"
+#include "engine/scene/cast_table.h"
 #include "engine/scene/scene_object.h"
 
 namespace qb {

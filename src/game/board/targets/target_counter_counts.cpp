@@ -71,8 +71,10 @@ int TargetCounter::GetSquareTargetCount(bool subLevel) const {
     Scene::ForEachFound<TargetComponent>([&](const TargetComponent& mark) {
         const FieldBoard* board = FieldBoard::BoardOf(mark);
         if (!board) return;
-        const auto times = std::ranges::count(boards, board, [](const Ref<FieldBoard>& each) { return each.Get(); });
-        if (times > 0) found += static_cast<int>(times) * CountGoalSprites(*mark.GetComponent<ISquareItemCommon>());
+        const auto times =
+            std::ranges::count(boards, board, [](const Ref<FieldBoard>& each) { return each.Get(); });
+        if (times > 0)
+            found += static_cast<int>(times) * CountGoalSprites(*mark.GetComponent<ISquareItemCommon>());
     });
     return found;
 }
