@@ -35,8 +35,8 @@ void Routine::Call::await_suspend(Handle caller) const {
 void NoteWait(Task& task, const Wait& wait) {
     task.wait = wait;
     Scheduler& scheduler = Engine::Current().scheduler;
-    if (wait.kind == Wait::Kind::FixedStep) scheduler.waitingForFixedStep.emplace_back(&task);
-    if (wait.kind == Wait::Kind::EndOfFrame) scheduler.waitingForEndOfFrame.emplace_back(&task);
+    if (wait.kind == Wait::Kind::FixedStep) scheduler.waitingForFixedStep.push_back({task.serial, &task});
+    if (wait.kind == Wait::Kind::EndOfFrame) scheduler.waitingForEndOfFrame.push_back({task.serial, &task});
 }
 
 RoutineHandle Scheduler::Start(Component& owner, Routine routine, bool endsWhenInactive) {
@@ -76,14 +76,15 @@ void Scheduler::Run(Pass pass) {
 
 // Only a task that is resumed changes what it waits for, so those due in this pass are known as it begins;
 // they go in the order in which they were started, as in a walk of all of them.
-void Scheduler::RunWaiting(Pass pass, std::vector<Ref<Task>>& waiting) {
+void Scheduler::RunWaiting(Pass pass, std::vector<Waiting>& waiting) {
     std::swap(duePass, waiting);
     waiting.clear();
-    std::erase(duePass, nullptr);
-    std::ranges::sort(duePass, {}, [](const Ref<Task>& task) { return task->serial; });
-    duePass.erase(std::unique(duePass.begin(), duePass.end()), duePass.end());
-    for (const Ref<Task>& entry : duePass) {
-        Task* task = entry.Get();
+    // Mostly in order already: they wait again in the order in which they were resumed.
+    if (!std::ranges::is_sorted(duePass, {}, &Waiting::serial))
+        std::ranges::sort(duePass, {}, &Waiting::serial);
+    for (size_t i = 0; i < duePass.size(); ++i) {
+        if (i > 0 && duePass[i].serial == duePass[i - 1].serial) continue;
+        Task* task = duePass[i].task.Get();
         if (!task || !IsDue(*task, pass)) continue;
         task->wait.kind = Wait::Kind::Nothing;
         Advance(*task);

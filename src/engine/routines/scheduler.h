@@ -26,12 +26,16 @@ private:
     bool IsDue(const Task& task, Pass pass) const;
     void Advance(Task& task);
     void ResumeJoiners();
-    void RunWaiting(Pass pass, std::vector<Ref<Task>>& waiting);
+    struct Waiting {
+        std::int64_t serial;
+        Ref<Task> task;
+    };
+    void RunWaiting(Pass pass, std::vector<Waiting>& waiting);
 
     std::vector<std::unique_ptr<Task>> tasks;
     // Those that wait for a fixed step or the end of the frame, which only those passes resume; most wait
     // for neither, and these passes need not look at them.
-    std::vector<Ref<Task>> waitingForFixedStep, waitingForEndOfFrame, duePass;
+    std::vector<Waiting> waitingForFixedStep, waitingForEndOfFrame, duePass;
     std::int64_t lastSerial = 0;
     std::int64_t passNumber = 0;
     bool anyEnded = false;

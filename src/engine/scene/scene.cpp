@@ -57,13 +57,16 @@ void Scene::Relist(Component& component) {
 void Scene::RunList(Component::Update list, void (Component::*callback)(), const char* where) {
     std::vector<Ref<Component>>& entries = updateLists[list];
     bool anyIdle = false;
-    for (size_t& next = nextInPass[list] = 0; next < entries.size();) {
+    for (size_t next = 0; next < entries.size();) {
         Component* component = entries[next++].Get();
         if (!component->running) {
             anyIdle = true;
             continue;
         }
+        // Where the pass stands, for a component that comes back on the way.
+        nextInPass[list] = next;
         Guarded(component, where, [&] { (component->*callback)(); });
+        next = nextInPass[list];
         anyIdle |= !component->updates[list];
     }
     nextInPass[list] = SIZE_MAX;
