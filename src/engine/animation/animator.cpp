@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animated_property.h"
+#include "engine/engine.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 
@@ -16,6 +17,18 @@ const AnimationController& ReadController(const Value& written) {
     return resources.Cached<AnimationController>(fmt::format("{}", fmt::ptr(&record.Raw())),
                                                  [&] { return record.As<AnimationController>(); });
 }
+
+// The animators that may have something to do, by id. Most sit still or asleep in a pool, and a frame need
+// not look at them.
+struct AwakeAnimators {
+    struct Entry {
+        int id;
+        Ref<Animator> animator;
+    };
+    std::vector<Entry> list;
+    // The next to visit in the pass under way.
+    size_t next = 0;
+};
 
 }  // namespace
 
@@ -49,6 +62,7 @@ void Animator::BindTo(const Value& written) {
 
 void Animator::OnEnable() {
     if (!current && controller) Enter(StateNamed(controller->start));
+    Wake();
 }
 
 void Animator::OnDisable() {
@@ -75,11 +89,13 @@ void Animator::Rebind() {
 void Animator::SetTrigger(const std::string& name) {
     triggers.push_back(name);
     transitionsDue = true;
+    Wake();
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
     values.insert_or_assign(std::string(name), value);
     transitionsDue = true;
+    Wake();
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -96,14 +112,42 @@ float Animator::Length(std::string_view state) const {
     return index < 0 ? 0 : controller->states[index].length;
 }
 
+void Animator::Wake() {
+    if (std::exchange(awake, true)) return;
+    AwakeAnimators& awakeOnes = Engine::Local<AwakeAnimators>();
+    std::vector<AwakeAnimators::Entry>& list = awakeOnes.list;
+    const auto place = std::ranges::upper_bound(list, Id(), {}, &AwakeAnimators::Entry::id);
+    // One that wakes behind the pass under way waits for the next frame, as it would in a walk of them all.
+    if (static_cast<size_t>(place - list.begin()) < awakeOnes.next) ++awakeOnes.next;
+    list.insert(place, {Id(), this});
+}
+
+bool Animator::HasWork() const {
+    return transitionsDue || Playing();
+}
+
+// In the order of creation, those running when the pass begins and those that wake ahead of it; not those
+// created on the way.
 void Animator::UpdateAll() {
-    Scene::ForEach<Animator>([](Animator& animator) {
-        if (!animator.transitionsDue && !animator.Playing()) return;
-        Guarded(&animator, "an animation", [&] {
-            if (std::exchange(animator.transitionsDue, false)) animator.FollowTransitions();
-            animator.Advance(animator.speed *
-                             (animator.unscaledTime ? Time::UnscaledDelta() : Time::Delta()));
+    AwakeAnimators& awakeOnes = Engine::Local<AwakeAnimators>();
+    const int newest = Scene::LastId();
+    for (awakeOnes.next = 0; awakeOnes.next < awakeOnes.list.size();) {
+        const auto [id, entry] = awakeOnes.list[awakeOnes.next++];
+        Animator* animator = entry.Get();
+        if (id > newest || !animator || !animator->Running() || !animator->HasWork()) continue;
+        Guarded(animator, "an animation", [&] {
+            if (std::exchange(animator->transitionsDue, false)) animator->FollowTransitions();
+            animator->Advance(animator->speed *
+                              (animator->unscaledTime ? Time::UnscaledDelta() : Time::Delta()));
         });
+    }
+    awakeOnes.next = SIZE_MAX;
+    // One that is switched off wakes again when it is switched on.
+    std::erase_if(awakeOnes.list, [](const AwakeAnimators::Entry& each) {
+        Animator* animator = each.animator.Get();
+        if (animator && animator->Running() && animator->HasWork()) return false;
+        if (animator) animator->awake = false;
+        return true;
     });
 }
 
@@ -125,6 +169,7 @@ void Animator::Enter(BoundState* state) {
     nextEvent = 0;
     holding = false;
     transitionsDue = true;
+    Wake();
     for (AnimatedProperty& property : state->properties) property.Remember();
     for (AnimatedProperty& property : state->properties) property.Show(time);
 }

@@ -59,6 +59,9 @@ private:
     void Advance(float seconds);
     // False when an event has changed the state.
     bool ShowAndRaiseEvents();
+    // Puts it on the list that the frame's update walks.
+    void Wake();
+    bool HasWork() const;
 
     const AnimationController* controller = nullptr;
     std::vector<BoundState> states;
@@ -70,6 +73,7 @@ private:
     size_t nextEvent = 0;
     bool holding = false;
     bool transitionsDue = false;
+    bool awake = false;
     int entryCount = 0;
 };
 

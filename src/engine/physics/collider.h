@@ -6,6 +6,8 @@
 
 namespace qb {
 
+struct PhysicsLayer;
+
 // A shape that queries find on its object's layer, and that belongs to a RigidBody at or above its object.
 // It is a circle when it has a radius, else a box. Sizes are local to the object.
 class Collider : public Component {
@@ -16,12 +18,22 @@ public:
     float radius = 0;
     Vec2 offset{0};
 
+    // Its object, or one above it, has moved: it is placed anew before the next query.
+    void Moved();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnFieldAnimated() override { Moved(); }
 
 private:
-    std::vector<Collider*>* layerMembers = nullptr;
+    friend struct PhysicsLayer;
+
+    PhysicsLayer* layer = nullptr;
+    // The cells of the layer's grid that it is listed in, while it is placed.
+    Vec2i firstCell{0}, lastCell{0};
+    bool placed = false, movedSincePlaced = false, inLargeList = false;
+    std::uint32_t lastQuery = 0;
 };
 
 struct CastHit {

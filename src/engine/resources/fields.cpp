@@ -64,9 +64,15 @@ Binding FindOperation(SceneObject& target, std::string_view name, const Value* a
 
 std::optional<Value> Fields::Take(std::string_view name) {
     if (!record) return std::nullopt;
-    if (record->IsRecord() ? !record->Has(name) : !taken.empty()) return std::nullopt;
-    taken.push_back(name);
-    return record->IsRecord() ? (*record)[name] : *record;
+    if (!record->IsRecord()) {
+        if (!taken.empty()) return std::nullopt;
+        taken.push_back(name);
+        return *record;
+    }
+    // One look-up: a component's fields are asked for one by one, each time it is made.
+    std::optional<Value> value = record->Member(name);
+    if (value) taken.push_back(name);
+    return value;
 }
 
 void Fields::RejectUnknown() const {

@@ -89,6 +89,13 @@ bool Value::Has(std::string_view key) const {
     return IsRecord() && json.contains(key);
 }
 
+std::optional<Value> Value::Member(std::string_view key) const {
+    if (!IsRecord()) return std::nullopt;
+    const auto member = json.find(key);
+    if (member == json.end()) return std::nullopt;
+    return Value(*member, *this, member.key());
+}
+
 void Value::ForEachMember(const std::function<void(const std::string&, const Value&)>& visit) const {
     if (!IsRecord()) Fail("expected a record");
     for (const auto& [key, member] : json.get_ref<const Json::object_t&>())

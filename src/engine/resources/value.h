@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ public:
     Value operator[](size_t index) const;
     Value operator[](std::string_view key) const;
     bool Has(std::string_view key) const;
+    // The member `key` of a record; none when it has none or is no record.
+    std::optional<Value> Member(std::string_view key) const;
     void ForEachMember(const std::function<void(const std::string& key, const Value& member)>& visit) const;
 
     // Reads any type that has a Read overload; see fields.h.

@@ -34,7 +34,12 @@ struct Task : Tracked {
     std::exception_ptr error;
     Wait wait;
     std::int64_t waitFrame = 0, waitPass = 0;
+    // Rises in the order in which tasks are started.
+    std::int64_t serial = 0;
 };
+
+// Tells the running scheduler what the task waits for now.
+void NoteWait(Task& task, const Wait& wait);
 
 // A started routine or delayed call. Awaiting it resumes in the frame in which it ends.
 class RoutineHandle {
@@ -63,7 +68,7 @@ public:
     struct Suspend : std::suspend_always {
         Task* task;
         Wait wait;
-        void await_suspend(Handle) const { task->wait = wait; }
+        void await_suspend(Handle) const { NoteWait(*task, wait); }
     };
     struct Call : std::suspend_always {
         Handle callee;

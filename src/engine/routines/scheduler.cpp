@@ -32,8 +32,16 @@ void Routine::Call::await_suspend(Handle caller) const {
     task->innermost = callee;
 }
 
+void NoteWait(Task& task, const Wait& wait) {
+    task.wait = wait;
+    Scheduler& scheduler = Engine::Current().scheduler;
+    if (wait.kind == Wait::Kind::FixedStep) scheduler.waitingForFixedStep.push_back({task.serial, &task});
+    if (wait.kind == Wait::Kind::EndOfFrame) scheduler.waitingForEndOfFrame.push_back({task.serial, &task});
+}
+
 RoutineHandle Scheduler::Start(Component& owner, Routine routine, bool endsWhenInactive) {
     Task& task = *tasks.emplace_back(std::make_unique<Task>());
+    task.serial = ++lastSerial;
     routine.handle.promise().task = &task;
     task.outermost = task.innermost = std::exchange(routine.handle, nullptr);
     task.owner = &owner;
@@ -50,14 +58,38 @@ void Scheduler::Stop(Task& task) {
 
 void Scheduler::Run(Pass pass) {
     ++passNumber;
-    // By index: routines start others on the way.
-    for (size_t i = 0; i < tasks.size(); ++i) {
-        Task& task = *tasks[i];
-        if (!IsDue(task, pass)) continue;
-        if (task.wait.kind != Wait::Kind::Condition) task.wait.kind = Wait::Kind::Nothing;
-        Advance(task);
+    if (pass == Pass::FixedStep) {
+        RunWaiting(pass, waitingForFixedStep);
+    } else if (pass == Pass::EndOfFrame) {
+        RunWaiting(pass, waitingForEndOfFrame);
+    } else {
+        // By index: routines start others on the way.
+        for (size_t i = 0; i < tasks.size(); ++i) {
+            Task& task = *tasks[i];
+            if (!IsDue(task, pass)) continue;
+            if (task.wait.kind != Wait::Kind::Condition) task.wait.kind = Wait::Kind::Nothing;
+            Advance(task);
+        }
     }
     ResumeJoiners();
+}
+
+// Only a task that is resumed changes what it waits for, so those due in this pass are known as it begins;
+// they go in the order in which they were started, as in a walk of all of them.
+void Scheduler::RunWaiting(Pass pass, std::vector<Waiting>& waiting) {
+    std::swap(duePass, waiting);
+    waiting.clear();
+    // Mostly in order already: they wait again in the order in which they were resumed.
+    if (!std::ranges::is_sorted(duePass, {}, &Waiting::serial))
+        std::ranges::sort(duePass, {}, &Waiting::serial);
+    for (size_t i = 0; i < duePass.size(); ++i) {
+        if (i > 0 && duePass[i].serial == duePass[i - 1].serial) continue;
+        Task* task = duePass[i].task.Get();
+        if (!task || !IsDue(*task, pass)) continue;
+        task->wait.kind = Wait::Kind::Nothing;
+        Advance(*task);
+    }
+    duePass.clear();
 }
 
 void Scheduler::Sweep() {

@@ -21,11 +21,22 @@ public:
     void Sweep();
 
 private:
+    friend void NoteWait(Task& task, const Wait& wait);
+
     bool IsDue(const Task& task, Pass pass) const;
     void Advance(Task& task);
     void ResumeJoiners();
+    struct Waiting {
+        std::int64_t serial;
+        Ref<Task> task;
+    };
+    void RunWaiting(Pass pass, std::vector<Waiting>& waiting);
 
     std::vector<std::unique_ptr<Task>> tasks;
+    // Those that wait for a fixed step or the end of the frame, which only those passes resume; most wait
+    // for neither, and these passes need not look at them.
+    std::vector<Waiting> waitingForFixedStep, waitingForEndOfFrame, duePass;
+    std::int64_t lastSerial = 0;
     std::int64_t passNumber = 0;
     bool anyEnded = false;
     bool joinersMayResume = false;

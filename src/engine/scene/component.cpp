@@ -47,7 +47,11 @@ void Component::Refresh() {
     const bool shouldRun = created && !destroyed && ActiveAndEnabled();
     if (std::exchange(running, shouldRun) == shouldRun) return;
     if (shouldRun) {
-        if (!started) Scene::Current().awaitingFirstFrame.emplace_back(this);
+        if (started) {
+            Scene::Current().Relist(*this);
+        } else {
+            Scene::Current().awaitingFirstFrame.emplace_back(this);
+        }
         Guarded(this, "OnEnable", [this] { OnEnable(); });
         // It may have switched itself off on the way, and gone on to listen.
         if (!running) enabledScope.reset();

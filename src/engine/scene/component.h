@@ -4,6 +4,7 @@
 
 #include "engine/base/event.h"
 #include "engine/routines/waits.h"
+#include "engine/scene/cast_table.h"
 #include "engine/scene/scene_object.h"
 
 namespace qb {
@@ -36,6 +37,8 @@ public:
     void SetEnabled(bool value);
     bool Enabled() const { return enabled; }
     bool ActiveAndEnabled() const { return enabled && object->Active(); }
+    // Created, active and enabled, and not destroyed: its callbacks run.
+    bool Running() const { return running; }
     // Its OnFirstFrame has run, or is running.
     bool Started() const { return started; }
     // Takes this component alone off its object, at the frame's next point of destruction.
@@ -89,12 +92,20 @@ private:
     void Refresh();
     void StopTasks(bool delayedCallsToo);
     const Tracked& EnabledScope();
+    // This as a T, or null; T may be a base class or an interface.
+    template <class T>
+    T* CastTo() {
+        if (classNumber < 0) classNumber = CastTable::ClassOf(typeid(*this));
+        return CastTable::Cast<T>(*this, classNumber);
+    }
 
     SceneObject* object = nullptr;
     int id = 0;
+    int classNumber = -1;
     bool enabled = true;
     bool created = false, running = false, started = false, removalPending = false, destroyed = false;
     bool updates[kUpdateCount] = {true, true, true};
+    bool listed[kUpdateCount] = {};
     std::vector<Ref<Task>> tasks;
     std::unique_ptr<Tracked> enabledScope;
 };
@@ -112,7 +123,7 @@ Ref<T> SceneObject::AddComponent(Configure configure) {
 template <class T>
 Ref<T> SceneObject::GetComponent() const {
     for (const auto& component : components) {
-        if (T* match = dynamic_cast<T*>(component.get())) return {match, *component};
+        if (T* match = component->template CastTo<T>()) return {match, *component};
     }
     return {};
 }
@@ -150,7 +161,7 @@ Ref<T> SceneObject::GetComponentInParent() const {
 template <class T>
 void SceneObject::Collect(std::vector<Ref<T>>& found, bool descend, Search search) const {
     for (const auto& component : components) {
-        if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match, *component);
+        if (T* match = component->template CastTo<T>()) found.emplace_back(match, *component);
     }
     if (!descend) return;
     for (const auto& child : children) {

@@ -23,9 +23,7 @@ void Scene::RunFirstFrames() {
         std::ranges::sort(batch, {}, IdOf);
         for (const Ref<Component>& component : batch) {
             if (!component->running || std::exchange(component->started, true)) continue;
-            for (auto& list : updateLists) {
-                list.insert(std::ranges::upper_bound(list, component->id, {}, IdOf), component);
-            }
+            Relist(*component);
             Guarded(component, "OnFirstFrame", [&] { component->OnFirstFrame(); });
         }
     }
@@ -43,16 +41,42 @@ void Scene::RunLateUpdates() {
     RunList(Component::kLateUpdate, &Component::OnLateUpdate, "OnLateUpdate");
 }
 
+// The lists hold the components that run: one that stops is dropped after the next pass, and one that runs
+// again comes back in its place.
+void Scene::Relist(Component& component) {
+    for (int list = 0; list < Component::kUpdateCount; ++list) {
+        if (!component.updates[list] || std::exchange(component.listed[list], true)) continue;
+        std::vector<Ref<Component>>& entries = updateLists[list];
+        const auto place = std::ranges::upper_bound(entries, component.id, {}, IdOf);
+        // Behind the pass under way it waits for the next, as it would in a walk of them all.
+        if (static_cast<size_t>(place - entries.begin()) < nextInPass[list]) ++nextInPass[list];
+        entries.insert(place, &component);
+    }
+}
+
 void Scene::RunList(Component::Update list, void (Component::*callback)(), const char* where) {
+    std::vector<Ref<Component>>& entries = updateLists[list];
     bool anyIdle = false;
-    for (const Ref<Component>& entry : updateLists[list]) {
-        Component* component = entry.Get();
-        if (!component->running) continue;
+    for (size_t next = 0; next < entries.size();) {
+        Component* component = entries[next++].Get();
+        if (!component->running) {
+            anyIdle = true;
+            continue;
+        }
+        // Where the pass stands, for a component that comes back on the way.
+        nextInPass[list] = next;
         Guarded(component, where, [&] { (component->*callback)(); });
+        next = nextInPass[list];
         anyIdle |= !component->updates[list];
     }
-    if (anyIdle)
-        std::erase_if(updateLists[list], [list](const auto& entry) { return !entry->updates[list]; });
+    nextInPass[list] = SIZE_MAX;
+    if (!anyIdle) return;
+    std::erase_if(entries, [list](const Ref<Component>& entry) {
+        Component* component = entry.Get();
+        if (component && component->running && component->updates[list]) return false;
+        if (component) component->listed[list] = false;
+        return true;
+    });
 }
 
 void Scene::AnnouncePause(bool paused) {

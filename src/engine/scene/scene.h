@@ -39,7 +39,12 @@ public:
     // Visits each T that is active and enabled, without allocating; not those created on the way.
     template <class T, class Visit>
     static void ForEach(Visit&& visit);
+    // Visits what FindAll would find, in its order and without allocating; not those created on the way.
+    template <class T, class Visit>
+    static void ForEachFound(Visit&& visit, Search search = Search::ActiveOnly);
 
+    // The id of the newest object or component.
+    static int LastId() { return current->lastId; }
     // Rises whenever an object or component is added, moved in the tree, (de)activated or destroyed.
     static std::int64_t Arrangement() { return current->arrangement; }
 
@@ -68,7 +73,7 @@ private:
     template <class T>
     const std::vector<Indexed>& IndexOf() {
         static const size_t number = searchedTypeCount++;
-        return CatchUp(number, [](Component& component) -> void* { return dynamic_cast<T*>(&component); });
+        return CatchUp(number, [](Component& component) -> void* { return component.CastTo<T>(); });
     }
     const std::vector<Indexed>& CatchUp(size_t number, Cast cast);
     template <class Match>
@@ -85,6 +90,7 @@ private:
     void RunUpdates();
     void RunLateUpdates();
     void RunList(Component::Update list, void (Component::*callback)(), const char* where);
+    void Relist(Component& component);
     void AnnouncePause(bool paused);
     void AnnounceFocus(bool focused);
     void AnnounceQuit();
@@ -113,6 +119,7 @@ private:
     // All of these are in the order of creation.
     std::vector<Ref<Component>> components;
     std::vector<Ref<Component>> updateLists[Component::kUpdateCount];
+    size_t nextInPass[Component::kUpdateCount] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
     std::vector<std::unique_ptr<TypeIndex>> typeIndexes;
 
     std::vector<Ref<Component>> awaitingFirstFrame;
@@ -146,6 +153,16 @@ void Scene::ForEach(Visit&& visit) {
     for (size_t i = 0, count = entries.size(); i < count && i < entries.size(); ++i) {
         const Component* component = entries[i].component.Get();
         if (component && component->running) visit(*static_cast<T*>(entries[i].as));
+    }
+}
+
+template <class T, class Visit>
+void Scene::ForEachFound(Visit&& visit, Search search) {
+    const std::vector<Indexed>& entries = current->IndexOf<T>();
+    for (size_t i = 0, count = entries.size(); i < count && i < entries.size(); ++i) {
+        const Component* component = entries[i].component.Get();
+        if (component && (search == Search::IncludeInactive || component->Object().Active()))
+            visit(*static_cast<T*>(entries[i].as));
     }
 }
 

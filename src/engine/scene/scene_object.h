@@ -11,6 +11,7 @@
 
 namespace qb {
 
+class Collider;
 class Component;
 
 // Which of an object's two placements stays as it is when it gets a new parent.
@@ -110,6 +111,7 @@ public:
     Ref<T> GetComponentInParent() const;
 
 private:
+    friend class Collider;
     friend class Scene;
     friend class SceneBuilder;
 
@@ -141,6 +143,9 @@ private:
     float localRotation = 0, localDepth = 0;
     mutable Affine toWorld;
     mutable bool worldStale = true;
+
+    // The enabled colliders here, which are told when the object moves.
+    std::vector<Collider*> colliders;
 
     bool activeSelf = true, activeInScene = false;
     bool destroyPending = false, keptAcrossLoads = false;

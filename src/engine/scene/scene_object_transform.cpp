@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 
 namespace qb {
@@ -50,6 +51,7 @@ void SceneObject::SetDepth(float depth) {
 void SceneObject::MarkWorldStale() {
     // Below a stale object everything is stale already.
     if (std::exchange(worldStale, true)) return;
+    for (Collider* collider : colliders) collider->Moved();
     for (const auto& child : children) child->MarkWorldStale();
 }
 

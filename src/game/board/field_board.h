@@ -78,6 +78,8 @@ public:
     std::vector<Items> GetMatches(FindSeparating separating = FindSeparating::NONE, int matches = 3) const;
     // The marks of the goal blocks and goal pieces.
     std::vector<Ref<TargetComponent>> GetTargetObjects() const;
+    // The board whose goal the mark counts towards: its piece's, else its block's.
+    static const FieldBoard* BoardOf(const TargetComponent& mark);
     // Blows up the 3 x 3 block around the cell.
     void DestroyItemsAround(Ref<Square> square, Ref<Item> explodedItem);
 

@@ -101,13 +101,15 @@ std::vector<FieldBoard::Items> FieldBoard::GetMatches(FindSeparating separating,
 // Goal pieces that are falling or flying count too, wherever they are.
 std::vector<Ref<TargetComponent>> FieldBoard::GetTargetObjects() const {
     std::vector<Ref<TargetComponent>> marks = Scene::FindAll<TargetComponent>();
-    std::erase_if(marks, [this](const Ref<TargetComponent>& mark) {
-        const SceneObject& object = mark->Object();
-        if (const Ref<Item> piece = object.GetComponent<Item>()) return piece->GetField() != this;
-        const Ref<Square> block = object.GetComponent<Square>();
-        return !block || block->GetField() != this;
-    });
+    std::erase_if(marks, [this](const Ref<TargetComponent>& mark) { return BoardOf(*mark) != this; });
     return marks;
+}
+
+const FieldBoard* FieldBoard::BoardOf(const TargetComponent& mark) {
+    const SceneObject& object = mark.Object();
+    if (const Ref<Item> piece = object.GetComponent<Item>()) return piece->GetField().Get();
+    const Ref<Square> block = object.GetComponent<Square>();
+    return block ? block->GetField().Get() : nullptr;
 }
 
 void FieldBoard::DestroyItemsAround(Ref<Square> square, Ref<Item> explodedItem) {

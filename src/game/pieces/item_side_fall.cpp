@@ -24,7 +24,9 @@ bool GetBarrierBefore(const Square& cell) {
 void Item::CheckNearEmptySquares() {
     if (!square->CanGoOut() || LevelManager::THIS->StopFall()) return;
     bool detected = false;
-    for (const Ref<Square>& cell : Square::Squares(square->slideTargets)) {
+    // The list is fixed once the board is linked, and the piece may move to another cell on the way.
+    const Square::Squares& targets = square->slideTargets;
+    for (const Ref<Square>& cell : targets) {
         if (!cell->IsItemAbove() && GetBarrierBefore(*cell)) detected = CheckNearSquare(detected, cell);
     }
 }

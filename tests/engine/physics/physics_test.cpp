@@ -32,6 +32,11 @@ TEST_F(Queries, FindActiveCollidersOfOneLayerNearestFirst) {
     row->Get("start").SetActive(false);
     row->SetPosition({1, 0});
     EXPECT_EQ(Cast({0, 0}, {3, 0}), "near@2.5 ");
+    // Far off, by its own move, and for a cast both short and long.
+    row->Get("near").SetLocalPosition({100, 0});
+    EXPECT_EQ(Cast({0, 0}, {3, 0}), "");
+    EXPECT_EQ(Cast({99, 0}, {102, 0}), "near@1.5 ");
+    EXPECT_EQ(Cast({0, 0}, {200, 0}), "far@4.0 near@100.5 ");
 }
 
 TEST_F(Bodies, AFastWheelStrikesThePointerWithEveryPegAndRunsOut) {

@@ -137,6 +137,70 @@ TEST_F(Scenes, ALoadKeepsOnlyKeptObjectsAndABrokenOneKeepsEverything) {
 int leftOver = 7;
 const ResetEachRun resets{leftOver};
 
+// One switched on during the updates gets its own in the same pass when it comes later, else in the next.
+TEST_F(Scenes, UpdatesGoToWhatRunsInTheOrderOfCreation) {
+    const Ref<Probe> a = Probe::Spawn("a"), b = Probe::Spawn("b"), c = Probe::Spawn("c"),
+                     d = Probe::Spawn("d");
+    for (const Ref<Probe>& probe : {a, b, c, d}) {
+        probe->update = [probe] { probe->Note("update"); };
+    }
+    RunFrames(1);
+    b->Object().SetActive(false);
+    d->Object().SetActive(false);
+    RunFrames(1);
+    a->update = [&] {
+        a->Note("update");
+        d->Object().SetActive(true);
+    };
+    c->update = [&] {
+        c->Note("update");
+        b->Object().SetActive(true);
+    };
+    const auto updates = [] {
+        std::vector<std::string> notes = Probe::TakeJournal();
+        std::erase_if(notes, [](const std::string& note) { return !note.ends_with("update"); });
+        return notes;
+    };
+    updates();
+
+    RunFrames(1);
+    EXPECT_THAT(updates(), ElementsAre("a update", "c update", "d update"));
+    RunFrames(1);
+    EXPECT_THAT(updates(), ElementsAre("a update", "b update", "c update", "d update"));
+}
+
+struct Weighed {
+    virtual ~Weighed() = default;
+    virtual int Weight() const = 0;
+};
+
+// The interface sits at another place in each, so that a cast that got its step wrong reads the wrong field.
+struct Light : Component, Weighed {
+    int Weight() const override { return 1; }
+};
+struct Heavy : Component {
+    double padding[3] = {};
+};
+struct Heavier : Heavy, Weighed {
+    int Weight() const override { return 9; }
+};
+
+TEST_F(Scenes, ASearchByInterfaceFindsEachClassItsOwnWay) {
+    const Ref<SceneObject> light = SceneObject::Create("light"), heavy = SceneObject::Create("heavy");
+    light->AddComponent<Light>();
+    heavy->AddComponent<Probe>();
+    heavy->AddComponent<Heavier>();
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_EQ(light->GetComponent<Weighed>()->Weight(), 1);
+        EXPECT_EQ(heavy->GetComponent<Weighed>()->Weight(), 9);
+        EXPECT_TRUE(heavy->GetComponent<Heavy>());
+        EXPECT_FALSE(light->GetComponent<Heavy>());
+        std::vector<int> weights;
+        for (const Ref<Weighed>& each : Scene::FindAll<Weighed>()) weights.push_back(each->Weight());
+        EXPECT_THAT(weights, ElementsAre(1, 9));
+    }
+}
+
 TEST_F(Scenes, ANewRunStartsFromNothing) {
     const int draw = RulesRandom().Range(0, 1'000'000);
     const Ref<Probe> kept = Probe::Spawn("kept");

@@ -1,4 +1,5 @@
 #include "engine/render/sprites/sprite_renderer.h"
+#include "engine/scene/scene.h"
 #include "game/board/field_board.h"
 #include "game/board/targets/target_component.h"
 #include "game/board/targets/target_counter.h"
@@ -59,16 +60,22 @@ int TargetCounter::GetCountForSquares(bool subLevel) const {
     if (!CountsFromBoards()) return count;
     if (collectingAction == CollectingTypes::Spread) return GetSquareSpreadCount(subLevel);
     count = GetSquareTargetCount(false);
-    return GetSquareTargetCount(subLevel);
+    // Nothing changes between the two counts, so the second is the first when it counts the same boards.
+    return subLevel && Boards(true) != Boards(false) ? GetSquareTargetCount(true) : count;
 }
 
+// Each board's GetTargetObjects, summed in one pass over the scene's marks.
 int TargetCounter::GetSquareTargetCount(bool subLevel) const {
+    const std::vector<Ref<FieldBoard>> boards = Boards(subLevel);
     int found = 0;
-    for (const Ref<FieldBoard>& board : Boards(subLevel)) {
-        for (const Ref<TargetComponent>& mark : board->GetTargetObjects()) {
-            found += CountGoalSprites(*mark->GetComponent<ISquareItemCommon>());
-        }
-    }
+    Scene::ForEachFound<TargetComponent>([&](const TargetComponent& mark) {
+        const FieldBoard* board = FieldBoard::BoardOf(mark);
+        if (!board) return;
+        const auto times =
+            std::ranges::count(boards, board, [](const Ref<FieldBoard>& each) { return each.Get(); });
+        if (times > 0)
+            found += static_cast<int>(times) * CountGoalSprites(*mark.GetComponent<ISquareItemCommon>());
+    });
     return found;
 }
 
