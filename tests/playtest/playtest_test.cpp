@@ -49,14 +49,6 @@ TEST_F(PlaytestTest, APlayerThinksAgainWhenTheBoardWasReshuffledMeanwhile) {
     EXPECT_TRUE(report.IsClean()) << report.ToJson();
 }
 
-// A multicolour's sweep goes on after the pieces it swept are no longer marked; the turn waits for the sweep.
-TEST_F(PlaytestTest, ATurnLastsAsLongAsAMulticoloursSweep) {
-    constexpr int kLevel = 135;  // as the playtest numbers it, which picks its colours
-    GenerateLevel(kLevel, false).AddTo(resources, kLevel);
-    const GameReport report = PlayAlone({.level = kLevel, .seed = 1, .fps = 20, .player = Player::greedy});
-    EXPECT_TRUE(report.IsClean()) << report.ToJson();
-}
-
 // This board still settles as play begins; that settling is nobody's move and ends no turn.
 TEST_F(PlaytestTest, ABoardThatSettlesAsPlayBeginsEndsNoTurn) {
     constexpr int kLevel = 342;

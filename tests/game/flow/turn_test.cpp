@@ -52,6 +52,32 @@ TEST_F(TurnTest, AMatchThatBrokenWiresSetFreeGoesInTheSameTurn) {
     EXPECT_EQ(turns.count, 1);
 }
 
+// Swapped with a marmalade, the multicolour is not marked while it turns the reds into marmalades, and
+// nothing else holds the turn by then: the marmalade's flies go for the lonely pieces at the end, which go at
+// once. A turn that ended there would be followed by more, started by the rest of the sweep.
+TEST_F(TurnTest, AMulticolourAndMarmaladeMoveIsOneTurnThatOutlastsTheSweep) {
+    const auto sweeping = [] {
+        return std::ranges::any_of(Field().GetItems(), [](const Ref<Item>& item) {
+            return item->currentType == ItemsTypes::MULTICOLOR;
+        });
+    };
+    for (const int fps : {20, 60, 200}) {
+        SCOPED_TRACE(fps);
+        frameSeconds = 1.0 / fps;
+        Start({.rows = {"* r^ g r b r y r p r o r g r b r y r p r o r g r b r # b # y"}});
+        struct Ends : Tracked {
+            std::vector<Rows> boards;
+        } ends;
+        LevelManager::OnTurnEnd.Subscribe(&ends, [&] { ends.boards.push_back(Board()); });
+
+        ASSERT_TRUE(Play({0, 0}, {1, 0}));
+        EXPECT_FALSE(sweeping()) << "the turn ended during the sweep: " << testing::PrintToString(Board());
+        ASSERT_TRUE(RunUntil(std::not_fn(sweeping)));
+        RunUntilStill();
+        EXPECT_EQ(ends.boards.size(), 1u) << testing::PrintToString(ends.boards);
+    }
+}
+
 TEST_F(TurnTest, ATurnBehindThePauseMenuEndsWhenPlayGoesOn) {
     Start({.rows = {"r b r r", "g y p g"}, .level = R"("limit": 1)"});
     Drag({0, 0}, {1, 0});
