@@ -18,11 +18,10 @@ void Recolor(const Item& piece, IColorGenerator& generator) {
     if (piece.colorableComponent) piece.colorableComponent->RandomizeColor(generator);
 }
 
+// Every match is made of whole runs, so a piece in none of them is in no match.
 bool InAnyMatch(CombineManager& finder, const FieldBoard& field, const Ref<Item>& piece) {
-    std::vector<Combine> runs;
-    const std::vector<Combine> combines = finder.GetCombines(field, runs, ItemsTypes::NONE);
-    const auto holds = [&](const Combine& combine) { return combine.Contains(piece); };
-    return std::ranges::any_of(combines, holds) || std::ranges::any_of(runs, holds);
+    return std::ranges::any_of(finder.GetRuns(field),
+                               [&](const Combine& run) { return run.Contains(piece); });
 }
 
 // Some colour takes the piece out of every match: the level's own pieces do not hold it in one.
@@ -99,11 +98,17 @@ void FieldBoard::RegenItems([[maybe_unused]] bool falling) {
 Routine FieldBoard::DeleteMatches(bool excludeTutorialItems) {
     CombineManager& finder = LevelManager::THIS->CombineManager();
     std::vector<Combine> combines, allCombines, marmalades;
+    // The runs whole: the check cuts a run of seven or more to its pattern window, and a dealt piece beyond
+    // the window would stand in the match when the level placed the rest.
+    const auto find = [&] {
+        combines = finder.GetCombines(*this, ItemsTypes::NONE);
+        allCombines = finder.GetRuns(*this);
+    };
     while (true) {
-        combines = finder.GetCombines(*this, allCombines, ItemsTypes::NONE);
+        find();
         ChangeFoundCombines(combines);
         ChangeFoundCombines(allCombines);
-        combines = finder.GetCombines(*this, allCombines, ItemsTypes::NONE);
+        find();
         marmalades.clear();
         if (const std::optional<Combine> block = AI::THIS->GetMarmaladeCombines(this, true))
             marmalades.push_back(*block);

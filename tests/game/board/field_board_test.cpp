@@ -39,6 +39,25 @@ TEST_F(FieldBoardTest, MatchesThatTheLevelMakesDoNotHoldUpTheStart) {
     EXPECT_NO_THROW(Draw({.rows = {"r r ? b b", "# # g # #", "# # g # #"}, .level = R"("colorLimit": 3)"}));
 }
 
+// The match check sees a long run only through a window of six from its start, and the dealt piece stands
+// further on. With red and green both ruled out, the deal gives up choosing and may draw red.
+TEST_F(FieldBoardTest, TheFirstFillTakesADealtPieceOutOfALongRunThatTheLevelPlaced) {
+    const struct {
+        Rows rows;
+        Vec2i dealt;
+    } cases[] = {
+        {{"# # # # # # g", "# # # # # # g", "r r r r r r ?"}, {6, 2}},
+        {{"# # # # # # # g #", "# # # # # # # g #", "r r r r r r r ? r"}, {7, 2}},
+        {{"r # #", "r # #", "r # #", "r # #", "r # #", "r # #", "? g g"}, {0, 6}},
+    };
+    for (const auto& each : cases) {
+        for (int game = 0; game < 12; ++game) {
+            Draw({.rows = each.rows, .level = R"("colorLimit": 3)"});
+            EXPECT_EQ(Piece(each.dealt)->color(), 1) << testing::PrintToString(Board());
+        }
+    }
+}
+
 // The search for a ready-made block meets the red one first. The level placed it whole, so no recolouring
 // takes it apart; the first fill asks past it for the yellow one, which holds a dealt piece.
 TEST_F(FieldBoardTest, ABlockThatTheLevelPlacedHidesNoOtherFromTheFirstFill) {

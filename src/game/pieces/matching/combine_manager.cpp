@@ -77,10 +77,7 @@ Groups Unite(Groups kept) {
 
 Combines CombineManager::GetCombines(const FieldBoard& field, Combines& allFoundCombines,
                                      ItemsTypes prioritiseItem) {
-    InitializeCombineSearch(field, prioritiseItem);
-    const SquareGetter getSquare = [&](int col, int row) { return field.GetSquare(col, row, false); };
-    PerformSearch(getSquare, false);
-    PerformSearch(getSquare, true);
+    Scan(field, prioritiseItem);
     Combines combines = CheckCombines(dic, foundCombines);
     // The runs as the check has left them: it cuts some to their pattern or their line.
     allFoundCombines = Copies(foundCombines);
@@ -90,6 +87,18 @@ Combines CombineManager::GetCombines(const FieldBoard& field, Combines& allFound
 Combines CombineManager::GetCombines(const FieldBoard& field, ItemsTypes prioritiseItem) {
     Combines dropped;
     return GetCombines(field, dropped, prioritiseItem);
+}
+
+Combines CombineManager::GetRuns(const FieldBoard& field) {
+    Scan(field, ItemsTypes::NONE);
+    return Copies(foundCombines);
+}
+
+void CombineManager::Scan(const FieldBoard& field, ItemsTypes prioritise) {
+    InitializeCombineSearch(field, prioritise);
+    const SquareGetter getSquare = [&](int col, int row) { return field.GetSquare(col, row, false); };
+    PerformSearch(getSquare, false);
+    PerformSearch(getSquare, true);
 }
 
 void CombineManager::InitializeCombineSearch(const FieldBoard& field, ItemsTypes prioritise) {

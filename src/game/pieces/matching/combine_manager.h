@@ -23,6 +23,8 @@ public:
     // The full scan. `allFoundCombines` gets the runs of three or more that the groups were made from.
     Combines GetCombines(const FieldBoard& field, Combines& allFoundCombines, ItemsTypes prioritiseItem);
     Combines GetCombines(const FieldBoard& field, ItemsTypes prioritiseItem);
+    // The scan alone, its runs whole: the check cuts a run of seven or more to its six-cell pattern window.
+    Combines GetRuns(const FieldBoard& field);
 
     void InitializeCombineSearch(const FieldBoard& field, ItemsTypes prioritiseItem);
     // The rows from the top, or the columns from the left when `vChecking`.
@@ -50,6 +52,8 @@ public:
     std::vector<Combine::Items> GetCombinedItems(const FieldBoard& field, bool setNextItemType = false);
 
 private:
+    void Scan(const FieldBoard& field, ItemsTypes prioritiseItem);
+
     Groups foundCombines;  // the runs of three, in the order they reached three
     Dic dic;
     ItemsTypes prioritiseItem = ItemsTypes::NONE;
