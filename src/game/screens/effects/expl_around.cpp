@@ -55,22 +55,21 @@ ExplAround::Ring ExplAround::GetItemsAround8(const Square& square) const {
 }
 
 ExplAround::Ring ExplAround::GetItemsAroundSecond(const Square& square) const {
-    const int c = square.col, r = square.row;
-    Ring ring;
-    for (int col = c - 2; col <= c + 2; ++col) ring.push_back(GetSquare(col, r - 2));
-    for (int row = r - 1; row <= r + 2; ++row) ring.push_back(GetSquare(c + 2, row));
-    for (int col = c + 1; col >= c - 2; --col) ring.push_back(GetSquare(col, r + 2));
-    for (int row = r + 1; row >= r - 1; --row) ring.push_back(GetSquare(c - 2, row));
-    return ring;
+    return RingAt(square, 2);
 }
 
 ExplAround::Ring ExplAround::GetItemsAroundThird(const Square& square) const {
+    return RingAt(square, 3);
+}
+
+// The cells `d` away, clockwise from the top left corner: the top side, the right, the bottom, the left.
+ExplAround::Ring ExplAround::RingAt(const Square& square, int d) const {
     const int c = square.col, r = square.row;
     Ring ring;
-    for (int col = c - 3; col <= c + 3; ++col) ring.push_back(GetSquare(col, r - 3));
-    for (int row = r - 2; row <= r + 3; ++row) ring.push_back(GetSquare(c + 3, row));
-    for (int col = c + 2; col >= c - 3; --col) ring.push_back(GetSquare(col, r + 3));
-    for (int row = r + 2; row >= r - 2; --row) ring.push_back(GetSquare(c - 3, row));
+    for (int col = c - d; col <= c + d; ++col) ring.push_back(GetSquare(col, r - d));
+    for (int row = r - d + 1; row <= r + d; ++row) ring.push_back(GetSquare(c + d, row));
+    for (int col = c + d - 1; col >= c - d; --col) ring.push_back(GetSquare(col, r + d));
+    for (int row = r + d - 1; row >= r - d + 1; --row) ring.push_back(GetSquare(c - d, row));
     return ring;
 }
 

@@ -29,6 +29,7 @@ private:
     Ring GetItemsAround8(const Square& square) const;
     Ring GetItemsAroundSecond(const Square& square) const;
     Ring GetItemsAroundThird(const Square& square) const;
+    Ring RingAt(const Square& square, int d) const;
     Ref<Item> GetSquare(int col, int row, bool safe = false) const;
     void Play(const Ring& array, float delay, float force);
     void OnFinished(const Ref<Item>& pushed);
