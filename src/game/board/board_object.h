@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -21,11 +22,20 @@ public:
     virtual bool IsBottom() const = 0;
     virtual Sprite GetSprite() const = 0;
     virtual Ref<SpriteRenderer> GetSpriteRenderer() const = 0;
-    virtual std::vector<Ref<SpriteRenderer>> GetSpriteRenderers() const = 0;
+    std::vector<Ref<SpriteRenderer>> GetSpriteRenderers() const;
+    // GetSpriteRenderers' renderers in its order, without building the list: goals count them on every mark.
+    virtual void ForEachSpriteRenderer(
+        const std::function<void(const Ref<SpriteRenderer>&)>& visit) const = 0;
 
 protected:
     ~ISquareItemCommon() = default;
 };
+
+inline std::vector<Ref<SpriteRenderer>> ISquareItemCommon::GetSpriteRenderers() const {
+    std::vector<Ref<SpriteRenderer>> renderers;
+    ForEachSpriteRenderer([&](const Ref<SpriteRenderer>& renderer) { renderers.push_back(renderer); });
+    return renderers;
+}
 
 class IField {
 public:

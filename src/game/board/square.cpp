@@ -50,13 +50,11 @@ Ref<SpriteRenderer> Square::GetSpriteRenderer() const {
     return Top().GetComponent<SpriteRenderer>();
 }
 
-std::vector<Ref<SpriteRenderer>> Square::GetSpriteRenderers() const {
-    if (subSquares.empty()) return {GetSpriteRenderer()};
-    std::vector<Ref<SpriteRenderer>> renderers;
+void Square::ForEachSpriteRenderer(const std::function<void(const Ref<SpriteRenderer>&)>& visit) const {
+    if (subSquares.empty()) return visit(GetSpriteRenderer());
     for (const Ref<Square>& layer : subSquares) {
-        if (layer) renderers.push_back(layer->GetSpriteRenderer());
+        if (layer) visit(layer->GetSpriteRenderer());
     }
-    return renderers;
 }
 
 Ref<Square> Square::GetDeepestSubSquareAboveItem() const {

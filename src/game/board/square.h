@@ -129,7 +129,7 @@ public:
 
     Sprite GetSprite() const override;
     Ref<SpriteRenderer> GetSpriteRenderer() const override;
-    std::vector<Ref<SpriteRenderer>> GetSpriteRenderers() const override;
+    void ForEachSpriteRenderer(const std::function<void(const Ref<SpriteRenderer>&)>& visit) const override;
     // The lowest layer that is drawn over the piece, if any is.
     Ref<Square> GetDeepestSubSquareAboveItem() const;
 

@@ -115,7 +115,7 @@ public:
 
     Sprite GetSprite() const override;
     Ref<SpriteRenderer> GetSpriteRenderer() const override;
-    std::vector<Ref<SpriteRenderer>> GetSpriteRenderers() const override;
+    void ForEachSpriteRenderer(const std::function<void(const Ref<SpriteRenderer>&)>& visit) const override;
     void SetOrder(int order) override;
     bool JustCreatedItem() const { return justCreatedItem; }
     // While set, the mask over an entry cell hides the part of the piece that is outside the board.

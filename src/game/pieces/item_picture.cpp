@@ -19,10 +19,8 @@ Ref<SpriteRenderer> Item::GetSpriteRenderer() const {
     return layers.empty() ? Object().GetComponentInChildren<SpriteRenderer>() : layers.front().renderer;
 }
 
-std::vector<Ref<SpriteRenderer>> Item::GetSpriteRenderers() const {
-    std::vector<Ref<SpriteRenderer>> renderers;
-    for (const PictureLayer& layer : layers) renderers.push_back(layer.renderer);
-    return renderers;
+void Item::ForEachSpriteRenderer(const std::function<void(const Ref<SpriteRenderer>&)>& visit) const {
+    for (const PictureLayer& layer : layers) visit(layer.renderer);
 }
 
 void Item::SetOrder(int order) {

@@ -27,6 +27,8 @@ void Item::CheckNearEmptySquares() {
     // The list is fixed once the board is linked, and the piece may move to another cell on the way.
     const Square::Squares& targets = square->slideTargets;
     for (const Ref<Square>& cell : targets) {
+        // A taken cell is refused below as well; asked first, it spares the walks up the column.
+        if (cell->item) continue;
         if (!cell->IsItemAbove() && GetBarrierBefore(*cell)) detected = CheckNearSquare(detected, cell);
     }
 }

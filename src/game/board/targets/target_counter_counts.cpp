@@ -99,10 +99,10 @@ int TargetCounter::GetSquareSpreadCount(bool subLevel) const {
 }
 
 int TargetCounter::CountGoalSprites(const ISquareItemCommon& thing) const {
-    const auto showsGoal = [this](const Ref<SpriteRenderer>& renderer) {
-        return IsGoalSprite(renderer->sprite);
-    };
-    return static_cast<int>(std::ranges::count_if(thing.GetSpriteRenderers(), showsGoal));
+    int count = 0;
+    thing.ForEachSpriteRenderer(
+        [this, &count](const Ref<SpriteRenderer>& renderer) { count += IsGoalSprite(renderer->sprite); });
+    return count;
 }
 
 int TargetCounter::CountUnderWay() const {

@@ -18,9 +18,7 @@ constexpr float kMatchDelay = 0.2f;
 bool IsSetForTheTurn(const Item& item) {
     // A fall's routine runs on after the landing, through its look for matches; a marked piece is the
     // pipeline's.
-    if (item.destroying || item.Landing()) return true;
-    const auto* multicolor = dynamic_cast<const ItemMulticolor*>(&item);
-    return multicolor && multicolor->Sweeping();
+    return item.destroying || item.Landing();
 }
 
 }  // namespace
@@ -100,6 +98,10 @@ bool LevelManager::IsBoardStill() const {
     bool still = true;
     Scene::ForEach<Item>([&](const Item& item) {
         if (item.field.Get() == &board && IsSetForTheTurn(item)) still = false;
+    });
+    // The multicolours from their own index, rather than a cast of every piece.
+    Scene::ForEach<ItemMulticolor>([&](const ItemMulticolor& multicolor) {
+        if (multicolor.field.Get() == &board && multicolor.Sweeping()) still = false;
     });
     return still;
 }

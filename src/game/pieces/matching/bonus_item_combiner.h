@@ -46,9 +46,17 @@ public:
     // The kind that the first matching pattern makes, and the window cells under it; NONE when none
     // matches, or when a preferred kind is given and the first match makes another.
     ItemsTypes GetBonusCombine(const Cells& itemsFromField, Cells& foundItems, ItemsTypes prioritiseItem);
+    // The window's longest runs, which every line pattern compared with one window asks for.
+    struct Runs {
+        bool made = false;
+        Cells x, y;
+    };
     static bool IsCombineFound(const Cells& compare, const Cells& pattern, const TypeMatrix& typeMatrix,
                                std::vector<ItemsTypes>& types, Cells& foundItems);
+    static bool IsCombineFound(const Cells& compare, const Cells& pattern, const TypeMatrix& typeMatrix,
+                               std::vector<ItemsTypes>& types, Cells& foundItems, Runs& runs);
     static bool CompareMatrix(const Cells& compare, const Cells& pattern, Cells& foundItems);
+    static bool CompareMatrix(const Cells& compare, const Cells& pattern, Cells& foundItems, Runs& runs);
     // The longest run of marked cells along x, or along y; the first of equal ones.
     static Cells GetLinearMatrix(const Cells& array, bool axisX);
     static ItemsTypes GetCombineType(ItemsTypes prioritiseItem, const std::vector<ItemsTypes>& types);

@@ -1,5 +1,5 @@
+#include <algorithm>
 #include <map>
-#include <set>
 
 #include "game/board/field_board.h"
 #include "game/pieces/item.h"
@@ -27,9 +27,15 @@ bool Covers(const Cells& compare, const Cells& pattern) {
 }
 
 size_t DistinctLines(const Cells& cells, int axis) {
-    std::set<float> lines;
-    for (const ItemTemplate& cell : cells) lines.insert(std::nearbyint(cell.position[axis]));
-    return lines.size();
+    // Patterns are a few cells: a count of first appearances beats building a set.
+    const auto line = [axis](const ItemTemplate& cell) { return std::nearbyint(cell.position[axis]); };
+    size_t count = 0;
+    for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
+        const float at = line(*cell);
+        if (std::none_of(cells.begin(), cell, [&](const ItemTemplate& each) { return line(each) == at; }))
+            ++count;
+    }
+    return count;
 }
 
 }  // namespace
@@ -41,13 +47,18 @@ ItemsTypes BonusItemCombiner::GetBonusCombine(const Cells& itemsFromField, Cells
     foundItems.clear();
     const Vec2 node = GetBaseNode(itemsFromField);
     std::vector<ItemsTypes> types;
+    Runs runs;
+    Cells moved;
     for (const TypeMatrix& typeMatrix : bonusCombinesPatterns) {
         for (const Matrix& matrix : typeMatrix.matrices) {
-            Matrix pattern = matrix.DeepCopy();
-            if (IsShape(pattern.matrix)) {
-                for (ItemTemplate& cell : pattern.matrix) cell.position += node - matrix.nodeItem;
+            // Only a shape is moved onto the node; a line is compared as it is.
+            const Cells* pattern = &matrix.matrix;
+            if (IsShape(matrix.matrix)) {
+                moved = matrix.matrix;
+                for (ItemTemplate& cell : moved) cell.position += node - matrix.nodeItem;
+                pattern = &moved;
             }
-            if (IsCombineFound(itemsFromField, pattern.matrix, typeMatrix, types, foundItems))
+            if (IsCombineFound(itemsFromField, *pattern, typeMatrix, types, foundItems, runs))
                 return GetCombineType(prioritiseItem, types);
         }
     }
@@ -57,12 +68,25 @@ ItemsTypes BonusItemCombiner::GetBonusCombine(const Cells& itemsFromField, Cells
 bool BonusItemCombiner::IsCombineFound(const Cells& compare, const Cells& pattern,
                                        const TypeMatrix& typeMatrix, std::vector<ItemsTypes>& types,
                                        Cells& foundItems) {
-    if (!CompareMatrix(compare, pattern, foundItems)) return false;
+    Runs runs;
+    return IsCombineFound(compare, pattern, typeMatrix, types, foundItems, runs);
+}
+
+bool BonusItemCombiner::IsCombineFound(const Cells& compare, const Cells& pattern,
+                                       const TypeMatrix& typeMatrix, std::vector<ItemsTypes>& types,
+                                       Cells& foundItems, Runs& runs) {
+    if (!CompareMatrix(compare, pattern, foundItems, runs)) return false;
     types.push_back(typeMatrix.itemType);
     return true;
 }
 
 bool BonusItemCombiner::CompareMatrix(const Cells& compare, const Cells& pattern, Cells& foundItems) {
+    Runs runs;
+    return CompareMatrix(compare, pattern, foundItems, runs);
+}
+
+bool BonusItemCombiner::CompareMatrix(const Cells& compare, const Cells& pattern, Cells& foundItems,
+                                      Runs& runs) {
     foundItems.clear();
     if (IsShape(pattern)) {
         Cells placed = pattern;
@@ -79,7 +103,12 @@ bool BonusItemCombiner::CompareMatrix(const Cells& compare, const Cells& pattern
         return true;
     }
     // A line takes the window's whole longest run, however long.
-    const Cells runX = GetLinearMatrix(compare, true), runY = GetLinearMatrix(compare, false);
+    if (!runs.made) {
+        runs.x = GetLinearMatrix(compare, true);
+        runs.y = GetLinearMatrix(compare, false);
+        runs.made = true;
+    }
+    const Cells &runX = runs.x, &runY = runs.y;
     const size_t width = DistinctLines(pattern, 0), height = DistinctLines(pattern, 1),
                  count = pattern.size();
     bool found = false;
