@@ -1,4 +1,3 @@
-#include <mutex>
 #include <thread>
 
 #include "app/application.h"
@@ -12,6 +11,7 @@
 #include "protocol/link/shell_link.h"
 #include "service/player_store.h"
 #include "support/damaged_copies.h"
+#include "support/locked_lines.h"
 #include "support/temp_folder.h"
 #include "support/ui_driver.h"
 
@@ -245,20 +245,9 @@ TEST(Servers, ANamedHostAlsoServesThePagesThatAreNotNamed) {
 }
 
 // Takes lines from any thread.
-class LockedLog final : public LogSink {
+class LockedLog final : public LogSink, public LockedLines {
 public:
-    void Write(LogLevel, std::string_view text) override {
-        const std::scoped_lock guard(lock);
-        lines.emplace_back(text);
-    }
-    std::vector<std::string> Lines() {
-        const std::scoped_lock guard(lock);
-        return lines;
-    }
-
-private:
-    std::mutex lock;
-    std::vector<std::string> lines;
+    void Write(LogLevel, std::string_view text) override { Add(text); }
 };
 
 TEST(Servers, TheLocalServiceReportsToTheGamesLog) {

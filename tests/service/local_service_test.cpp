@@ -6,11 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <mutex>
 #include <thread>
 
 #include "protoclient.pb.h"
 #include "protocol/frame.h"
+#include "support/locked_lines.h"
 
 namespace qb::service {
 namespace {
@@ -156,23 +156,11 @@ private:
 };
 
 // The lines that the service writes, which its own thread adds to.
-class ServiceLog {
+class ServiceLog : public LockedLines {
 public:
     std::function<void(std::string_view)> Writer() {
-        return [this](std::string_view line) {
-            const std::lock_guard lock(guard);
-            lines.emplace_back(line);
-        };
+        return [this](std::string_view line) { Add(line); };
     }
-
-    std::vector<std::string> Lines() {
-        const std::lock_guard lock(guard);
-        return lines;
-    }
-
-private:
-    std::mutex guard;
-    std::vector<std::string> lines;
 };
 
 // A report whose record holds `levels` levels, about 12 bytes each.
