@@ -13,7 +13,10 @@ float EvenTypeface::Width(std::string_view line) {
 }
 
 const SpriteIndex& NullDisplay::Sprites() const {
-    return sprites ? *sprites : SpriteIndex::Load(QUILLBERRY_BAKED_DIR);
+    if (sprites) return *sprites;
+    // Asked for on every sprite read from an asset: find the folder's index once.
+    static const SpriteIndex& baked = SpriteIndex::Load(QUILLBERRY_BAKED_DIR);
+    return baked;
 }
 
 }  // namespace qb::platform
