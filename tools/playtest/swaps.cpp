@@ -1,6 +1,8 @@
 #include "playtest/swaps.h"
 
+#include <array>
 #include <span>
+#include <unordered_map>
 
 #include "game/pieces/item.h"
 
@@ -8,61 +10,122 @@ namespace qb::playtest {
 namespace {
 
 constexpr int kNoColor = -1;
+constexpr int kNone = -1;
 constexpr size_t kShortestLine = 3;
+
+// Sides by number; a side's opposite is its number with the lowest bit flipped.
+constexpr std::array<Vec2, 4> kSideVectors{kRight, kLeft, kUp, kDown};
+constexpr int kRightSide = 0, kLeftSide = 1, kUpSide = 2, kDownSide = 3;
+
+int Opposite(int side) {
+    return side ^ 1;
+}
+
+int ColorOf(const Ref<Square>& cell) {
+    const Item* piece = cell->item.Get();
+    if (!piece || !piece->Combinable) return kNoColor;
+    const bool colorless =
+        piece->currentType == ItemsTypes::MULTICOLOR || piece->currentType == ItemsTypes::INGREDIENT;
+    return colorless ? kNoColor : piece->color();
+}
+
+// The cells that one search visits, each asked once for its colour and its neighbours: a search over the
+// whole board asks the same cells again for every swap it tries.
+class Grid {
+public:
+    Grid() = default;
+    explicit Grid(std::span<const Ref<Square>> cells) {
+        entries.reserve(cells.size());
+        for (const Ref<Square>& cell : cells) NodeOf(cell);
+    }
+
+    int NodeOf(const Ref<Square>& cell) {
+        const auto [found, added] = index.try_emplace(cell.Get(), static_cast<int>(entries.size()));
+        if (added) entries.push_back({cell, ColorOf(cell)});
+        return found->second;
+    }
+
+    int Neighbor(int node, int side) {
+        int& known = entries[node].neighbors[side];
+        if (known == kUnknown) {
+            const Ref<Square> next = entries[node].cell->GetNeighbor(kSideVectors[side]);
+            known = next ? NodeOf(next) : kNone;
+        }
+        return known;
+    }
+
+    int Color(int node) const { return entries[node].color; }
+    const Ref<Square>& Cell(int node) const { return entries[node].cell; }
+
+    Cells CellsOf(std::span<const int> nodes) const {
+        Cells cells;
+        cells.reserve(nodes.size());
+        for (const int node : nodes) cells.push_back(Cell(node));
+        return cells;
+    }
+
+private:
+    static constexpr int kUnknown = -2;
+    struct Entry {
+        Ref<Square> cell;
+        int color;
+        std::array<int, 4> neighbors{kUnknown, kUnknown, kUnknown, kUnknown};
+    };
+    std::vector<Entry> entries;
+    std::unordered_map<const Square*, int> index;
+};
+
+using Nodes = std::vector<int>;
 
 // The board as it would be with the pieces of two cells exchanged.
 class Trial {
 public:
-    Trial(Ref<Square> first, Ref<Square> second) : first(first), second(second) {}
+    Trial(Grid& grid, int first, int second) : grid(grid), first(first), second(second) {}
 
-    Cells MatchAt(Ref<Square> cell) const {
-        Cells matched;
+    Nodes MatchAt(int cell) const {
+        Nodes matched;
         if (ColorAt(cell) == kNoColor) return matched;
-        AddLine(cell, kRight, matched);
-        AddLine(cell, kUp, matched);
-        for (Vec2 across : {kLeft, kRight}) {
-            for (Vec2 along : {kUp, kDown}) AddBlock(cell, across, along, matched);
+        AddLine(cell, kRightSide, matched);
+        AddLine(cell, kUpSide, matched);
+        for (int across : {kLeftSide, kRightSide}) {
+            for (int along : {kUpSide, kDownSide}) AddBlock(cell, across, along, matched);
         }
         return matched;
     }
 
 private:
-    int ColorAt(Ref<Square> cell) const {
-        const Item* piece = (cell == first ? second : cell == second ? first : cell)->item.Get();
-        if (!piece || !piece->Combinable) return kNoColor;
-        const bool colorless =
-            piece->currentType == ItemsTypes::MULTICOLOR || piece->currentType == ItemsTypes::INGREDIENT;
-        return colorless ? kNoColor : piece->color();
-    }
+    int ColorAt(int cell) const { return grid.Color(cell == first ? second : cell == second ? first : cell); }
 
     // The neighbour on that side, when it has the cell's colour.
-    Ref<Square> Alike(Ref<Square> cell, Vec2 side) const {
-        const Ref<Square> next = cell ? cell->GetNeighbor(side) : nullptr;
-        return next && ColorAt(next) == ColorAt(cell) ? next : nullptr;
+    int Alike(int cell, int side) const {
+        const int next = cell == kNone ? kNone : grid.Neighbor(cell, side);
+        return next != kNone && ColorAt(next) == ColorAt(cell) ? next : kNone;
     }
 
-    static void Add(std::span<const Ref<Square>> cells, Cells& matched) {
-        for (const Ref<Square>& cell : cells) {
-            if (std::ranges::count(matched, cell) == 0) matched.push_back(cell);
+    static void Add(std::span<const int> cells, Nodes& matched) {
+        for (const int cell : cells) {
+            if (std::ranges::find(matched, cell) == matched.end()) matched.push_back(cell);
         }
     }
 
-    void AddLine(Ref<Square> cell, Vec2 axis, Cells& matched) const {
-        if (!Alike(cell, axis) && !Alike(cell, -axis)) return;
-        Cells line{cell};
-        for (Vec2 side : {axis, -axis}) {
-            for (Ref<Square> next = Alike(cell, side); next; next = Alike(next, side)) line.push_back(next);
+    void AddLine(int cell, int axis, Nodes& matched) const {
+        if (Alike(cell, axis) == kNone && Alike(cell, Opposite(axis)) == kNone) return;
+        Nodes line{cell};
+        for (int side : {axis, Opposite(axis)}) {
+            for (int next = Alike(cell, side); next != kNone; next = Alike(next, side)) line.push_back(next);
         }
         if (line.size() >= kShortestLine) Add(line, matched);
     }
 
-    void AddBlock(Ref<Square> cell, Vec2 across, Vec2 along, Cells& matched) const {
-        const Ref<Square> beside = Alike(cell, across), above = Alike(cell, along);
-        const Ref<Square> opposite = Alike(beside, along);
-        if (opposite && Alike(above, across)) Add(std::array{cell, beside, above, opposite}, matched);
+    void AddBlock(int cell, int across, int along, Nodes& matched) const {
+        const int beside = Alike(cell, across), above = Alike(cell, along);
+        const int opposite = Alike(beside, along);
+        if (opposite != kNone && Alike(above, across) != kNone)
+            Add(std::array{cell, beside, above, opposite}, matched);
     }
 
-    Ref<Square> first, second;
+    Grid& grid;
+    int first, second;
 };
 
 bool Movable(const Ref<Square>& cell) {
@@ -96,18 +159,22 @@ bool SwapFreely(const Item& first, const Item& second) {
 
 std::vector<Swap> FindSwaps(const FieldBoard& board, bool free) {
     std::vector<Swap> swaps;
+    Grid grid(board.GetSquares());
     for (const Ref<Square>& from : board.GetSquares()) {
-        for (Vec2 side : {kRight, kDown}) {
-            const Ref<Square> to = from->GetNeighbor(side);
+        const int fromNode = grid.NodeOf(from);
+        for (int side : {kRightSide, kDownSide}) {
+            const int toNode = grid.Neighbor(fromNode, side);
+            const Ref<Square> to = toNode == kNone ? nullptr : grid.Cell(toNode);
             if (!Movable(from) || !Movable(to) || Repel(*from->item, *to->item)) continue;
-            const Trial trial(from, to);
-            Cells matched = trial.MatchAt(from);
-            std::ranges::copy(trial.MatchAt(to), std::back_inserter(matched));
+            const Trial trial(grid, fromNode, toNode);
+            Nodes matched = trial.MatchAt(fromNode);
+            std::ranges::copy(trial.MatchAt(toNode), std::back_inserter(matched));
             const bool needsNoMatch =
                 Combine(*from->item, *to->item) || (free && SwapFreely(*from->item, *to->item));
             if (matched.empty() && !needsNoMatch) continue;
-            swaps.push_back({from, to, matched});
-            swaps.push_back({to, from, matched});
+            Cells cells = grid.CellsOf(matched);
+            swaps.push_back({from, to, cells});
+            swaps.push_back({to, from, std::move(cells)});
         }
     }
     return swaps;
@@ -124,7 +191,9 @@ std::vector<Swap> FreeSwaps(const FieldBoard& board) {
 }
 
 Cells MatchAt(Ref<Square> cell) {
-    return Trial(cell, cell).MatchAt(cell);
+    Grid grid;
+    const int node = grid.NodeOf(cell);
+    return grid.CellsOf(Trial(grid, node, node).MatchAt(node));
 }
 
 }  // namespace qb::playtest
