@@ -106,9 +106,9 @@ std::vector<Ref<TargetComponent>> FieldBoard::GetTargetObjects() const {
 }
 
 const FieldBoard* FieldBoard::BoardOf(const TargetComponent& mark) {
-    const SceneObject& object = mark.Object();
-    if (const Ref<Item> piece = object.GetComponent<Item>()) return piece->GetField().Get();
-    const Ref<Square> block = object.GetComponent<Square>();
+    const TargetComponent::Holders& holders = mark.GetHolders();
+    if (const Item* piece = holders.piece.Get()) return piece->GetField().Get();
+    const Square* block = holders.block.Get();
     return block ? block->GetField().Get() : nullptr;
 }
 

@@ -4,7 +4,10 @@
 
 namespace qb {
 
+class ISquareItemCommon;
+class Item;
 class LevelData;
+class Square;
 
 // Marks a piece or block as an object of one of the level's goals.
 class TargetComponent : public Component {
@@ -13,8 +16,20 @@ public:
     // For a pooled piece, which may still carry the mark of an earlier level.
     static void DropStale(SceneObject& object, const LevelData& level);
 
+    // What GetComponent gives on the mark's object for a piece, a block and either. Goals ask on every
+    // count; a search walks the object's components, and pieces and blocks never join or leave an object.
+    struct Holders {
+        Ref<Item> piece;
+        Ref<Square> block;
+        Ref<ISquareItemCommon> common;
+        bool hadPiece = false, hadBlock = false, hadCommon = false;
+    };
+    const Holders& GetHolders() const;
+
 private:
     Ref<const LevelData> level;
+    mutable Holders holders;
+    mutable bool holdersKnown = false;
 };
 
 }  // namespace qb

@@ -74,7 +74,7 @@ int TargetCounter::GetSquareTargetCount(bool subLevel) const {
         const auto times =
             std::ranges::count(boards, board, [](const Ref<FieldBoard>& each) { return each.Get(); });
         if (times > 0)
-            found += static_cast<int>(times) * CountGoalSprites(*mark.GetComponent<ISquareItemCommon>());
+            found += static_cast<int>(times) * CountGoalSprites(*mark.GetHolders().common);
     });
     return found;
 }
