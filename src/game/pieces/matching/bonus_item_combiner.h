@@ -46,10 +46,16 @@ public:
     // The kind that the first matching pattern makes, and the window cells under it; NONE when none
     // matches, or when a preferred kind is given and the first match makes another.
     ItemsTypes GetBonusCombine(const Cells& itemsFromField, Cells& foundItems, ItemsTypes prioritiseItem);
-    // The window's longest runs, which every line pattern compared with one window asks for.
+    // The window's longest runs, which every line pattern compared with one window asks for, and where its
+    // cells lie, which every shape asks for at each place it is tried.
     struct Runs {
         bool made = false;
         Cells x, y;
+        // Window cell indices by whole-number place from `min`, -1 for none; used only when every cell of
+        // the window lies on a whole-number place of its own.
+        bool placesMade = false, placesExact = false;
+        Vec2i min{0}, size{0};
+        std::vector<int> places;
     };
     static bool IsCombineFound(const Cells& compare, const Cells& pattern, const TypeMatrix& typeMatrix,
                                std::vector<ItemsTypes>& types, Cells& foundItems);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "game/board/field_board.h"
@@ -24,6 +25,51 @@ bool EqualsSome(const ItemTemplate& cell, const Cells& cells) {
 bool Covers(const Cells& compare, const Cells& pattern) {
     return std::ranges::all_of(
         pattern, [&](const ItemTemplate& cell) { return !cell.item || EqualsSome(cell, compare); });
+}
+
+void IndexPlaces(const Cells& compare, BonusItemCombiner::Runs& runs) {
+    runs.placesMade = true;
+    runs.placesExact = false;
+    if (compare.empty()) return;
+    Vec2i min(0), max(0);
+    for (size_t i = 0; i < compare.size(); ++i) {
+        const Vec2 at = compare[i].position;
+        if (at.x != std::nearbyint(at.x) || at.y != std::nearbyint(at.y)) return;
+        if (std::abs(at.x) > BonusItemCombiner::maxCols * 4 || std::abs(at.y) > BonusItemCombiner::maxRows * 4)
+            return;
+        const Vec2i place(static_cast<int>(at.x), static_cast<int>(at.y));
+        min = i == 0 ? place : glm::min(min, place);
+        max = i == 0 ? place : glm::max(max, place);
+    }
+    runs.min = min;
+    runs.size = max - min + Vec2i(1);
+    runs.places.assign(static_cast<size_t>(runs.size.x * runs.size.y), -1);
+    for (size_t i = 0; i < compare.size(); ++i) {
+        const Vec2i place = Vec2i(compare[i].position) - min;
+        int& slot = runs.places[static_cast<size_t>(place.y * runs.size.x + place.x)];
+        if (slot >= 0) return;  // two cells on one place: searched one by one
+        slot = static_cast<int>(i);
+    }
+    runs.placesExact = true;
+}
+
+// EqualsSome over a window whose cells lie on distinct whole-number places: only the cell at the nearest
+// place can be within the comparer's reach, every other being half a cell away or more.
+bool EqualsPlaced(const ItemTemplate& cell, const Cells& compare, const BonusItemCombiner::Runs& runs) {
+    const Vec2 at = cell.position;
+    const Vec2 low = Vec2(runs.min) - Vec2(1), high = Vec2(runs.min + runs.size);
+    if (!(at.x > low.x && at.y > low.y && at.x < high.x && at.y < high.y)) return false;
+    const Vec2i place = Vec2i(static_cast<int>(std::nearbyint(at.x)), static_cast<int>(std::nearbyint(at.y))) -
+                        runs.min;
+    if (place.x < 0 || place.y < 0 || place.x >= runs.size.x || place.y >= runs.size.y) return false;
+    const int index = runs.places[static_cast<size_t>(place.y * runs.size.x + place.x)];
+    return index >= 0 && ElementComparer(cell, compare[static_cast<size_t>(index)]);
+}
+
+bool CoversPlaced(const Cells& compare, const Cells& pattern, const BonusItemCombiner::Runs& runs) {
+    return std::ranges::all_of(pattern, [&](const ItemTemplate& cell) {
+        return !cell.item || EqualsPlaced(cell, compare, runs);
+    });
 }
 
 size_t DistinctLines(const Cells& cells, int axis) {
@@ -89,12 +135,16 @@ bool BonusItemCombiner::CompareMatrix(const Cells& compare, const Cells& pattern
                                       Runs& runs) {
     foundItems.clear();
     if (IsShape(pattern)) {
+        if (!runs.placesMade) IndexPlaces(compare, runs);
+        const auto covers = [&](const Cells& placed) {
+            return runs.placesExact ? CoversPlaced(compare, placed, runs) : Covers(compare, placed);
+        };
         Cells placed = pattern;
-        bool match = Covers(compare, placed);
+        bool match = covers(placed);
         for (size_t i = 0; i < compare.size() && !match; ++i) {
             const Vec2 step = compare[i].position - placed.front().position;
             for (ItemTemplate& cell : placed) cell.position += step;
-            match = Covers(compare, placed);
+            match = covers(placed);
         }
         if (!match) return false;
         for (const ItemTemplate& cell : compare) {
@@ -109,14 +159,18 @@ bool BonusItemCombiner::CompareMatrix(const Cells& compare, const Cells& pattern
         runs.made = true;
     }
     const Cells &runX = runs.x, &runY = runs.y;
-    const size_t width = DistinctLines(pattern, 0), height = DistinctLines(pattern, 1),
-                 count = pattern.size();
+    // A pattern has no more lines than cells, so one with more cells than a run cannot fit it: its lines are
+    // not counted.
+    const size_t count = pattern.size();
+    const auto fits = [&](const Cells& run, int axis) {
+        return count <= run.size() && DistinctLines(pattern, axis) == count;
+    };
     bool found = false;
-    if (width <= runX.size() && width == count) {
+    if (fits(runX, 0)) {
         foundItems = runX;
         found = true;
     }
-    if (height <= runY.size() && height == count) {
+    if (fits(runY, 1)) {
         foundItems = runY;
         return true;
     }
