@@ -73,8 +73,7 @@ int TargetCounter::GetSquareTargetCount(bool subLevel) const {
         if (!board) return;
         const auto times =
             std::ranges::count(boards, board, [](const Ref<FieldBoard>& each) { return each.Get(); });
-        if (times > 0)
-            found += static_cast<int>(times) * CountGoalSprites(*mark.GetHolders().common);
+        if (times > 0) found += static_cast<int>(times) * CountGoalSprites(*mark.GetHolders().common);
     });
     return found;
 }

@@ -35,7 +35,8 @@ void IndexPlaces(const Cells& compare, BonusItemCombiner::Runs& runs) {
     for (size_t i = 0; i < compare.size(); ++i) {
         const Vec2 at = compare[i].position;
         if (at.x != std::nearbyint(at.x) || at.y != std::nearbyint(at.y)) return;
-        if (std::abs(at.x) > BonusItemCombiner::maxCols * 4 || std::abs(at.y) > BonusItemCombiner::maxRows * 4)
+        if (std::abs(at.x) > BonusItemCombiner::maxCols * 4 ||
+            std::abs(at.y) > BonusItemCombiner::maxRows * 4)
             return;
         const Vec2i place(static_cast<int>(at.x), static_cast<int>(at.y));
         min = i == 0 ? place : glm::min(min, place);
@@ -59,17 +60,16 @@ bool EqualsPlaced(const ItemTemplate& cell, const Cells& compare, const BonusIte
     const Vec2 at = cell.position;
     const Vec2 low = Vec2(runs.min) - Vec2(1), high = Vec2(runs.min + runs.size);
     if (!(at.x > low.x && at.y > low.y && at.x < high.x && at.y < high.y)) return false;
-    const Vec2i place = Vec2i(static_cast<int>(std::nearbyint(at.x)), static_cast<int>(std::nearbyint(at.y))) -
-                        runs.min;
+    const Vec2i place =
+        Vec2i(static_cast<int>(std::nearbyint(at.x)), static_cast<int>(std::nearbyint(at.y))) - runs.min;
     if (place.x < 0 || place.y < 0 || place.x >= runs.size.x || place.y >= runs.size.y) return false;
     const int index = runs.places[static_cast<size_t>(place.y * runs.size.x + place.x)];
     return index >= 0 && ElementComparer(cell, compare[static_cast<size_t>(index)]);
 }
 
 bool CoversPlaced(const Cells& compare, const Cells& pattern, const BonusItemCombiner::Runs& runs) {
-    return std::ranges::all_of(pattern, [&](const ItemTemplate& cell) {
-        return !cell.item || EqualsPlaced(cell, compare, runs);
-    });
+    return std::ranges::all_of(
+        pattern, [&](const ItemTemplate& cell) { return !cell.item || EqualsPlaced(cell, compare, runs); });
 }
 
 size_t DistinctLines(const Cells& cells, int axis) {
