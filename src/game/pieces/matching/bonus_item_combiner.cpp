@@ -1,6 +1,5 @@
 #include "game/pieces/matching/bonus_item_combiner.h"
 
-#include <map>
 #include <numbers>
 #include <span>
 #include <stdexcept>
@@ -41,19 +40,21 @@ bool HasMarkedCell(const ItemTemplates& grid) {
 // The marked cells of each row (axis 1) or column (axis 0), in order of first appearance, leaving out a
 // line that an unmarked cell breaks.
 std::vector<std::vector<const ItemTemplate*>> UnbrokenLines(const Cells& cells, int axis) {
-    std::vector<int> order;
-    std::map<int, std::vector<const ItemTemplate*>> byLine;
+    // In order of first appearance; a window has a few lines, so a list beats a map.
+    std::vector<std::pair<int, std::vector<const ItemTemplate*>>> byLine;
     for (const ItemTemplate& cell : cells) {
         const int line = Rounded(cell.position)[axis];
-        if (!byLine.contains(line)) order.push_back(line);
-        byLine[line].push_back(&cell);
+        auto found =
+            std::ranges::find(byLine, line, &std::pair<int, std::vector<const ItemTemplate*>>::first);
+        if (found == byLine.end()) found = byLine.insert(byLine.end(), {line, {}});
+        found->second.push_back(&cell);
     }
     std::vector<std::vector<const ItemTemplate*>> lines;
     const int along = 1 - axis;
-    for (const int line : order) {
+    for (const auto& [line, inLine] : byLine) {
         std::vector<const ItemTemplate*> marked;
         float first = 0, last = 0;
-        for (const ItemTemplate* cell : byLine[line]) {
+        for (const ItemTemplate* cell : inLine) {
             if (!cell->item) continue;
             const float at = cell->position[along];
             first = marked.empty() ? at : std::min(first, at);
@@ -63,7 +64,7 @@ std::vector<std::vector<const ItemTemplate*>> UnbrokenLines(const Cells& cells, 
         const auto breaks = [&](const ItemTemplate* cell) {
             return !cell->item && cell->position[along] > first && cell->position[along] < last;
         };
-        if (!marked.empty() && std::ranges::none_of(byLine[line], breaks)) lines.push_back(std::move(marked));
+        if (!marked.empty() && std::ranges::none_of(inLine, breaks)) lines.push_back(std::move(marked));
     }
     return lines;
 }
@@ -163,33 +164,39 @@ Vec2i BonusItemCombiner::GetMaxPosition(const Cells& cells) {
 // wins, row lines before column lines.
 Vec2 BonusItemCombiner::GetBaseNode(const Cells& cells) {
     const auto rows = UnbrokenLines(cells, 1), columns = UnbrokenLines(cells, 0);
-    std::map<const ItemTemplate*, size_t> scores;
+    // Scores by the cell's place in `cells`, which the lines point into.
+    std::vector<size_t> scores(cells.size());
+    const auto score = [&](const ItemTemplate* cell) -> size_t& { return scores[cell - cells.data()]; };
     std::vector<const ItemTemplate*> order;
     for (const auto* lines : {&rows, &columns}) {
         for (const auto& line : *lines) {
             for (const ItemTemplate* cell : line) {
                 order.push_back(cell);
-                scores[cell] += line.size();
+                score(cell) += line.size();
             }
         }
     }
     const ItemTemplate* best = nullptr;
     for (const ItemTemplate* cell : order) {
-        if (!best || scores[cell] > scores[best]) best = cell;
+        if (!best || score(cell) > score(best)) best = cell;
     }
     return best ? best->position : Vec2(0);
 }
 
 Cells BonusItemCombiner::ConvertCombine(const Combine& combine) {
-    Vec2i anchor = CellOf(*combine.items.front());
-    for (const Ref<Item>& item : combine.items) anchor = glm::min(anchor, CellOf(*item));
+    // Each piece's cell once, rather than once for every cell of the window.
+    std::vector<Vec2i> places;
+    places.reserve(combine.items.size());
+    for (const Ref<Item>& item : combine.items) places.push_back(CellOf(*item));
+    Vec2i anchor = places.front();
+    for (const Vec2i place : places) anchor = glm::min(anchor, place);
     Cells window;
+    window.reserve(static_cast<size_t>(maxRows * maxCols));
     for (int y = 0; y < maxRows; ++y) {
         for (int x = 0; x < maxCols; ++x) {
-            const auto piece = std::ranges::find(combine.items, anchor + Vec2i(x, y),
-                                                 [](const Ref<Item>& item) { return CellOf(*item); });
-            ItemTemplate cell = GetNewItemTemplate(x, y, piece != combine.items.end());
-            if (cell.item) cell.itemRef = *piece;
+            const auto piece = std::ranges::find(places, anchor + Vec2i(x, y));
+            ItemTemplate cell = GetNewItemTemplate(x, y, piece != places.end());
+            if (cell.item) cell.itemRef = combine.items[static_cast<size_t>(piece - places.begin())];
             window.push_back(std::move(cell));
         }
     }
