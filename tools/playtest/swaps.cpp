@@ -30,32 +30,41 @@ int ColorOf(const Ref<Square>& cell) {
 }
 
 // The cells that one search visits, each asked once for its colour and its neighbours: a search over the
-// whole board asks the same cells again for every swap it tries.
+// whole board asks the same cells again for every swap it tries. A cell of the board is found by its place,
+// any other one by a look-up.
 class Grid {
 public:
-    Grid() = default;
-    explicit Grid(std::span<const Ref<Square>> cells) {
-        entries.reserve(cells.size());
-        for (const Ref<Square>& cell : cells) NodeOf(cell);
-    }
+    // Without a board, every cell is looked up.
+    explicit Grid(const FieldBoard* board)
+        : board(board),
+          columns(board ? board->fieldData.maxCols : 0),
+          entries(board ? board->GetSquares().size() : 0) {}
 
     int NodeOf(const Ref<Square>& cell) {
-        const auto [found, added] = index.try_emplace(cell.Get(), static_cast<int>(entries.size()));
-        if (added) entries.push_back({cell, ColorOf(cell)});
-        return found->second;
+        const Square& square = *cell;
+        int node = square.row * columns + square.col;
+        if (!board || square.field.Get() != board || node < 0 || node >= std::ssize(board->GetSquares()) ||
+            board->GetSquares()[static_cast<size_t>(node)].Get() != &square) {
+            const auto [found, added] = elsewhere.try_emplace(&square, static_cast<int>(entries.size()));
+            if (added) entries.emplace_back();
+            node = found->second;
+        }
+        Entry& entry = entries[static_cast<size_t>(node)];
+        if (!entry.known) entry = {cell, ColorOf(cell), true};
+        return node;
     }
 
     int Neighbor(int node, int side) {
-        int& known = entries[node].neighbors[side];
+        int& known = entries[static_cast<size_t>(node)].neighbors[side];
         if (known == kUnknown) {
-            const Ref<Square> next = entries[node].cell->GetNeighbor(kSideVectors[side]);
+            const Ref<Square> next = Cell(node)->GetNeighbor(kSideVectors[side]);
             known = next ? NodeOf(next) : kNone;
         }
         return known;
     }
 
-    int Color(int node) const { return entries[node].color; }
-    const Ref<Square>& Cell(int node) const { return entries[node].cell; }
+    int Color(int node) const { return entries[static_cast<size_t>(node)].color; }
+    const Ref<Square>& Cell(int node) const { return entries[static_cast<size_t>(node)].cell; }
 
     Cells CellsOf(std::span<const int> nodes) const {
         Cells cells;
@@ -68,11 +77,14 @@ private:
     static constexpr int kUnknown = -2;
     struct Entry {
         Ref<Square> cell;
-        int color;
+        int color = kNoColor;
+        bool known = false;
         std::array<int, 4> neighbors{kUnknown, kUnknown, kUnknown, kUnknown};
     };
+    const FieldBoard* board;
+    int columns;
     std::vector<Entry> entries;
-    std::unordered_map<const Square*, int> index;
+    std::unordered_map<const Square*, int> elsewhere;
 };
 
 using Nodes = std::vector<int>;
@@ -159,7 +171,7 @@ bool SwapFreely(const Item& first, const Item& second) {
 
 std::vector<Swap> FindSwaps(const FieldBoard& board, bool free) {
     std::vector<Swap> swaps;
-    Grid grid(board.GetSquares());
+    Grid grid(&board);
     for (const Ref<Square>& from : board.GetSquares()) {
         const int fromNode = grid.NodeOf(from);
         for (int side : {kRightSide, kDownSide}) {
@@ -191,7 +203,7 @@ std::vector<Swap> FreeSwaps(const FieldBoard& board) {
 }
 
 Cells MatchAt(Ref<Square> cell) {
-    Grid grid;
+    Grid grid(cell->field.Get());
     const int node = grid.NodeOf(cell);
     return grid.CellsOf(Trial(grid, node, node).MatchAt(node));
 }
