@@ -78,6 +78,10 @@ Square::Squares Square::GetSeqBeforeFromThis() const {
 }
 
 void Square::CheckFallOut() {
+    // Every idle piece asks on every frame, and most find the next cell missing or taken, which leaves no
+    // target whatever the rest says: asked first, that spares the rest.
+    const Square* next = nextSquare.Get();
+    if (!next || next->item) return;
     if (LevelManager::THIS->StopFall() || !item || !CanGoOut()) return;
     const Ref<Square> target = GetNextSquareRecursively(*this);
     if (target == this || Distance(item->Object().Position(), Object().Position()) > kSettledDistance) return;

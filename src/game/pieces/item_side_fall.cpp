@@ -22,10 +22,17 @@ bool GetBarrierBefore(const Square& cell) {
 // could carry the piece back upstream: beside a teleport or a change of direction such slides go round in a
 // circle, and the board would never come to rest.
 void Item::CheckNearEmptySquares() {
-    if (!square->CanGoOut() || LevelManager::THIS->StopFall()) return;
-    bool detected = false;
     // The list is fixed once the board is linked, and the piece may move to another cell on the way.
     const Square::Squares& targets = square->slideTargets;
+    // Polled on every frame: when every target is taken, the loop below passes over them all, whatever
+    // the rest says.
+    const auto taken = [](const Ref<Square>& cell) {
+        const Square* target = cell.Get();
+        return target && target->item;
+    };
+    if (std::ranges::all_of(targets, taken)) return;
+    if (!square->CanGoOut() || LevelManager::THIS->StopFall()) return;
+    bool detected = false;
     for (const Ref<Square>& cell : targets) {
         // A taken cell is refused below as well; asked first, it spares the walks up the column.
         if (cell->item) continue;
