@@ -94,15 +94,15 @@ class Trial {
 public:
     Trial(Grid& grid, int first, int second) : grid(grid), first(first), second(second) {}
 
-    Nodes MatchAt(int cell) const {
-        Nodes matched;
-        if (ColorAt(cell) == kNoColor) return matched;
-        AddLine(cell, kRightSide, matched);
-        AddLine(cell, kUpSide, matched);
+    // Adds the cell's matches to `matched`, each once, after whatever it holds already.
+    void MatchAt(int cell, Nodes& matched) const {
+        if (ColorAt(cell) == kNoColor) return;
+        const size_t start = matched.size();
+        AddLine(cell, kRightSide, matched, start);
+        AddLine(cell, kUpSide, matched, start);
         for (int across : {kLeftSide, kRightSide}) {
-            for (int along : {kUpSide, kDownSide}) AddBlock(cell, across, along, matched);
+            for (int along : {kUpSide, kDownSide}) AddBlock(cell, across, along, matched, start);
         }
-        return matched;
     }
 
 private:
@@ -114,26 +114,33 @@ private:
         return next != kNone && ColorAt(next) == ColorAt(cell) ? next : kNone;
     }
 
-    static void Add(std::span<const int> cells, Nodes& matched) {
-        for (const int cell : cells) {
-            if (std::ranges::find(matched, cell) == matched.end()) matched.push_back(cell);
-        }
+    static void Add(int cell, Nodes& matched, size_t start) {
+        if (std::find(matched.begin() + static_cast<std::ptrdiff_t>(start), matched.end(), cell) ==
+            matched.end())
+            matched.push_back(cell);
     }
 
-    void AddLine(int cell, int axis, Nodes& matched) const {
+    // The cell and its run each way along the axis, when they make a line; walked twice rather than
+    // listed, since most runs are too short.
+    void AddLine(int cell, int axis, Nodes& matched, size_t start) const {
         if (Alike(cell, axis) == kNone && Alike(cell, Opposite(axis)) == kNone) return;
-        Nodes line{cell};
+        size_t length = 1;
         for (int side : {axis, Opposite(axis)}) {
-            for (int next = Alike(cell, side); next != kNone; next = Alike(next, side)) line.push_back(next);
+            for (int next = Alike(cell, side); next != kNone; next = Alike(next, side)) ++length;
         }
-        if (line.size() >= kShortestLine) Add(line, matched);
+        if (length < kShortestLine) return;
+        Add(cell, matched, start);
+        for (int side : {axis, Opposite(axis)}) {
+            for (int next = Alike(cell, side); next != kNone; next = Alike(next, side))
+                Add(next, matched, start);
+        }
     }
 
-    void AddBlock(int cell, int across, int along, Nodes& matched) const {
+    void AddBlock(int cell, int across, int along, Nodes& matched, size_t start) const {
         const int beside = Alike(cell, across), above = Alike(cell, along);
         const int opposite = Alike(beside, along);
-        if (opposite != kNone && Alike(above, across) != kNone)
-            Add(std::array{cell, beside, above, opposite}, matched);
+        if (opposite == kNone || Alike(above, across) == kNone) return;
+        for (const int part : {cell, beside, above, opposite}) Add(part, matched, start);
     }
 
     Grid& grid;
@@ -172,6 +179,7 @@ bool SwapFreely(const Item& first, const Item& second) {
 std::vector<Swap> FindSwaps(const FieldBoard& board, bool free) {
     std::vector<Swap> swaps;
     Grid grid(&board);
+    Nodes matched;
     for (const Ref<Square>& from : board.GetSquares()) {
         const int fromNode = grid.NodeOf(from);
         for (int side : {kRightSide, kDownSide}) {
@@ -179,8 +187,9 @@ std::vector<Swap> FindSwaps(const FieldBoard& board, bool free) {
             const Ref<Square> to = toNode == kNone ? nullptr : grid.Cell(toNode);
             if (!Movable(from) || !Movable(to) || Repel(*from->item, *to->item)) continue;
             const Trial trial(grid, fromNode, toNode);
-            Nodes matched = trial.MatchAt(fromNode);
-            std::ranges::copy(trial.MatchAt(toNode), std::back_inserter(matched));
+            matched.clear();
+            trial.MatchAt(fromNode, matched);
+            trial.MatchAt(toNode, matched);
             const bool needsNoMatch =
                 Combine(*from->item, *to->item) || (free && SwapFreely(*from->item, *to->item));
             if (matched.empty() && !needsNoMatch) continue;
@@ -205,7 +214,9 @@ std::vector<Swap> FreeSwaps(const FieldBoard& board) {
 Cells MatchAt(Ref<Square> cell) {
     Grid grid(cell->field.Get());
     const int node = grid.NodeOf(cell);
-    return grid.CellsOf(Trial(grid, node, node).MatchAt(node));
+    Nodes matched;
+    Trial(grid, node, node).MatchAt(node, matched);
+    return grid.CellsOf(matched);
 }
 
 }  // namespace qb::playtest
