@@ -57,8 +57,12 @@ Routine LevelManager::FallingDown() {
     for (bool first = true;; first = false) {
         // What is not still moves on in a later frame.
         if (!first) co_await NextFrame();
-        Items marked = field()->GetItems();
-        std::erase_if(marked, [](const Ref<Item>& item) { return !item->destroyNext; });
+        // GetItems' pieces that are marked, without listing all the others on every frame.
+        Items marked;
+        for (const Ref<Square>& square : field()->squaresArray) {
+            const Item* item = square->item.Get();
+            if (item && !item->destroying && item->destroyNext) marked.push_back(square->item);
+        }
         if (!marked.empty()) co_await WaitWhileDestroyPipeline(marked);
         co_await WaitWhileDestroying();
         co_await WaitWhile([&] { return StopFall(); });
