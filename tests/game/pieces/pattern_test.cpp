@@ -74,6 +74,13 @@ TEST(PatternGeometry, ALineTakesTheWholeLongestRunAndAShapeOnlyItsOwnCells) {
         EXPECT_EQ(BonusItemCombiner::CompareMatrix(Window(each.window), Window(each.pattern), found),
                   each.found > 0);
         EXPECT_EQ(found.size(), each.found);
+        // Off the whole places by less than the comparer's reach, a pattern is searched for cell by cell,
+        // with the same answer.
+        Cells nudged = Window(each.pattern);
+        for (ItemTemplate& cell : nudged) cell.position += Vec2(2e-6f, -1e-6f);
+        Cells foundNudged;
+        EXPECT_EQ(BonusItemCombiner::CompareMatrix(Window(each.window), nudged, foundNudged), each.found > 0);
+        EXPECT_EQ(Positions(foundNudged), Positions(found));
     }
 }
 

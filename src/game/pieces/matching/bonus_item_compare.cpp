@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "game/board/field_board.h"
 #include "game/pieces/item.h"
@@ -72,6 +71,46 @@ bool CoversPlaced(const Cells& compare, const Cells& pattern, const BonusItemCom
         pattern, [&](const ItemTemplate& cell) { return !cell.item || EqualsPlaced(cell, compare, runs); });
 }
 
+// Whole numbers small enough that sums of them are exact in floating point.
+bool OnWholePlaces(const Cells& cells) {
+    constexpr float kLargest = 64;
+    return std::ranges::all_of(cells, [](const ItemTemplate& cell) {
+        const Vec2 at = cell.position;
+        return at.x == std::nearbyint(at.x) && at.y == std::nearbyint(at.y) && std::abs(at.x) <= kLargest &&
+               std::abs(at.y) <= kLargest;
+    });
+}
+
+// The shape search of CompareMatrix when the window and the pattern lie on whole-number places. Moved by
+// whole steps, the pattern stays on them exactly, so each trial is the pattern moved by one offset, and a
+// marked cell equals only a marked window cell on the same place.
+bool CompareShapeByPlace(const Cells& compare, const Cells& pattern, Cells& foundItems,
+                         const BonusItemCombiner::Runs& runs) {
+    const auto coversAt = [&](Vec2i offset) {
+        return std::ranges::all_of(pattern, [&](const ItemTemplate& cell) {
+            if (!cell.item) return true;
+            const Vec2i place = Vec2i(cell.position) + offset - runs.min;
+            if (place.x < 0 || place.y < 0 || place.x >= runs.size.x || place.y >= runs.size.y) return false;
+            const int index = runs.places[static_cast<size_t>(place.y * runs.size.x + place.x)];
+            return index >= 0 && compare[static_cast<size_t>(index)].item;
+        });
+    };
+    Vec2i offset(0);
+    bool match = coversAt(offset);
+    const Vec2i front(pattern.front().position);
+    for (size_t i = 0; i < compare.size() && !match; ++i) {
+        offset = Vec2i(compare[i].position) - front;
+        match = coversAt(offset);
+    }
+    if (!match) return false;
+    Cells placed = pattern;
+    for (ItemTemplate& cell : placed) cell.position += Vec2(offset);
+    for (const ItemTemplate& cell : compare) {
+        if (cell.item && EqualsSome(cell, placed)) foundItems.push_back(cell);
+    }
+    return true;
+}
+
 size_t DistinctLines(const Cells& cells, int axis) {
     // Patterns are a few cells: a count of first appearances beats building a set.
     const auto line = [axis](const ItemTemplate& cell) { return std::nearbyint(cell.position[axis]); };
@@ -136,6 +175,8 @@ bool BonusItemCombiner::CompareMatrix(const Cells& compare, const Cells& pattern
     foundItems.clear();
     if (IsShape(pattern)) {
         if (!runs.placesMade) IndexPlaces(compare, runs);
+        if (runs.placesExact && OnWholePlaces(pattern))
+            return CompareShapeByPlace(compare, pattern, foundItems, runs);
         const auto covers = [&](const Cells& placed) {
             return runs.placesExact ? CoversPlaced(compare, placed, runs) : Covers(compare, placed);
         };
@@ -179,21 +220,23 @@ bool BonusItemCombiner::CompareMatrix(const Cells& compare, const Cells& pattern
 
 Cells BonusItemCombiner::GetLinearMatrix(const Cells& array, bool axisX) {
     const int across = axisX ? 1 : 0, along = axisX ? 0 : 1;
-    std::vector<int> order;
-    std::map<int, std::vector<const ItemTemplate*>> groups;
+    // In order of first appearance; a window has a few lines, so a list beats a map.
+    using Line = std::pair<int, std::vector<const ItemTemplate*>>;
+    std::vector<Line> groups;
     for (const ItemTemplate& cell : array) {
         if (!cell.item) continue;
         const int line = static_cast<int>(std::nearbyint(cell.position[across]));
-        if (!groups.contains(line)) order.push_back(line);
-        groups[line].push_back(&cell);
+        auto group = std::ranges::find(groups, line, &Line::first);
+        if (group == groups.end()) group = groups.insert(groups.end(), {line, {}});
+        group->second.push_back(&cell);
     }
     Cells longest, run;
     const auto endRun = [&] {
         if (run.size() > longest.size()) longest = run;
         run.clear();
     };
-    for (const int line : order) {
-        for (const ItemTemplate* cell : groups[line]) {
+    for (const auto& [line, cells] : groups) {
+        for (const ItemTemplate* cell : cells) {
             if (!run.empty() && cell->position[along] - run.back().position[along] > 1) endRun();
             run.push_back(*cell);
         }
