@@ -91,6 +91,17 @@ TEST_F(Timers, ADamagedTimeLeftCountsAsAbsent) {
 }
 
 // Long enough away for two lives and not for all: the catch-up leaves the time left far below zero.
+TEST_F(Timers, TheLabelFollowsTheCountdown) {
+    world.settings.SetFloat(kRestLifeTimer, 300);
+    world.settings.SetString(kDateOfExit, SecondsAgo(0));
+    OpenGame(/*lifes=*/1);
+    EXPECT_EQ(TextOf("TopBar/Lives/Timer"), "04:59");
+    RunSeconds(2);
+    EXPECT_EQ(TextOf("TopBar/Lives/Timer"), "04:57");
+    RunSeconds(60);
+    EXPECT_EQ(TextOf("TopBar/Lives/Timer"), "03:57");
+}
+
 TEST_F(Timers, TheLabelNeverShowsANegativeTime) {
     world.settings.SetFloat(kRestLifeTimer, 0);
     world.settings.SetString(kDateOfExit, SecondsAgo(1700));

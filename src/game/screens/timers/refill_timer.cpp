@@ -63,16 +63,25 @@ void RefillTimer::SetFocus(bool focus) {
 
 // A catch-up can leave the time below zero for the frame before the countdown wraps it; that frame shows
 // zero.
+// The label asks on every frame and the text changes once a second: it is written only when its numbers do.
 std::string RefillTimer::TimeLeftText(bool withHours) const {
     const float left = std::max(record.secondsLeft, 0.f);
     const auto whole = [](float value) { return static_cast<int>(std::floor(value)); };
+    Shown shown{.withHours = withHours};
     if (!withHours) {
-        const int minutes = whole(left / 60);
-        return fmt::format("{:02}:{:02}", minutes, whole(left - minutes * 60.f));
+        shown.minutes = whole(left / 60);
+        shown.seconds = whole(left - shown.minutes * 60.f);
+    } else {
+        shown.hours = whole(left / 3600);
+        shown.minutes = whole((left - shown.hours * 3600.f) / 60);
+        shown.seconds = whole(left - shown.hours * 3600.f - shown.minutes * 60.f);
     }
-    const int hours = whole(left / 3600);
-    const int minutes = whole((left - hours * 3600.f) / 60);
-    return fmt::format("{:02}:{:02}:{:02}", hours, minutes, whole(left - hours * 3600.f - minutes * 60.f));
+    if (shownText.empty() || shown != lastShown) {
+        lastShown = shown;
+        shownText = withHours ? fmt::format("{:02}:{:02}:{:02}", shown.hours, shown.minutes, shown.seconds)
+                              : fmt::format("{:02}:{:02}", shown.minutes, shown.seconds);
+    }
+    return shownText;
 }
 
 }  // namespace qb

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace qb {
@@ -49,6 +51,15 @@ private:
 
     Ref<Label> text;
     bool startTimer = false;  // it has caught up since the last resume
+
+    // The numbers of the last text made, and the text.
+    struct Shown {
+        bool withHours = false;
+        int hours = 0, minutes = 0, seconds = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    mutable Shown lastShown;
+    mutable std::string shownText;
 };
 
 }  // namespace qb
