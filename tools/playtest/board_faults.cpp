@@ -46,13 +46,13 @@ Ref<Square> RoomToFall(const Square& cell) {
 
 // Before the first turn a match may stand that the level placed; a pre-level boost may since have turned
 // one of its pieces into a bonus. Only a plain piece that the fill dealt has to be out of every match.
-bool StandsInMatch(Ref<Square> cell, bool played) {
-    return std::ranges::any_of(MatchAt(cell), [&](const Ref<Square>& part) {
+bool StandsInMatch(Ref<Square> cell, bool played, StillBoardMatches& matches) {
+    return std::ranges::any_of(matches.At(cell), [&](const Ref<Square>& part) {
         return played || (!part->item->tutorialItem && part->item->currentType == ItemsTypes::NONE);
     });
 }
 
-const char* FaultOf(const Ref<Square>& cell, bool played) {
+const char* FaultOf(const Ref<Square>& cell, bool played, StillBoardMatches& matches) {
     if (!cell->item) return IsOpen(cell) && cell->isEnterPoint ? "an empty entry cell" : nullptr;
     if (cell->item->square != cell || !cell->item->Object().Active()) return "a piece and its cell disagree";
     if (cell->IsNone() || (!cell->CanGoInto() && !cell->CanGoOut() && cell->type != SquareTypes::WireBlock)) {
@@ -60,7 +60,7 @@ const char* FaultOf(const Ref<Square>& cell, bool played) {
     }
     if (!IsOnCenter(*cell)) return "a piece off its cell's centre";
     if (RoomToFall(*cell)) return "a piece that could fall into an empty cell";
-    if (StandsInMatch(cell, played)) return "a match left standing";
+    if (StandsInMatch(cell, played, matches)) return "a match left standing";
     return nullptr;
 }
 
@@ -68,8 +68,9 @@ const char* FaultOf(const Ref<Square>& cell, bool played) {
 
 std::vector<std::string> StillBoardFaults(const FieldBoard& board, bool played) {
     std::vector<std::string> faults;
+    StillBoardMatches matches(board);
     for (const Ref<Square>& cell : board.GetSquares()) {
-        if (const char* fault = FaultOf(cell, played)) {
+        if (const char* fault = FaultOf(cell, played, matches)) {
             faults.push_back(fmt::format("{} at [{}, {}]", fault, cell->col, cell->row));
         }
     }

@@ -201,6 +201,13 @@ std::vector<Swap> FindSwaps(const FieldBoard& board, bool free) {
     return swaps;
 }
 
+Cells MatchesOf(Grid& grid, const Ref<Square>& cell) {
+    const int node = grid.NodeOf(cell);
+    Nodes matched;
+    Trial(grid, node, node).MatchAt(node, matched);
+    return grid.CellsOf(matched);
+}
+
 }  // namespace
 
 std::vector<Swap> LegalSwaps(const FieldBoard& board) {
@@ -211,12 +218,21 @@ std::vector<Swap> FreeSwaps(const FieldBoard& board) {
     return FindSwaps(board, /*free=*/true);
 }
 
+struct StillBoardMatches::Read {
+    Grid grid;
+};
+
+StillBoardMatches::StillBoardMatches(const FieldBoard& board) : read(new Read{Grid(&board)}) {}
+
+StillBoardMatches::~StillBoardMatches() = default;
+
+Cells StillBoardMatches::At(const Ref<Square>& cell) {
+    return MatchesOf(read->grid, cell);
+}
+
 Cells MatchAt(Ref<Square> cell) {
     Grid grid(cell->field.Get());
-    const int node = grid.NodeOf(cell);
-    Nodes matched;
-    Trial(grid, node, node).MatchAt(node, matched);
-    return grid.CellsOf(matched);
+    return MatchesOf(grid, cell);
 }
 
 }  // namespace qb::playtest
