@@ -103,7 +103,8 @@ std::vector<Ref<Item>> Square::FindMatchesAround(FindSeparating, int matches) co
     if (!item || !item->Combinable) return found;
     FindMoreMatches(item->color(), found);
     for (const Ref<Item>& piece : found) {
-        if (std::ranges::count(field->countedSquares, piece) == 0) field->countedSquares.push_back(piece);
+        std::vector<Ref<Item>>& counted = field->countedSquares;
+        if (std::ranges::find(counted, piece) == counted.end()) counted.push_back(piece);
     }
     if (std::ssize(found) < matches) found.clear();
     return found;
