@@ -3,6 +3,7 @@
 #include <numbers>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/resources/template.h"
 #include "game/board/square.h"
@@ -37,36 +38,36 @@ bool HasMarkedCell(const ItemTemplates& grid) {
     return std::ranges::any_of(grid.items, &ItemTemplate::item);
 }
 
-// The marked cells of each row (axis 1) or column (axis 0), in order of first appearance, leaving out a
-// line that an unmarked cell breaks.
-std::vector<std::vector<const ItemTemplate*>> UnbrokenLines(const Cells& cells, int axis) {
-    // In order of first appearance; a window has a few lines, so a list beats a map.
-    std::vector<std::pair<int, std::vector<const ItemTemplate*>>> byLine;
-    for (const ItemTemplate& cell : cells) {
-        const int line = Rounded(cell.position)[axis];
-        auto found =
-            std::ranges::find(byLine, line, &std::pair<int, std::vector<const ItemTemplate*>>::first);
-        if (found == byLine.end()) found = byLine.insert(byLine.end(), {line, {}});
-        found->second.push_back(&cell);
-    }
-    std::vector<std::vector<const ItemTemplate*>> lines;
+// Visits the marked cells of each row (axis 1) or column (axis 0), in order of first appearance, leaving out
+// a line that an unmarked cell breaks. A window is a few dozen cells: each line is gathered by walking them
+// again rather than by sorting them into lists first.
+template <class Visit>
+void ForEachUnbrokenLine(const Cells& cells, int axis, Visit visit) {
     const int along = 1 - axis;
-    for (const auto& [line, inLine] : byLine) {
-        std::vector<const ItemTemplate*> marked;
+    const auto lineOf = [axis](const ItemTemplate& cell) { return Rounded(cell.position)[axis]; };
+    std::vector<int> seen;
+    std::vector<const ItemTemplate*> marked;
+    for (size_t start = 0; start < cells.size(); ++start) {
+        const int line = lineOf(cells[start]);
+        if (std::ranges::find(seen, line) != seen.end()) continue;
+        seen.push_back(line);
+        // The cells before `start` lie on lines seen already.
+        const auto inLine = std::span(cells).subspan(start);
+        marked.clear();
         float first = 0, last = 0;
-        for (const ItemTemplate* cell : inLine) {
-            if (!cell->item) continue;
-            const float at = cell->position[along];
+        for (const ItemTemplate& cell : inLine) {
+            if (!cell.item || lineOf(cell) != line) continue;
+            const float at = cell.position[along];
             first = marked.empty() ? at : std::min(first, at);
             last = marked.empty() ? at : std::max(last, at);
-            marked.push_back(cell);
+            marked.push_back(&cell);
         }
-        const auto breaks = [&](const ItemTemplate* cell) {
-            return !cell->item && cell->position[along] > first && cell->position[along] < last;
+        const auto breaks = [&](const ItemTemplate& cell) {
+            return !cell.item && lineOf(cell) == line && cell.position[along] > first &&
+                   cell.position[along] < last;
         };
-        if (!marked.empty() && std::ranges::none_of(inLine, breaks)) lines.push_back(std::move(marked));
+        if (!marked.empty() && std::ranges::none_of(inLine, breaks)) visit(std::as_const(marked));
     }
-    return lines;
 }
 
 }  // namespace
@@ -163,18 +164,18 @@ Vec2i BonusItemCombiner::GetMaxPosition(const Cells& cells) {
 // Each marked cell scores the lengths of the unbroken lines it lies on; on a tie the first in the lines
 // wins, row lines before column lines.
 Vec2 BonusItemCombiner::GetBaseNode(const Cells& cells) {
-    const auto rows = UnbrokenLines(cells, 1), columns = UnbrokenLines(cells, 0);
     // Scores by the cell's place in `cells`, which the lines point into.
     std::vector<size_t> scores(cells.size());
     const auto score = [&](const ItemTemplate* cell) -> size_t& { return scores[cell - cells.data()]; };
     std::vector<const ItemTemplate*> order;
-    for (const auto* lines : {&rows, &columns}) {
-        for (const auto& line : *lines) {
+    order.reserve(2 * cells.size());
+    for (const int axis : {1, 0}) {
+        ForEachUnbrokenLine(cells, axis, [&](const std::vector<const ItemTemplate*>& line) {
             for (const ItemTemplate* cell : line) {
                 order.push_back(cell);
                 score(cell) += line.size();
             }
-        }
+        });
     }
     const ItemTemplate* best = nullptr;
     for (const ItemTemplate* cell : order) {
