@@ -26,6 +26,14 @@ bool Covers(const Cells& compare, const Cells& pattern) {
         pattern, [&](const ItemTemplate& cell) { return !cell.item || EqualsSome(cell, compare); });
 }
 
+// Whole numbers no larger than `largest`, so small that sums of them are exact in floating point.
+bool IsSmallWhole(Vec2 at, float largest) {
+    // Bounded first, so that the conversions are defined; a NaN fails the bound.
+    return std::abs(at.x) <= largest && std::abs(at.y) <= largest &&
+           at.x == static_cast<float>(static_cast<int>(at.x)) &&
+           at.y == static_cast<float>(static_cast<int>(at.y));
+}
+
 void IndexPlaces(const Cells& compare, BonusItemCombiner::Runs& runs) {
     runs.placesMade = true;
     runs.placesExact = false;
@@ -33,10 +41,7 @@ void IndexPlaces(const Cells& compare, BonusItemCombiner::Runs& runs) {
     Vec2i min(0), max(0);
     for (size_t i = 0; i < compare.size(); ++i) {
         const Vec2 at = compare[i].position;
-        if (at.x != std::nearbyint(at.x) || at.y != std::nearbyint(at.y)) return;
-        if (std::abs(at.x) > BonusItemCombiner::maxCols * 4 ||
-            std::abs(at.y) > BonusItemCombiner::maxRows * 4)
-            return;
+        if (!IsSmallWhole(at, BonusItemCombiner::maxCols * 4)) return;
         const Vec2i place(static_cast<int>(at.x), static_cast<int>(at.y));
         min = i == 0 ? place : glm::min(min, place);
         max = i == 0 ? place : glm::max(max, place);
@@ -71,14 +76,10 @@ bool CoversPlaced(const Cells& compare, const Cells& pattern, const BonusItemCom
         pattern, [&](const ItemTemplate& cell) { return !cell.item || EqualsPlaced(cell, compare, runs); });
 }
 
-// Whole numbers small enough that sums of them are exact in floating point.
 bool OnWholePlaces(const Cells& cells) {
     constexpr float kLargest = 64;
-    return std::ranges::all_of(cells, [](const ItemTemplate& cell) {
-        const Vec2 at = cell.position;
-        return at.x == std::nearbyint(at.x) && at.y == std::nearbyint(at.y) && std::abs(at.x) <= kLargest &&
-               std::abs(at.y) <= kLargest;
-    });
+    return std::ranges::all_of(
+        cells, [](const ItemTemplate& cell) { return IsSmallWhole(cell.position, kLargest); });
 }
 
 // The shape search of CompareMatrix when the window and the pattern lie on whole-number places. Moved by
