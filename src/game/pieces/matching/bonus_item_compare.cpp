@@ -221,29 +221,32 @@ bool BonusItemCombiner::CompareMatrix(const Cells& compare, const Cells& pattern
 
 Cells BonusItemCombiner::GetLinearMatrix(const Cells& array, bool axisX) {
     const int across = axisX ? 1 : 0, along = axisX ? 0 : 1;
-    // In order of first appearance; a window has a few lines, so a list beats a map.
-    using Line = std::pair<int, std::vector<const ItemTemplate*>>;
-    std::vector<Line> groups;
-    for (const ItemTemplate& cell : array) {
-        if (!cell.item) continue;
-        const int line = static_cast<int>(std::nearbyint(cell.position[across]));
-        auto group = std::ranges::find(groups, line, &Line::first);
-        if (group == groups.end()) group = groups.insert(groups.end(), {line, {}});
-        group->second.push_back(&cell);
-    }
-    Cells longest, run;
+    // Each line of marked cells in order of first appearance, gathered by walking the window again rather
+    // than sorting it into lists; runs are kept as pointers and copied once, at the end.
+    std::vector<int> lines(array.size());
+    for (size_t i = 0; i < array.size(); ++i)
+        lines[i] = static_cast<int>(std::nearbyint(array[i].position[across]));
+    std::vector<int> seen;
+    std::vector<const ItemTemplate*> longest, run;
     const auto endRun = [&] {
         if (run.size() > longest.size()) longest = run;
         run.clear();
     };
-    for (const auto& [line, cells] : groups) {
-        for (const ItemTemplate* cell : cells) {
-            if (!run.empty() && cell->position[along] - run.back().position[along] > 1) endRun();
-            run.push_back(*cell);
+    for (size_t start = 0; start < array.size(); ++start) {
+        if (!array[start].item || std::ranges::find(seen, lines[start]) != seen.end()) continue;
+        seen.push_back(lines[start]);
+        for (size_t i = start; i < array.size(); ++i) {
+            const ItemTemplate& cell = array[i];
+            if (!cell.item || lines[i] != lines[start]) continue;
+            if (!run.empty() && cell.position[along] - run.back()->position[along] > 1) endRun();
+            run.push_back(&cell);
         }
         endRun();
     }
-    return longest;
+    Cells copied;
+    copied.reserve(longest.size());
+    for (const ItemTemplate* cell : longest) copied.push_back(*cell);
+    return copied;
 }
 
 ItemsTypes BonusItemCombiner::GetCombineType(ItemsTypes prioritiseItem,
