@@ -18,17 +18,18 @@ void TargetComponent::DropStale(SceneObject& object, const LevelData& level) {
 }
 
 const TargetComponent::Holders& TargetComponent::GetHolders() const {
+    Holders& holders = found.holders;
     // One found before and gone since is looked for again, as the search would.
     const bool lost = (holders.hadPiece && !holders.piece) || (holders.hadBlock && !holders.block) ||
                       (holders.hadCommon && !holders.common);
-    if (!holdersKnown || lost) {
+    if (!found.known || lost) {
         holders.piece = Object().GetComponent<Item>();
         holders.block = Object().GetComponent<Square>();
         holders.common = Object().GetComponent<ISquareItemCommon>();
         holders.hadPiece = static_cast<bool>(holders.piece);
         holders.hadBlock = static_cast<bool>(holders.block);
         holders.hadCommon = static_cast<bool>(holders.common);
-        holdersKnown = true;
+        found.known = true;
     }
     return holders;
 }

@@ -28,8 +28,19 @@ public:
 
 private:
     Ref<const LevelData> level;
-    mutable Holders holders;
-    mutable bool holdersKnown = false;
+    // A copy sits on another object, and looks its holders up anew.
+    struct Known {
+        Holders holders;
+        bool known = false;
+
+        Known() = default;
+        Known(const Known&) {}
+        Known& operator=(const Known&) {
+            known = false;
+            return *this;
+        }
+    };
+    mutable Known found;
 };
 
 }  // namespace qb
