@@ -24,19 +24,18 @@ bool GetBarrierBefore(const Square& cell) {
 void Item::CheckNearEmptySquares() {
     // The list is fixed once the board is linked, and the piece may move to another cell on the way.
     const Square::Squares& targets = square->slideTargets;
-    // A taken cell or a hole is refused by CheckNearSquare whatever else holds, and what it returns goes
-    // nowhere. Polled on every frame: when every target is such a cell, there is nothing to ask.
-    const auto refused = [](const Square* target) { return target->item || target->IsNone(); };
-    if (std::ranges::all_of(targets, [&](const Ref<Square>& cell) {
-            const Square* target = cell.Get();
-            return target && refused(target);
-        }))
-        return;
+    // Polled on every frame: when every target is taken, the loop below passes over them all, whatever
+    // the rest says.
+    const auto taken = [](const Ref<Square>& cell) {
+        const Square* target = cell.Get();
+        return target && target->item;
+    };
+    if (std::ranges::all_of(targets, taken)) return;
     if (!square->CanGoOut() || LevelManager::THIS->StopFall()) return;
     bool detected = false;
     for (const Ref<Square>& cell : targets) {
-        // Asked first, it spares the walks up the column.
-        if (refused(&*cell)) continue;
+        // A taken cell is refused below as well; asked first, it spares the walks up the column.
+        if (cell->item) continue;
         if (!cell->IsItemAbove() && GetBarrierBefore(*cell)) detected = CheckNearSquare(detected, cell);
     }
 }
