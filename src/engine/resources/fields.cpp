@@ -64,7 +64,7 @@ Binding FindOperation(SceneObject& target, std::string_view name, const Value* a
 
 std::optional<Value> Fields::Take(std::string_view name) {
     if (!record) return std::nullopt;
-    if (!record->IsRecord()) {
+    if (!isRecord) {
         if (takenCount) return std::nullopt;
         ++takenCount;
         return *record;
@@ -104,8 +104,8 @@ bool Fields::Taken(size_t position) const {
 }
 
 void Fields::RejectUnknown() const {
-    if (takenCount == record->Raw().size() && record->IsRecord()) return;
-    if (takenCount && !record->IsRecord()) return;
+    if (takenCount == record->Raw().size() && isRecord) return;
+    if (takenCount && !isRecord) return;
     // Keys are unique, so a member is taken exactly when its position is.
     size_t position = 0;
     record->ForEachMember([&](const std::string& key, const Value&) {

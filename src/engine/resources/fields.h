@@ -41,7 +41,8 @@ public:
 
     // Sets the fields that `record` names. A value that is not a record goes to the first field. `order`
     // belongs to this very JSON record.
-    explicit Fields(const Value& record, Order* order = nullptr) : record(&record), order(order) {}
+    explicit Fields(const Value& record, Order* order = nullptr)
+        : record(&record), isRecord(record.IsRecord()), order(order) {}
     // Looks for one operation or field.
     Fields(std::string_view name, const Value* argument) : wanted(name), argument(argument) {}
 
@@ -87,6 +88,7 @@ private:
     bool Taken(size_t position) const;
 
     const Value* record = nullptr;
+    bool isRecord = false;
     Order* order = nullptr;
     size_t asked = 0;
     // Members taken: a count, and which ones, without allocating for the usual small record.
