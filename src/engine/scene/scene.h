@@ -126,6 +126,7 @@ private:
     std::vector<Ref<SceneObject>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
     std::vector<TimedDestroy> timedDestroys;
+    std::vector<Ref<SceneObject>> endingChildren;
 };
 
 template <class T>

@@ -15,6 +15,7 @@ void Scene::RunPendingDestroys() {
         for (const Ref<Component>& component : loose) {
             if (component) EndComponent(*component);
         }
+        endingChildren.clear();
         for (const Ref<SceneObject>& object : objects) {
             if (!object) continue;
             object->SetActive(false);
@@ -43,7 +44,13 @@ void Scene::EndComponent(Component& component) {
 
 void Scene::EndTree(SceneObject& object) {
     for (size_t i = 0; i < object.components.size(); ++i) EndComponent(*object.components[i]);
-    for (const Ref<SceneObject>& child : object.Children()) EndTree(*child);
+    // The children as they are after the callbacks, listed in one buffer for the whole tree so that ending
+    // an object allocates nothing.
+    const size_t first = endingChildren.size();
+    for (const auto& child : object.children) endingChildren.emplace_back(child.get());
+    const size_t end = endingChildren.size();
+    for (size_t i = first; i < end; ++i) EndTree(*endingChildren[i]);
+    endingChildren.resize(first);
 }
 
 void Scene::ForgetDestroyed() {
