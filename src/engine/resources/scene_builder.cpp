@@ -34,6 +34,8 @@ struct SceneBuilder::Form {
     Vec2 scale{1};
     std::vector<Part> components;
     std::vector<Form> children;
+    // Of this object and all below it.
+    size_t componentTotal = 0;
 
     // Reads as Make does, onto an object's defaults. Throws where Make would.
     explicit Form(const Json& object) : tree(&object), files(&FilesOf(object)) {
@@ -62,10 +64,12 @@ struct SceneBuilder::Form {
         if (below) {
             for (const Json& child : below->Raw()) children.emplace_back(child);
         }
+        componentTotal = components.size();
+        for (const Form& child : children) componentTotal += child.componentTotal;
     }
 };
 
-const SceneBuilder::Form* SceneBuilder::FormOf(const Json& tree) {
+SceneBuilder::Form* SceneBuilder::FormOf(const Json& tree) {
     struct Prepared {
         std::unique_ptr<Form> form;
     };
@@ -141,8 +145,9 @@ void SceneBuilder::Discard(std::unique_ptr<SceneObject> broken) {
 }
 
 void SceneBuilder::Build(SceneObject& object, const Json& tree) {
-    if (const Form* form = FormOf(tree)) {
-        Make(object, const_cast<Form&>(*form));
+    if (Form* form = FormOf(tree)) {
+        unreadComponents.reserve(form->componentTotal);
+        Make(object, *form);
     } else {
         Make(object, tree);
     }

@@ -36,7 +36,7 @@ private:
 
     static SceneObject& BuildUnder(SceneObject& parent, const Json& tree);
     static void Discard(std::unique_ptr<SceneObject> broken);
-    static const Form* FormOf(const Json& tree);
+    static Form* FormOf(const Json& tree);
     void Build(SceneObject& object, const Json& tree);
     void Make(SceneObject& object, const Json& tree);
     void Make(SceneObject& object, Form& form);
