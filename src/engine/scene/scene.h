@@ -127,6 +127,7 @@ private:
     std::vector<Ref<Component>> doomedComponents;
     std::vector<TimedDestroy> timedDestroys;
     std::vector<Ref<SceneObject>> endingChildren;
+    std::vector<Component*> refreshing;
 };
 
 template <class T>
