@@ -8,7 +8,12 @@ namespace qb {
 
 SceneObject::SceneObject(std::string name) : name(std::move(name)), id(Scene::NextId()) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    if (Scene* scene = Scene::current) {
+        for (const auto& component : components)
+            scene->lowestGoneId = std::min(scene->lowestGoneId, component->id);
+    }
+}
 
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
     SceneObject& object = (parent ? *parent : Scene::Current().top).AddChild(std::move(name));
