@@ -164,6 +164,8 @@ void SceneBuilder::Make(SceneObject& object, Form& form) {
     object.localScale = form.scale;
     object.localPosition = form.position;
     object.localDepth = form.position.z;
+    object.components.reserve(form.components.size());
+    object.children.reserve(form.children.size());
     for (Form::Part& part : form.components) {
         unreadComponents.push_back(
             {&object.Attach(part.make()), part.fields, part.type, form.files, &part.order});
