@@ -9,7 +9,9 @@ namespace {
 
 // Breadth first, leaving out the branch that has been searched already.
 Ref<SceneObject> NearestBelow(SceneObject& top, const SceneObject* searched, std::string_view name) {
-    std::vector<SceneObject*> queue{&top};
+    // Kept between searches, which neither nest nor call out, so that a search allocates nothing.
+    thread_local std::vector<SceneObject*> queue;
+    queue.assign(1, &top);
     for (size_t next = 0; next < queue.size(); ++next) {
         SceneObject& object = *queue[next];
         if (object.name == name) return &object;
@@ -53,9 +55,11 @@ Binding FindOperation(SceneObject& target, std::string_view name, const Value* a
     fields.Operation("Destroy", &target, &SceneObject::Destroy);
     if (fields.Found()) return {&target, fields.Found()};
 
-    for (const Ref<Component>& component : target.GetComponents<Component>()) {
-        component->Describe(fields);
-        if (fields.Found()) return {component, fields.Found()};
+    // Looking describes nothing into the components, so they stay as they are on the way.
+    for (int i = 0; i < target.ComponentCount(); ++i) {
+        Component& component = target.ComponentAt(i);
+        component.Describe(fields);
+        if (fields.Found()) return {&component, fields.Found()};
     }
     place.Fail(fmt::format("\"{}\" has no operation \"{}\"", target.Path(), name));
 }
