@@ -9,6 +9,8 @@ namespace qb {
 // The component types that asset files may name.
 class ComponentRegistry {
 public:
+    using Maker = std::unique_ptr<Component> (*)();
+
     // Files call a type by its class name.
     template <class T>
     void Add() {
@@ -17,8 +19,13 @@ public:
 
     // Null for an unknown name.
     std::unique_ptr<Component> Make(std::string_view name) const {
+        const Maker maker = MakerOf(name);
+        return maker ? maker() : nullptr;
+    }
+    // Null for an unknown name.
+    Maker MakerOf(std::string_view name) const {
         const auto maker = makers.find(name);
-        return maker == makers.end() ? nullptr : maker->second();
+        return maker == makers.end() ? nullptr : maker->second;
     }
 
     std::vector<std::string> Names() const {
@@ -28,7 +35,7 @@ public:
     }
 
 private:
-    std::map<std::string, std::unique_ptr<Component> (*)(), std::less<>> makers;
+    std::map<std::string, Maker, std::less<>> makers;
 };
 
 }  // namespace qb

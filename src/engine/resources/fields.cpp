@@ -9,7 +9,9 @@ namespace {
 
 // Breadth first, leaving out the branch that has been searched already.
 Ref<SceneObject> NearestBelow(SceneObject& top, const SceneObject* searched, std::string_view name) {
-    std::vector<SceneObject*> queue{&top};
+    // Kept between searches, which neither nest nor call out, so that a search allocates nothing.
+    thread_local std::vector<SceneObject*> queue;
+    queue.assign(1, &top);
     for (size_t next = 0; next < queue.size(); ++next) {
         SceneObject& object = *queue[next];
         if (object.name == name) return &object;
@@ -53,9 +55,11 @@ Binding FindOperation(SceneObject& target, std::string_view name, const Value* a
     fields.Operation("Destroy", &target, &SceneObject::Destroy);
     if (fields.Found()) return {&target, fields.Found()};
 
-    for (const Ref<Component>& component : target.GetComponents<Component>()) {
-        component->Describe(fields);
-        if (fields.Found()) return {component, fields.Found()};
+    // Looking describes nothing into the components, so they stay as they are on the way.
+    for (int i = 0; i < target.ComponentCount(); ++i) {
+        Component& component = target.ComponentAt(i);
+        component.Describe(fields);
+        if (fields.Found()) return {&component, fields.Found()};
     }
     place.Fail(fmt::format("\"{}\" has no operation \"{}\"", target.Path(), name));
 }
@@ -64,23 +68,52 @@ Binding FindOperation(SceneObject& target, std::string_view name, const Value* a
 
 std::optional<Value> Fields::Take(std::string_view name) {
     if (!record) return std::nullopt;
-    if (!record->IsRecord()) {
-        if (!taken.empty()) return std::nullopt;
-        taken.push_back(name);
+    if (!isRecord) {
+        if (takenCount) return std::nullopt;
+        ++takenCount;
         return *record;
     }
-    // One look-up: a component's fields are asked for one by one, each time it is made.
-    std::optional<Value> value = record->Member(name);
-    if (value) taken.push_back(name);
-    return value;
+    const std::optional<size_t> position = Position(name);
+    if (!position) return std::nullopt;
+    MarkTaken(*position);
+    return record->MemberAt(*position);
+}
+
+std::optional<size_t> Fields::Position(std::string_view name) {
+    const size_t call = asked++;
+    if (order && call < order->answers.size()) {
+        if (order->answers[call].name == name) return order->answers[call].position;
+        // Asked in another order than the last time: search from here on.
+        order = nullptr;
+    }
+    size_t position = 0;
+    const std::optional<size_t> found =
+        record->Member(name, position) ? std::optional(position) : std::nullopt;
+    if (order) order->answers.push_back({std::string(name), found});
+    return found;
+}
+
+void Fields::MarkTaken(size_t position) {
+    ++takenCount;
+    if (position < 64) {
+        takenFirst |= std::uint64_t{1} << position;
+    } else {
+        takenBeyond.push_back(position);
+    }
+}
+
+bool Fields::Taken(size_t position) const {
+    if (position < 64) return (takenFirst >> position & 1) != 0;
+    return std::ranges::find(takenBeyond, position) != takenBeyond.end();
 }
 
 void Fields::RejectUnknown() const {
-    if (taken.size() == record->Raw().size() && record->IsRecord()) return;
-    if (!taken.empty() && !record->IsRecord()) return;
+    if (takenCount == record->Raw().size() && isRecord) return;
+    if (takenCount && !isRecord) return;
+    // Keys are unique, so a member is taken exactly when its position is.
+    size_t position = 0;
     record->ForEachMember([&](const std::string& key, const Value&) {
-        if (std::ranges::find(taken, key) == taken.end())
-            record->Fail(fmt::format("unknown field \"{}\"", key));
+        if (!Taken(position++)) record->Fail(fmt::format("unknown field \"{}\"", key));
     });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -27,8 +29,20 @@ using BoundCall = std::function<void(const EventValue&)>;
 // A field can be of any type with a `void Read(const Value&, T&)` overload in namespace qb.
 class Fields {
 public:
-    // Sets the fields that `record` names. A value that is not a record goes to the first field.
-    explicit Fields(const Value& record) : record(&record) {}
+    // The answers of one record's look-ups in the order that they were asked, kept with the record, so that
+    // the next read of the same JSON need not search for each name again.
+    struct Order {
+        struct Answer {
+            std::string name;
+            std::optional<size_t> position;
+        };
+        std::vector<Answer> answers;
+    };
+
+    // Sets the fields that `record` names. A value that is not a record goes to the first field. `order`
+    // belongs to this very JSON record.
+    explicit Fields(const Value& record, Order* order = nullptr)
+        : record(&record), isRecord(record.IsRecord()), order(order) {}
     // Looks for one operation or field.
     Fields(std::string_view name, const Value* argument) : wanted(name), argument(argument) {}
 
@@ -69,8 +83,18 @@ public:
     }
 
 private:
+    std::optional<size_t> Position(std::string_view name);
+    void MarkTaken(size_t position);
+    bool Taken(size_t position) const;
+
     const Value* record = nullptr;
-    std::vector<std::string_view> taken;
+    bool isRecord = false;
+    Order* order = nullptr;
+    size_t asked = 0;
+    // Members taken: a count, and which ones, without allocating for the usual small record.
+    size_t takenCount = 0;
+    std::uint64_t takenFirst = 0;
+    std::vector<size_t> takenBeyond;
     std::string_view wanted;
     const Value* argument = nullptr;
     BoundCall found;

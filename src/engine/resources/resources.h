@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <typeindex>
+#include <unordered_map>
 
 #include "engine/resources/component_registry.h"
 #include "engine/resources/fields.h"
@@ -44,10 +45,21 @@ public:
         return *static_cast<T*>(entry->second.get());
     }
 
+    // What `make` returns for JSON that this object holds, made on the first call for this type and JSON, so
+    // that what is read from an asset over and over is worked out once.
+    template <class T, class Make>
+    T& Prepared(const Json& json, Make make) {
+        auto& ofType = prepared[typeid(T)];
+        auto entry = ofType.find(&json);
+        if (entry == ofType.end()) entry = ofType.emplace(&json, std::shared_ptr<T>(new T(make()))).first;
+        return *static_cast<T*>(entry->second.get());
+    }
+
 private:
     std::vector<std::filesystem::path> folders;
     std::map<std::string, std::string, std::less<>> memoryFiles;
     std::map<std::type_index, std::map<std::string, std::shared_ptr<void>, std::less<>>> cache;
+    std::map<std::type_index, std::unordered_map<const Json*, std::shared_ptr<void>>> prepared;
     std::vector<std::string> includeChain;
 };
 

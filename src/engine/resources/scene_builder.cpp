@@ -15,6 +15,78 @@ const std::string& FilesOf(const Json& tree) {
 
 }  // namespace
 
+// What Make reads from one object of an expanded tree, worked out once per tree: the same tree is built
+// for every copy of a template.
+struct SceneBuilder::Form {
+    struct Part {
+        ComponentRegistry::Maker make;
+        const Json* fields;
+        const std::string* type;
+        Fields::Order order;
+    };
+
+    const Json* tree = nullptr;
+    const std::string* files = nullptr;
+    std::string name, tag, layer;
+    bool active = true;
+    Vec3 position{0};
+    float rotation = 0;
+    Vec2 scale{1};
+    std::vector<Part> components;
+    std::vector<Form> children;
+    // Of this object and all below it.
+    size_t componentTotal = 0;
+
+    // Reads as Make does, onto an object's defaults. Throws where Make would.
+    explicit Form(const Json& object) : tree(&object), files(&FilesOf(object)) {
+        const Value written(object, *files);
+        Fields fields(written);
+        fields.Take(kSourceFilesKey);
+        fields("name", name);
+        fields("tag", tag);
+        fields("layer", layer);
+        fields("active", active);
+        fields("position", position);
+        fields("rotation", rotation);
+        fields("scale", scale);
+        const std::optional<Value> parts = fields.Take("components");
+        const std::optional<Value> below = fields.Take("children");
+        fields.RejectUnknown();
+
+        if (parts) {
+            parts->ForEachMember([&](const std::string& key, const Value& member) {
+                const std::string_view kind = std::string_view(key).substr(0, key.find('#'));
+                const ComponentRegistry::Maker make = Resources::Current().components.MakerOf(kind);
+                if (!make) written.Fail(fmt::format("unknown component type \"{}\"", kind));
+                components.push_back({make, &member.Raw(), &key, {}});
+            });
+        }
+        if (below) {
+            for (const Json& child : below->Raw()) children.emplace_back(child);
+        }
+        componentTotal = components.size();
+        for (const Form& child : children) componentTotal += child.componentTotal;
+    }
+};
+
+SceneBuilder::Form* SceneBuilder::FormOf(const Json& tree) {
+    struct Prepared {
+        std::unique_ptr<Form> form;
+    };
+    return Resources::Current()
+        .Prepared<Prepared>(tree,
+                            [&] {
+                                // A tree that cannot be built is built the long way each time, so that its
+                                // error names the object that it was to be.
+                                try {
+                                    return Prepared{std::make_unique<Form>(tree)};
+                                } catch (...) {
+                                    return Prepared{};
+                                }
+                            })
+        .form.get();
+}
+
 std::unique_ptr<SceneObject> SceneBuilder::BuildScene(const Json& tree) {
     std::unique_ptr<SceneObject> holder(new SceneObject(""));
     try {
@@ -73,8 +145,32 @@ void SceneBuilder::Discard(std::unique_ptr<SceneObject> broken) {
 }
 
 void SceneBuilder::Build(SceneObject& object, const Json& tree) {
-    Make(object, tree);
+    if (Form* form = FormOf(tree)) {
+        unreadComponents.reserve(form->componentTotal);
+        Make(object, *form);
+    } else {
+        Make(object, tree);
+    }
     for (const Unread& unread : unreadComponents) ReadFields(unread);
+}
+
+void SceneBuilder::Make(SceneObject& object, Form& form) {
+    object.source = form.tree;
+    object.name = form.name;
+    object.tag = form.tag;
+    object.layer = form.layer;
+    object.activeSelf = form.active;
+    object.localRotation = form.rotation;
+    object.localScale = form.scale;
+    object.localPosition = form.position;
+    object.localDepth = form.position.z;
+    object.components.reserve(form.components.size());
+    object.children.reserve(form.children.size());
+    for (Form::Part& part : form.components) {
+        unreadComponents.push_back(
+            {&object.Attach(part.make()), part.fields, part.type, form.files, &part.order});
+    }
+    for (Form& child : form.children) Make(object.AddChild(""), child);
 }
 
 void SceneBuilder::Make(SceneObject& object, const Json& tree) {
@@ -102,7 +198,8 @@ void SceneBuilder::Make(SceneObject& object, const Json& tree) {
             const std::string_view type = std::string_view(key).substr(0, key.find('#'));
             std::unique_ptr<Component> component = Resources::Current().components.Make(type);
             if (!component) written.Fail(fmt::format("unknown component type \"{}\"", type));
-            unreadComponents.push_back({&object.Attach(std::move(component)), &member.Raw(), &key});
+            unreadComponents.push_back(
+                {&object.Attach(std::move(component)), &member.Raw(), &key, &FilesOf(tree), nullptr});
         });
     }
     if (children) {
@@ -112,9 +209,9 @@ void SceneBuilder::Make(SceneObject& object, const Json& tree) {
 
 void SceneBuilder::ReadFields(const Unread& unread) {
     SceneObject& object = unread.component->Object();
-    const Value holder(*object.source, FilesOf(*object.source), &object);
+    const Value holder(*object.source, *unread.files, &object);
     const Value written(*unread.fields, holder, *unread.type);
-    Fields fields(written);
+    Fields fields(written, unread.order);
     unread.component->Describe(fields);
     if (written.IsRecord()) fields("enabled", unread.component->enabled);
     fields.RejectUnknown();

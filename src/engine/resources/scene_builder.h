@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/resources/value.h"
+#include "engine/resources/fields.h"
 #include "engine/scene/scene.h"
 
 namespace qb {
@@ -25,16 +25,21 @@ public:
     static SceneObject& Prototype(const Json& tree);
 
 private:
+    struct Form;
     struct Unread {
         Component* component;
         const Json* fields;
         const std::string* type;
+        const std::string* files;
+        Fields::Order* order;
     };
 
     static SceneObject& BuildUnder(SceneObject& parent, const Json& tree);
     static void Discard(std::unique_ptr<SceneObject> broken);
+    static Form* FormOf(const Json& tree);
     void Build(SceneObject& object, const Json& tree);
     void Make(SceneObject& object, const Json& tree);
+    void Make(SceneObject& object, Form& form);
     static void ReadFields(const Unread& unread);
 
     std::vector<Unread> unreadComponents;

@@ -96,7 +96,28 @@ std::optional<Value> Value::Member(std::string_view key) const {
     return Value(*member, *this, member.key());
 }
 
-void Value::ForEachMember(const std::function<void(const std::string&, const Value&)>& visit) const {
+std::optional<Value> Value::Member(std::string_view key, size_t& position) const {
+    if (!IsRecord()) return std::nullopt;
+    const auto& members = json.get_ref<const Json::object_t&>();
+    for (auto member = members.begin(); member != members.end(); ++member) {
+        if (member->first != key) continue;
+        position = static_cast<size_t>(member - members.begin());
+        return Value(member->second, *this, member->first);
+    }
+    return std::nullopt;
+}
+
+Value Value::MemberAt(size_t position) const {
+    const auto& member =
+        *(json.get_ref<const Json::object_t&>().begin() + static_cast<std::ptrdiff_t>(position));
+    return {member.second, *this, member.first};
+}
+
+size_t Value::MemberCount() const {
+    return IsRecord() ? json.size() : 0;
+}
+
+void Value::ForEachMember(MemberVisitor visit) const {
     if (!IsRecord()) Fail("expected a record");
     for (const auto& [key, member] : json.get_ref<const Json::object_t&>())
         visit(key, Value(member, *this, key));

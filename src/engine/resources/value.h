@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,6 +16,23 @@ class SceneObject;
 class AssetError : public std::runtime_error {
 public:
     using runtime_error::runtime_error;
+};
+
+class Value;
+
+// A borrowed visitor, so that walking a record's members allocates nothing.
+class MemberVisitor {
+public:
+    template <class Visit>
+    MemberVisitor(const Visit& visit)  // NOLINT(google-explicit-constructor): takes lambdas in place
+        : target(&visit), call([](const void* target, const std::string& key, const Value& member) {
+              (*static_cast<const Visit*>(target))(key, member);
+          }) {}
+    void operator()(const std::string& key, const Value& member) const { call(target, key, member); }
+
+private:
+    const void* target;
+    void (*call)(const void*, const std::string&, const Value&);
 };
 
 // A place in an asset file. It borrows from the Value that it came from, so keep neither beyond a read.
@@ -45,7 +61,12 @@ public:
     bool Has(std::string_view key) const;
     // The member `key` of a record; none when it has none or is no record.
     std::optional<Value> Member(std::string_view key) const;
-    void ForEachMember(const std::function<void(const std::string& key, const Value& member)>& visit) const;
+    // As Member, also giving the member's position in the record.
+    std::optional<Value> Member(std::string_view key, size_t& position) const;
+    // The member at a position that Member gave for this record.
+    Value MemberAt(size_t position) const;
+    size_t MemberCount() const;
+    void ForEachMember(MemberVisitor visit) const;
 
     // Reads any type that has a Read overload; see fields.h.
     template <class T>

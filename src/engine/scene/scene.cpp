@@ -12,7 +12,10 @@ Scene::~Scene() {
 }
 
 void Scene::Register(Component& component) {
-    if (!buildingPrototype) components.emplace_back(&component);
+    if (!buildingPrototype) {
+        components.emplace_back(&component);
+        componentIds.push_back(component.id);
+    }
     NoteRearranged();
 }
 

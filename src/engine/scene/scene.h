@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <optional>
 #include <unordered_map>
 
@@ -118,6 +119,9 @@ private:
 
     // All of these are in the order of creation.
     std::vector<Ref<Component>> components;
+    // Their ids, readable when a component has gone; and the lowest id gone since they were last swept.
+    std::vector<int> componentIds;
+    int lowestGoneId = INT_MAX;
     std::vector<Ref<Component>> updateLists[Component::kUpdateCount];
     size_t nextInPass[Component::kUpdateCount] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
     std::vector<std::unique_ptr<TypeIndex>> typeIndexes;
@@ -126,6 +130,8 @@ private:
     std::vector<Ref<SceneObject>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
     std::vector<TimedDestroy> timedDestroys;
+    std::vector<Ref<SceneObject>> endingChildren;
+    std::vector<Component*> refreshing;
 };
 
 template <class T>

@@ -15,6 +15,7 @@ void Scene::RunPendingDestroys() {
         for (const Ref<Component>& component : loose) {
             if (component) EndComponent(*component);
         }
+        endingChildren.clear();
         for (const Ref<SceneObject>& object : objects) {
             if (!object) continue;
             object->SetActive(false);
@@ -24,6 +25,7 @@ void Scene::RunPendingDestroys() {
 
         for (const Ref<Component>& component : loose) {
             if (!component) continue;
+            lowestGoneId = std::min(lowestGoneId, component->id);
             std::erase_if(component->object->components,
                           [gone = component.Get()](const auto& each) { return each.get() == gone; });
         }
@@ -43,11 +45,26 @@ void Scene::EndComponent(Component& component) {
 
 void Scene::EndTree(SceneObject& object) {
     for (size_t i = 0; i < object.components.size(); ++i) EndComponent(*object.components[i]);
-    for (const Ref<SceneObject>& child : object.Children()) EndTree(*child);
+    // The children as they are after the callbacks, listed in one buffer for the whole tree so that ending
+    // an object allocates nothing.
+    const size_t first = endingChildren.size();
+    for (const auto& child : object.children) endingChildren.emplace_back(child.get());
+    const size_t end = endingChildren.size();
+    for (size_t i = first; i < end; ++i) EndTree(*endingChildren[i]);
+    endingChildren.resize(first);
 }
 
 void Scene::ForgetDestroyed() {
-    std::erase(components, nullptr);
+    // Ids rise along the list, so what has gone lies from the lowest gone id onwards.
+    const auto from = std::ranges::lower_bound(componentIds, std::exchange(lowestGoneId, INT_MAX));
+    size_t kept = from - componentIds.begin();
+    for (size_t i = kept; i < components.size(); ++i) {
+        if (!components[i]) continue;
+        components[kept] = components[i];
+        componentIds[kept++] = componentIds[i];
+    }
+    components.resize(kept);
+    componentIds.resize(kept);
     for (auto& list : updateLists) std::erase(list, nullptr);
     ++destroyCount;
     NoteRearranged();

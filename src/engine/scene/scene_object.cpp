@@ -8,7 +8,12 @@ namespace qb {
 
 SceneObject::SceneObject(std::string name) : name(std::move(name)), id(Scene::NextId()) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    if (Scene* scene = Scene::current) {
+        for (const auto& component : components)
+            scene->lowestGoneId = std::min(scene->lowestGoneId, component->id);
+    }
+}
 
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
     SceneObject& object = (parent ? *parent : Scene::Current().top).AddChild(std::move(name));
@@ -136,11 +141,15 @@ void SceneObject::MoveUnder(SceneObject& newParent) {
 }
 
 void SceneObject::Refresh() {
-    // All flags first, so that each callback sees the whole subtree as it is going to be.
-    std::vector<Component*> changed;
+    // All flags first, so that each callback sees the whole subtree as it is going to be. The list is one
+    // buffer shared with the refreshes that the callbacks cause, which add theirs behind this one's.
+    std::vector<Component*>& changed = Scene::Current().refreshing;
+    const size_t first = changed.size();
     SpreadActivity(changed);
     Scene::Current().NoteRearranged();
-    for (Component* component : changed) component->Refresh();
+    const size_t end = changed.size();
+    for (size_t i = first; i < end; ++i) changed[i]->Refresh();
+    changed.resize(first);
 }
 
 void SceneObject::SpreadActivity(std::vector<Component*>& changed) {

@@ -97,6 +97,9 @@ public:
     // `configure` sets the fields before the component wakes.
     template <class T, class Configure = void (*)(T&)>
     Ref<T> AddComponent(Configure configure = [](T&) {});
+    int ComponentCount() const { return static_cast<int>(components.size()); }
+    // In the order attached.
+    Component& ComponentAt(int index) const { return *components.at(index); }
     template <class T>
     Ref<T> GetComponent() const;
     template <class T>

@@ -66,6 +66,30 @@ TEST_F(Assets, ABrokenFileIsNamedWithThePlaceAndLeavesNothingBehind) {
     EXPECT_THAT(Scene::FindAll<Probe>(Search::IncludeInactive), testing::IsEmpty());
 }
 
+// Asks for its fields in an order that is decided outside the file.
+class Fickle : public Component {
+public:
+    static inline bool backwards = false;
+    void Describe(Fields& fields) override {
+        if (backwards) fields("second", second);
+        fields("first", first);
+        if (!backwards) fields("second", second);
+    }
+    int first = 0, second = 0;
+};
+
+TEST_F(Assets, EachCopyOfATemplateReadsItsFieldsWhateverOrderTheyAreAskedIn) {
+    resources.components.Add<Fickle>();
+    resources.AddFile("Fickle.json", R"({"components": {"Fickle": {"second": 2}}})");
+    for (const bool backwards : {false, true, false}) {
+        Fickle::backwards = backwards;
+        const Ref<Fickle> copy = Template::Load("Fickle").Instantiate()->GetComponent<Fickle>();
+        EXPECT_EQ(copy->first, 0);
+        EXPECT_EQ(copy->second, 2) << "backwards " << backwards;
+    }
+    Fickle::backwards = false;
+}
+
 TEST_F(Assets, NoPathLeavesTheFolders) {
     const std::filesystem::path outside = TestAssetFolders()[0].parent_path() / "CMakeLists.txt";
     ASSERT_TRUE(exists(outside));

@@ -201,6 +201,24 @@ TEST_F(Scenes, ASearchByInterfaceFindsEachClassItsOwnWay) {
     }
 }
 
+struct Plain : Component {};
+struct Other : Component {};
+
+// Each search below is the first of its type, so it reads every component in the scene.
+TEST_F(Scenes, WhatIsGoneFromAnywhereInTheSceneIsNeverFoundAgain) {
+    std::vector<Ref<Plain>> plain;
+    for (const char* name : {"a", "b", "c", "d"})
+        plain.push_back(SceneObject::Create(name)->AddComponent<Plain>());
+    plain[0]->Object().Destroy();
+    RunFrames(1);
+    EXPECT_THAT(Scene::FindAll<Plain>(), ElementsAre(plain[1], plain[2], plain[3]));
+
+    plain[2]->Remove();
+    RunFrames(1);
+    EXPECT_THAT(Scene::FindAll<Other>(), testing::IsEmpty());
+    EXPECT_THAT(Scene::FindAll<Plain>(), ElementsAre(plain[1], plain[3]));
+}
+
 TEST_F(Scenes, ANewRunStartsFromNothing) {
     const int draw = RulesRandom().Range(0, 1'000'000);
     const Ref<Probe> kept = Probe::Spawn("kept");
