@@ -16,6 +16,11 @@ void Scene::Register(Component& component) {
     NoteRearranged();
 }
 
+void Scene::NoteReparented(SceneObject& object) {
+    reparented.emplace_back(&object);
+    NoteRearranged();
+}
+
 void Scene::RunFirstFrames() {
     while (!awaitingFirstFrame.empty()) {
         std::vector<Ref<Component>> batch = std::exchange(awaitingFirstFrame, {});

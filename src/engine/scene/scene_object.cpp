@@ -132,7 +132,7 @@ void SceneObject::MoveUnder(SceneObject& newParent) {
     newParent.children.push_back(Detach());
     parent = &newParent;
     MarkWorldStale();
-    Scene::Current().NoteRearranged();
+    Scene::Current().NoteReparented(*this);
 }
 
 void SceneObject::Refresh() {

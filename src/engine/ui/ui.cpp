@@ -83,9 +83,8 @@ void Ui::Release() {
 }
 
 void Ui::LayOut() {
-    if (std::exchange(laidOutArrangement, Scene::Arrangement()) != Scene::Arrangement()) {
-        Scene::ForEach<RectTransform>([](RectTransform& rect) { rect.FollowParent(); });
-    }
+    // Only a rectangle whose object has a new parent can have fallen behind its parent.
+    Scene::ForEachReparented<RectTransform>([](RectTransform& rect) { rect.FollowParent(); });
     Scene::ForEach<Canvas>([](Canvas& canvas) { canvas.Fit(); });
     Scene::ForEach<LayoutGroup>([](LayoutGroup& group) { group.ArrangeIfChanged(); });
 }

@@ -79,8 +79,11 @@ TEST_F(UiLayoutTest, MovingTheTransformMovesTheAnchoredPosition) {
 TEST_F(UiLayoutTest, ANewParentKeepsTheWorldPlaceAndSetsTheSize) {
     const auto panel = Add(R"({"position": [300, 0], "components": {"RectTransform": {"size": 200}}})");
     const auto strip = Add(R"({"components": {"RectTransform": {"anchor": "TopEdge", "size": [0, 10]}}})");
+    const auto tip = Make(R"({"components": {"RectTransform": {"anchor": "Right"}}})", &strip->Object());
     strip->Object().SetParent(&panel->Object());
     RunFrames(1);
+    // The frame lays out the moved strip, and so its child, without anything asking for their sizes.
+    EXPECT_THAT(tip->LocalPosition(), IsAt(100, 0));
     EXPECT_THAT(strip->Object().Position(), IsAt(0, 8));
     EXPECT_THAT(strip->Size(), IsAt(200, 10));
 }
