@@ -3,11 +3,24 @@
 #include <utility>
 
 #include "engine/base/random.h"
+#include "engine/engine.h"
 
 namespace qb {
 namespace {
 
 constexpr size_t kMostParticles = 500;
+
+// The systems that may have something to do, by id. Most sit still in a pool, and a frame need not look at
+// them.
+struct AwakeSystems {
+    struct Entry {
+        int id;
+        Ref<ParticleSystem> system;
+    };
+    std::vector<Entry> list;
+    // The next to visit in the pass under way.
+    size_t next = SIZE_MAX;
+};
 
 float Evaluate(const std::vector<float>& steps, float progress) {
     if (steps.empty()) return 1;
@@ -48,10 +61,40 @@ void ParticleSystem::StartRound() {
     emitting = burstDue = finishDue = true;
     clock = -delay;
     owed = 0;
+    Wake();
 }
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) Spawn(kZero);
+    if (HasWork()) Wake();
+}
+
+void ParticleSystem::Wake() {
+    if (std::exchange(awake, true)) return;
+    AwakeSystems& awakeOnes = Engine::Local<AwakeSystems>();
+    std::vector<AwakeSystems::Entry>& list = awakeOnes.list;
+    const auto place = std::ranges::upper_bound(list, Id(), {}, &AwakeSystems::Entry::id);
+    // One that wakes behind the pass under way waits for the next frame, as it would in a walk of them all.
+    if (static_cast<size_t>(place - list.begin()) < awakeOnes.next) ++awakeOnes.next;
+    list.insert(place, {Id(), this});
+}
+
+void ParticleSystem::AdvanceAll(float seconds) {
+    AwakeSystems& awakeOnes = Engine::Local<AwakeSystems>();
+    const int newest = Scene::LastId();
+    for (awakeOnes.next = 0; awakeOnes.next < awakeOnes.list.size();) {
+        const auto [id, entry] = awakeOnes.list[awakeOnes.next++];
+        ParticleSystem* system = entry.Get();
+        if (id <= newest && system && system->Running()) system->Advance(seconds);
+    }
+    awakeOnes.next = SIZE_MAX;
+    // A switched-off system has none of its particles left, and one given some while off stays.
+    std::erase_if(awakeOnes.list, [](const AwakeSystems::Entry& each) {
+        ParticleSystem* system = each.system.Get();
+        if (system && system->HasWork()) return false;
+        if (system) system->awake = false;
+        return true;
+    });
 }
 
 void ParticleSystem::Advance(float seconds) {
