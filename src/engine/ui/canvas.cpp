@@ -4,6 +4,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/resources/fields.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/closing_motion.h"
 #include "engine/ui/controls/selectable.h"
@@ -140,12 +141,28 @@ float Canvas::PixelsPerUnit(Vec2 screen) const {
 
 void Canvas::Fit() {
     if (!rectTransform || !FillsScreen()) return;
+    Fit(CameraView().Inverse());
+}
+
+void Canvas::FitAll() {
+    // A fit moves only its canvas and what lies below it, so a camera outside all canvases keeps its view.
+    const Ref<Camera> camera = Camera::Main();
+    if (camera && camera->Object().GetComponentInParent<Canvas>()) {
+        Scene::ForEach<Canvas>([](Canvas& canvas) { canvas.Fit(); });
+        return;
+    }
+    const Affine toWorld = CameraView().Inverse();
+    Scene::ForEach<Canvas>([&](Canvas& canvas) {
+        if (canvas.rectTransform && canvas.FillsScreen()) canvas.Fit(toWorld);
+    });
+}
+
+void Canvas::Fit(const Affine& toWorld) {
     const Vec2 screen = glm::max(Screen::Size(), kOne);
     const float pixelsPerUnit = PixelsPerUnit(screen);
     rectTransform->SetSizeDelta(screen / pixelsPerUnit);
 
     SceneObject& object = Object();
-    const Affine toWorld = CameraView().Inverse();
     const Vec2 inherited = object.Parent() ? object.Parent()->Scale() : kOne;
     object.SetPosition(toWorld(screen * rectTransform->Pivot()));
     object.SetLocalScale(toWorld.xAxis.x * pixelsPerUnit / inherited);

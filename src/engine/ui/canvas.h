@@ -30,6 +30,8 @@ public:
 
     // Brings a screen canvas up to date with the screen and the camera. Runs by itself before drawing.
     void Fit();
+    // Fits each running canvas, in the order of creation.
+    static void FitAll();
     // The map to screen pixels that holds for `object`, even when the camera has moved in this frame.
     static Affine WorldToScreen(const SceneObject& object);
 
@@ -42,6 +44,8 @@ private:
     void OnEnable() override;
     bool FillsScreen() const;
     float PixelsPerUnit(Vec2 screen) const;
+    // `toWorld` maps screen pixels to world units.
+    void Fit(const Affine& toWorld);
 
     Ref<RectTransform> rectTransform;
 };

@@ -85,7 +85,7 @@ void Ui::Release() {
 void Ui::LayOut() {
     // Only a rectangle whose object has a new parent can have fallen behind its parent.
     Scene::ForEachReparented<RectTransform>([](RectTransform& rect) { rect.FollowParent(); });
-    Scene::ForEach<Canvas>([](Canvas& canvas) { canvas.Fit(); });
+    Canvas::FitAll();
     Scene::ForEach<LayoutGroup>([](LayoutGroup& group) { group.ArrangeIfChanged(); });
 }
 
