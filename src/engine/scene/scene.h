@@ -122,7 +122,13 @@ private:
     std::int64_t arrangement = 0, destroyCount = 0;
 
     // All of these are in the order of creation.
-    std::vector<Ref<Component>> components;
+    struct Listed {
+        int id;
+        Ref<Component> component;
+    };
+    // Destroyed ones are swept out as the list grows, so that a destruction costs no walk of all of them.
+    std::vector<Listed> components;
+    size_t sweptSize = 0;
     std::vector<Ref<Component>> updateLists[Component::kUpdateCount];
     size_t nextInPass[Component::kUpdateCount] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
     std::vector<std::unique_ptr<TypeIndex>> typeIndexes;

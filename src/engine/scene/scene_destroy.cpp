@@ -47,7 +47,6 @@ void Scene::EndTree(SceneObject& object) {
 }
 
 void Scene::ForgetDestroyed() {
-    std::erase(components, nullptr);
     for (auto& list : updateLists) std::erase(list, nullptr);
     ++destroyCount;
     NoteRearranged();
