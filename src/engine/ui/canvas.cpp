@@ -140,28 +140,27 @@ float Canvas::PixelsPerUnit(Vec2 screen) const {
 }
 
 void Canvas::Fit() {
-    if (!rectTransform || !FillsScreen()) return;
-    Fit(CameraView().Inverse());
+    if (rectTransform && FillsScreen()) Fit(nullptr);
 }
 
 void Canvas::FitAll() {
-    // A fit moves only its canvas and what lies below it, so a camera outside all canvases keeps its view.
+    // A fit moves only its canvas and what lies below it, so the view holds until a canvas holds the camera.
     const Ref<Camera> camera = Camera::Main();
-    if (camera && camera->Object().GetComponentInParent<Canvas>()) {
-        Scene::ForEach<Canvas>([](Canvas& canvas) { canvas.Fit(); });
-        return;
-    }
-    const Affine toWorld = CameraView().Inverse();
+    Affine toWorld = CameraView().Inverse();
     Scene::ForEach<Canvas>([&](Canvas& canvas) {
-        if (canvas.rectTransform && canvas.FillsScreen()) canvas.Fit(toWorld);
+        if (!canvas.rectTransform || !canvas.FillsScreen()) return;
+        if (!camera || !canvas.Object().Contains(camera->Object())) return canvas.Fit(&toWorld);
+        canvas.Fit(nullptr);
+        toWorld = CameraView().Inverse();
     });
 }
 
-void Canvas::Fit(const Affine& toWorld) {
+void Canvas::Fit(const Affine* steadyToWorld) {
     const Vec2 screen = glm::max(Screen::Size(), kOne);
     const float pixelsPerUnit = PixelsPerUnit(screen);
     rectTransform->SetSizeDelta(screen / pixelsPerUnit);
 
+    const Affine toWorld = steadyToWorld ? *steadyToWorld : CameraView().Inverse();
     SceneObject& object = Object();
     const Vec2 inherited = object.Parent() ? object.Parent()->Scale() : kOne;
     object.SetPosition(toWorld(screen * rectTransform->Pivot()));

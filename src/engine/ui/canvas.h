@@ -44,8 +44,8 @@ private:
     void OnEnable() override;
     bool FillsScreen() const;
     float PixelsPerUnit(Vec2 screen) const;
-    // `toWorld` maps screen pixels to world units.
-    void Fit(const Affine& toWorld);
+    // `steadyToWorld` maps screen pixels to world units when no fit can move the camera; else it is asked.
+    void Fit(const Affine* steadyToWorld);
 
     Ref<RectTransform> rectTransform;
 };
