@@ -51,6 +51,11 @@ void Scheduler::NoteFrameWait(Task& task, const Wait& wait) {
     const double until =
         wait.kind == Wait::Kind::Time ? wait.until : -std::numeric_limits<double>::infinity();
     if (std::exchange(task.waitsForAFrame, true)) {
+        // Mostly the one that the frame is resuming.
+        if (inFramePass && frameWaiters[resuming].serial == task.serial) {
+            frameWaiters[resuming].until = until;
+            return;
+        }
         const auto listed = std::ranges::lower_bound(frameWaiters, task.serial, {}, &FrameWaiter::serial);
         if (listed != frameWaiters.end() && listed->serial == task.serial) {
             listed->until = until;
@@ -101,7 +106,8 @@ void Scheduler::RunFrameWaiters() {
     inFramePass = true;
     const double now = Time::Now() + kTimeTolerance;
     bool anyDropped = false;
-    for (FrameWaiter& waiter : frameWaiters) {
+    for (resuming = 0; resuming < frameWaiters.size(); ++resuming) {
+        FrameWaiter& waiter = frameWaiters[resuming];
         if (now < waiter.until) continue;
         Task* task = waiter.task.Get();
         if (task && IsDue(*task, Pass::Frame)) {

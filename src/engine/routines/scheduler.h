@@ -47,6 +47,7 @@ private:
     // come without looking at their tasks. Those that begin to wait during that pass join after it.
     std::vector<FrameWaiter> frameWaiters, newFrameWaiters;
     bool inFramePass = false;
+    size_t resuming = 0;  // in that pass
     std::int64_t lastSerial = 0;
     std::int64_t passNumber = 0;
     bool anyEnded = false;
