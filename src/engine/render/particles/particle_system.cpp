@@ -82,12 +82,15 @@ void ParticleSystem::Wake() {
 void ParticleSystem::AdvanceAll(float seconds) {
     AwakeSystems& awakeOnes = Engine::Local<AwakeSystems>();
     const int newest = Scene::LastId();
+    bool anyIdle = false;
     for (awakeOnes.next = 0; awakeOnes.next < awakeOnes.list.size();) {
         const auto [id, entry] = awakeOnes.list[awakeOnes.next++];
         ParticleSystem* system = entry.Get();
         if (id <= newest && system && system->Running()) system->Advance(seconds);
+        anyIdle |= !system || !system->HasWork();
     }
     awakeOnes.next = SIZE_MAX;
+    if (!anyIdle) return;
     // A switched-off system has none of its particles left, and one given some while off stays.
     std::erase_if(awakeOnes.list, [](const AwakeSystems::Entry& each) {
         ParticleSystem* system = each.system.Get();
