@@ -52,7 +52,7 @@ void Scheduler::NoteFrameWait(Task& task, const Wait& wait) {
         wait.kind == Wait::Kind::Time ? wait.until : -std::numeric_limits<double>::infinity();
     if (std::exchange(task.waitsForAFrame, true)) {
         // Mostly the one that the frame is resuming.
-        if (inFramePass && frameWaiters[resuming].serial == task.serial) {
+        if (inFramePass && resuming < frameWaiters.size() && frameWaiters[resuming].serial == task.serial) {
             frameWaiters[resuming].until = until;
             return;
         }
@@ -106,12 +106,13 @@ void Scheduler::RunFrameWaiters() {
     inFramePass = true;
     const double now = Time::Now() + kTimeTolerance;
     bool anyDropped = false;
-    for (resuming = 0; resuming < frameWaiters.size(); ++resuming) {
-        FrameWaiter& waiter = frameWaiters[resuming];
+    for (size_t i = 0, count = frameWaiters.size(); i < count; ++i) {
+        FrameWaiter& waiter = frameWaiters[i];
         if (now < waiter.until) continue;
         Task* task = waiter.task.Get();
         if (task && IsDue(*task, Pass::Frame)) {
             if (task->wait.kind != Wait::Kind::Condition) task->wait.kind = Wait::Kind::Nothing;
+            resuming = i;
             Advance(*task);
         }
         if (task && !task->ended && IsFrameWait(task->wait.kind)) continue;
