@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <cstring>
+
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
@@ -155,8 +157,31 @@ void Canvas::FitAll() {
     });
 }
 
+Canvas::FitRecord Canvas::RecordFit(const Affine& toWorld, Vec2 screen) const {
+    const SceneObject& object = Object();
+    const Ref<SceneObject> parent = object.Parent();
+    return {.toWorld = toWorld,
+            .parentToWorld = parent ? parent->ToWorld() : Affine{},
+            .screen = screen,
+            .inherited = parent ? parent->Scale() : kOne,
+            .pivot = rectTransform->Pivot(),
+            .portraitSize = portraitSize,
+            .landscapeSize = landscapeSize,
+            .match = match.value_or(0),
+            .matched = match ? 1.f : 0.f,
+            .sizeDelta = rectTransform->SizeDelta(),
+            .localPosition = object.LocalPosition(),
+            .localScale = object.LocalScale()};
+}
+
 void Canvas::Fit(const Affine* steadyToWorld) {
+    static_assert(sizeof(FitRecord) == 30 * sizeof(float), "compared byte for byte");
     const Vec2 screen = glm::max(Screen::Size(), kOne);
+    if (steadyToWorld && fitted) {
+        const FitRecord now = RecordFit(*steadyToWorld, screen);
+        if (std::memcmp(&now, &*fitted, sizeof now) == 0) return;
+    }
+
     const float pixelsPerUnit = PixelsPerUnit(screen);
     rectTransform->SetSizeDelta(screen / pixelsPerUnit);
 
@@ -165,6 +190,12 @@ void Canvas::Fit(const Affine* steadyToWorld) {
     const Vec2 inherited = object.Parent() ? object.Parent()->Scale() : kOne;
     object.SetPosition(toWorld(screen * rectTransform->Pivot()));
     object.SetLocalScale(toWorld.xAxis.x * pixelsPerUnit / inherited);
+
+    // A value that is not a number differs from itself, and its setter acts every time.
+    fitted = RecordFit(toWorld, screen);
+    const auto isNumber = [](Vec2 v) { return v == v; };
+    if (!isNumber(fitted->sizeDelta) || !isNumber(fitted->localPosition) || !isNumber(fitted->localScale))
+        fitted.reset();
 }
 
 Affine Canvas::WorldToScreen(const SceneObject& object) {

@@ -47,7 +47,18 @@ private:
     // `steadyToWorld` maps screen pixels to world units when no fit can move the camera; else it is asked.
     void Fit(const Affine* steadyToWorld);
 
+    // What the last fit read and what it left, bit for bit: while all of it holds, a fit would only write the
+    // same values again.
+    struct FitRecord {
+        Affine toWorld, parentToWorld;
+        Vec2 screen, inherited, pivot, portraitSize, landscapeSize;
+        float match, matched;
+        Vec2 sizeDelta, localPosition, localScale;
+    };
+    FitRecord RecordFit(const Affine& toWorld, Vec2 screen) const;
+
     Ref<RectTransform> rectTransform;
+    std::optional<FitRecord> fitted;
 };
 
 }  // namespace qb

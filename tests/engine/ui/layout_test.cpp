@@ -55,6 +55,39 @@ TEST_F(UiLayoutTest, CanvasHoldsItsDesignOnEveryScreen) {
     }
 }
 
+TEST_F(UiLayoutTest, ACanvasComesBackToTheScreenWhateverMovedIt) {
+    canvas->SetParent(Make("{}"));
+    RunFrames(1);
+    const auto rect = canvas->GetComponent<RectTransform>();
+    const Vec2 place = canvas->Position(), scale = canvas->Scale(), size = rect->Size();
+    const struct {
+        const char* name;
+        void (*move)(SceneObject& canvas);
+    } cases[] = {
+        {"itself",
+         [](SceneObject& moved) {
+             moved.SetLocalPosition({5, 5});
+         }},
+        {"its scale", [](SceneObject& moved) { moved.SetLocalScale(Vec2(2)); }},
+        {"its size",
+         [](SceneObject& moved) {
+             moved.GetComponent<RectTransform>()->SetSizeDelta({1, 1});
+         }},
+        {"its parent",
+         [](SceneObject& moved) {
+             moved.Parent()->SetLocalPosition({-7, 3});
+         }},
+        {"its parent's scale", [](SceneObject& moved) { moved.Parent()->SetLocalScale(Vec2(3)); }},
+    };
+    for (const auto& [name, move] : cases) {
+        move(*canvas);
+        RunFrames(1);
+        EXPECT_THAT(canvas->Position(), IsAt(place.x, place.y)) << name;
+        EXPECT_THAT(canvas->Scale(), IsAt(scale.x, scale.y)) << name;
+        EXPECT_THAT(rect->Size(), IsAt(size.x, size.y)) << name;
+    }
+}
+
 TEST_F(UiLayoutTest, AnchoredObjectsHaveWorldPositionsThatFollowTheCamera) {
     const auto corner = Add(R"({"position": [-120, -240],
                                 "components": {"RectTransform": {"anchor": "TopRight", "size": 100}}})");
