@@ -106,9 +106,12 @@ Ref<SceneObject> HitTree(SceneObject& object, Vec2 worldPoint) {
 }
 
 // Without a camera, world units are pixels.
-Affine CameraView() {
-    const Ref<Camera> camera = Camera::Main();
+Affine ViewOf(const Ref<Camera>& camera) {
     return camera ? camera->View() : Affine{};
+}
+
+Affine CameraView() {
+    return ViewOf(Camera::Main());
 }
 
 }  // namespace
@@ -147,13 +150,17 @@ void Canvas::Fit() {
 
 void Canvas::FitAll() {
     // A fit moves only its canvas and what lies below it, so the view holds until a canvas holds the camera.
-    const Ref<Camera> camera = Camera::Main();
-    Affine toWorld = CameraView().Inverse();
+    Ref<Camera> camera;
+    std::optional<Affine> toWorld;
     Scene::ForEach<Canvas>([&](Canvas& canvas) {
         if (!canvas.rectTransform || !canvas.FillsScreen()) return;
-        if (!camera || !canvas.Object().Contains(camera->Object())) return canvas.Fit(&toWorld);
+        if (!toWorld) {
+            camera = Camera::Main();
+            toWorld = ViewOf(camera).Inverse();
+        }
+        if (!camera || !canvas.Object().Contains(camera->Object())) return canvas.Fit(&*toWorld);
         canvas.Fit(nullptr);
-        toWorld = CameraView().Inverse();
+        toWorld = ViewOf(camera).Inverse();
     });
 }
 
