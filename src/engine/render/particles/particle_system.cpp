@@ -4,23 +4,14 @@
 
 #include "engine/base/random.h"
 #include "engine/engine.h"
+#include "engine/scene/awake_list.h"
 
 namespace qb {
 namespace {
 
 constexpr size_t kMostParticles = 500;
 
-// The systems that may have something to do, by id. Most sit still in a pool, and a frame need not look at
-// them.
-struct AwakeSystems {
-    struct Entry {
-        int id;
-        Ref<ParticleSystem> system;
-    };
-    std::vector<Entry> list;
-    // The next to visit in the pass under way.
-    size_t next = SIZE_MAX;
-};
+using AwakeSystems = AwakeList<ParticleSystem>;
 
 float Evaluate(const std::vector<float>& steps, float progress) {
     if (steps.empty()) return 1;
@@ -70,13 +61,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Wake() {
-    if (std::exchange(awake, true)) return;
-    AwakeSystems& awakeOnes = Engine::Local<AwakeSystems>();
-    std::vector<AwakeSystems::Entry>& list = awakeOnes.list;
-    const auto place = std::ranges::upper_bound(list, Id(), {}, &AwakeSystems::Entry::id);
-    // One that wakes behind the pass under way waits for the next frame, as it would in a walk of them all.
-    if (static_cast<size_t>(place - list.begin()) < awakeOnes.next) ++awakeOnes.next;
-    list.insert(place, {Id(), this});
+    if (!std::exchange(awake, true)) Engine::Local<AwakeSystems>().Add(*this);
 }
 
 void ParticleSystem::AdvanceAll(float seconds) {
@@ -93,7 +78,7 @@ void ParticleSystem::AdvanceAll(float seconds) {
     if (!anyIdle) return;
     // A switched-off system has none of its particles left, and one given some while off stays.
     std::erase_if(awakeOnes.list, [](const AwakeSystems::Entry& each) {
-        ParticleSystem* system = each.system.Get();
+        ParticleSystem* system = each.member.Get();
         if (system && system->HasWork()) return false;
         if (system) system->awake = false;
         return true;
