@@ -50,7 +50,7 @@ void Engine::RunFrame(double realSeconds) {
 
     Tween::UpdateAll();
     Animator::UpdateAll();
-    Scene::ForEach<ParticleSystem>([](ParticleSystem& system) { system.Advance(Time::Delta()); });
+    ParticleSystem::AdvanceAll(Time::Delta());
     scene->RunLateUpdates();
 
     scene->RunPendingDestroys();

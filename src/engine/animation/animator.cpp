@@ -5,6 +5,7 @@
 #include "engine/animation/animated_property.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/awake_list.h"
 #include "engine/scene/scene.h"
 
 namespace qb {
@@ -18,17 +19,7 @@ const AnimationController& ReadController(const Value& written) {
                                                  [&] { return record.As<AnimationController>(); });
 }
 
-// The animators that may have something to do, by id. Most sit still or asleep in a pool, and a frame need
-// not look at them.
-struct AwakeAnimators {
-    struct Entry {
-        int id;
-        Ref<Animator> animator;
-    };
-    std::vector<Entry> list;
-    // The next to visit in the pass under way.
-    size_t next = 0;
-};
+using AwakeAnimators = AwakeList<Animator>;
 
 }  // namespace
 
@@ -114,12 +105,7 @@ float Animator::Length(std::string_view state) const {
 
 void Animator::Wake() {
     if (std::exchange(awake, true)) return;
-    AwakeAnimators& awakeOnes = Engine::Local<AwakeAnimators>();
-    std::vector<AwakeAnimators::Entry>& list = awakeOnes.list;
-    const auto place = std::ranges::upper_bound(list, Id(), {}, &AwakeAnimators::Entry::id);
-    // One that wakes behind the pass under way waits for the next frame, as it would in a walk of them all.
-    if (static_cast<size_t>(place - list.begin()) < awakeOnes.next) ++awakeOnes.next;
-    list.insert(place, {Id(), this});
+    Engine::Local<AwakeAnimators>().Add(*this);
 }
 
 bool Animator::HasWork() const {
@@ -144,7 +130,7 @@ void Animator::UpdateAll() {
     awakeOnes.next = SIZE_MAX;
     // One that is switched off wakes again when it is switched on.
     std::erase_if(awakeOnes.list, [](const AwakeAnimators::Entry& each) {
-        Animator* animator = each.animator.Get();
+        Animator* animator = each.member.Get();
         if (animator && animator->Running() && animator->HasWork()) return false;
         if (animator) animator->awake = false;
         return true;

@@ -106,15 +106,24 @@ void Collider::Describe(Fields& fields) {
 }
 
 void PhysicsLayer::Place(Collider& collider) {
-    Unplace(collider);
     const Affine& placement = collider.Object().ToWorld();
     const float reach = ReachOf(collider, placement) + kCellMargin;
     const Vec2 middle = placement(collider.offset),
                margin(reach + std::abs(middle.x) * kCellMargin, reach + std::abs(middle.y) * kCellMargin);
-    collider.placed = true;
+    Vec2i first, last;
+    const bool tooLarge = !CellsOf(middle - margin, middle + margin, first, last);
     collider.movedSincePlaced = false;
-    collider.inLargeList = !CellsOf(middle - margin, middle + margin, collider.firstCell, collider.lastCell);
-    if (collider.inLargeList) return large.push_back(&collider);
+    // A move within the same cells leaves the lists alone: no query depends on their order.
+    if (collider.placed && collider.inLargeList == tooLarge &&
+        (tooLarge || (first == collider.firstCell && last == collider.lastCell)))
+        return;
+
+    Unplace(collider);
+    collider.placed = true;
+    collider.inLargeList = tooLarge;
+    if (tooLarge) return large.push_back(&collider);
+    collider.firstCell = first;
+    collider.lastCell = last;
     for (int x = collider.firstCell.x; x <= collider.lastCell.x; ++x) {
         for (int y = collider.firstCell.y; y <= collider.lastCell.y; ++y)
             cells[Key(x, y)].push_back(&collider);
@@ -129,7 +138,7 @@ void PhysicsLayer::Unplace(Collider& collider) {
     }
     for (int x = collider.firstCell.x; x <= collider.lastCell.x; ++x) {
         for (int y = collider.firstCell.y; y <= collider.lastCell.y; ++y)
-            std::erase(cells[Key(x, y)], &collider);
+            std::erase(cells.find(Key(x, y))->second, &collider);
     }
 }
 

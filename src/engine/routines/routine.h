@@ -34,6 +34,7 @@ struct Task : Tracked {
     std::exception_ptr error;
     Wait wait;
     std::int64_t waitFrame = 0, waitPass = 0;
+    bool waitsForAFrame = false;  // listed among those that a frame resumes
     // Rises in the order in which tasks are started.
     std::int64_t serial = 0;
 };

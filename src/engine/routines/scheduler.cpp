@@ -1,10 +1,16 @@
 #include "engine/routines/scheduler.h"
 
+#include <limits>
+
 #include "engine/engine.h"
 #include "engine/scene/component.h"
 
 namespace qb {
 namespace {
+
+bool IsFrameWait(Wait::Kind kind) {
+    return kind == Wait::Kind::Frame || kind == Wait::Kind::Time || kind == Wait::Kind::Condition;
+}
 
 bool IsOver(const Wait& wait) {
     switch (wait.kind) {
@@ -37,6 +43,32 @@ void NoteWait(Task& task, const Wait& wait) {
     Scheduler& scheduler = Engine::Current().scheduler;
     if (wait.kind == Wait::Kind::FixedStep) scheduler.waitingForFixedStep.push_back({task.serial, &task});
     if (wait.kind == Wait::Kind::EndOfFrame) scheduler.waitingForEndOfFrame.push_back({task.serial, &task});
+    if (task.waitsForAFrame || IsFrameWait(wait.kind)) scheduler.NoteFrameWait(task, wait);
+}
+
+void Scheduler::NoteFrameWait(Task& task, const Wait& wait) {
+    // Any other wait leaves its entry to be dropped by the next frame.
+    const double until =
+        wait.kind == Wait::Kind::Time ? wait.until : -std::numeric_limits<double>::infinity();
+    if (std::exchange(task.waitsForAFrame, true)) {
+        // Mostly the one that the frame is resuming.
+        if (inFramePass && resuming < frameWaiters.size() && frameWaiters[resuming].serial == task.serial) {
+            frameWaiters[resuming].until = until;
+            return;
+        }
+        const auto listed = std::ranges::lower_bound(frameWaiters, task.serial, {}, &FrameWaiter::serial);
+        if (listed != frameWaiters.end() && listed->serial == task.serial) {
+            listed->until = until;
+            return;
+        }
+        for (FrameWaiter& waiter : newFrameWaiters) {
+            if (waiter.serial == task.serial) waiter.until = until;
+        }
+        return;
+    }
+    if (inFramePass) return newFrameWaiters.push_back({task.serial, &task, until});
+    const auto place = std::ranges::upper_bound(frameWaiters, task.serial, {}, &FrameWaiter::serial);
+    frameWaiters.insert(place, {task.serial, &task, until});
 }
 
 RoutineHandle Scheduler::Start(Component& owner, Routine routine, bool endsWhenInactive) {
@@ -63,15 +95,38 @@ void Scheduler::Run(Pass pass) {
     } else if (pass == Pass::EndOfFrame) {
         RunWaiting(pass, waitingForEndOfFrame);
     } else {
-        // By index: routines start others on the way.
-        for (size_t i = 0; i < tasks.size(); ++i) {
-            Task& task = *tasks[i];
-            if (!IsDue(task, pass)) continue;
-            if (task.wait.kind != Wait::Kind::Condition) task.wait.kind = Wait::Kind::Nothing;
-            Advance(task);
-        }
+        RunFrameWaiters();
     }
     ResumeJoiners();
+}
+
+// The same tasks in the same order as a walk of all of them: only a task that is resumed changes what it
+// waits for, and one started in this pass is not due in it.
+void Scheduler::RunFrameWaiters() {
+    inFramePass = true;
+    const double now = Time::Now() + kTimeTolerance;
+    bool anyDropped = false;
+    for (size_t i = 0, count = frameWaiters.size(); i < count; ++i) {
+        FrameWaiter& waiter = frameWaiters[i];
+        if (now < waiter.until) continue;
+        Task* task = waiter.task.Get();
+        if (task && IsDue(*task, Pass::Frame)) {
+            if (task->wait.kind != Wait::Kind::Condition) task->wait.kind = Wait::Kind::Nothing;
+            resuming = i;
+            Advance(*task);
+        }
+        if (task && !task->ended && IsFrameWait(task->wait.kind)) continue;
+        if (task) task->waitsForAFrame = false;
+        waiter.task = nullptr;
+        anyDropped = true;
+    }
+    inFramePass = false;
+    if (anyDropped) std::erase_if(frameWaiters, [](const FrameWaiter& waiter) { return !waiter.task; });
+    for (const FrameWaiter& waiter : newFrameWaiters) {
+        const auto place = std::ranges::upper_bound(frameWaiters, waiter.serial, {}, &FrameWaiter::serial);
+        frameWaiters.insert(place, waiter);
+    }
+    newFrameWaiters.clear();
 }
 
 // Only a task that is resumed changes what it waits for, so those due in this pass are known as it begins;

@@ -31,11 +31,23 @@ private:
         Ref<Task> task;
     };
     void RunWaiting(Pass pass, std::vector<Waiting>& waiting);
+    struct FrameWaiter {
+        std::int64_t serial;
+        Ref<Task> task;
+        double until;  // of a wait on the time; lower than any time for the others
+    };
+    void NoteFrameWait(Task& task, const Wait& wait);
+    void RunFrameWaiters();
 
     std::vector<std::unique_ptr<Task>> tasks;
     // Those that wait for a fixed step or the end of the frame, which only those passes resume; most wait
     // for neither, and these passes need not look at them.
     std::vector<Waiting> waitingForFixedStep, waitingForEndOfFrame, duePass;
+    // Those that wait for a frame, a time or a condition, in start order; a frame passes over the times to
+    // come without looking at their tasks. Those that begin to wait during that pass join after it.
+    std::vector<FrameWaiter> frameWaiters, newFrameWaiters;
+    bool inFramePass = false;
+    size_t resuming = 0;  // in that pass
     std::int64_t lastSerial = 0;
     std::int64_t passNumber = 0;
     bool anyEnded = false;

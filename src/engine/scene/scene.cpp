@@ -12,10 +12,18 @@ Scene::~Scene() {
 }
 
 void Scene::Register(Component& component) {
-    if (!buildingPrototype) {
-        components.emplace_back(&component);
-        componentIds.push_back(component.id);
+    NoteRearranged();
+    if (buildingPrototype) return;
+    constexpr size_t kFewestSwept = 1024;
+    if (components.size() >= 2 * std::max(sweptSize, kFewestSwept)) {
+        std::erase_if(components, [](const Listed& each) { return !each.component; });
+        sweptSize = components.size();
     }
+    components.push_back({component.id, &component});
+}
+
+void Scene::NoteReparented(SceneObject& object) {
+    reparented.emplace_back(&object);
     NoteRearranged();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <climits>
 #include <optional>
 #include <unordered_map>
 
@@ -48,6 +47,10 @@ public:
     static int LastId() { return current->lastId; }
     // Rises whenever an object or component is added, moved in the tree, (de)activated or destroyed.
     static std::int64_t Arrangement() { return current->arrangement; }
+    // Visits, in the order of creation, each running T whose object was given a new parent since the last
+    // such visit, of any type; for what follows its parent lazily, so that no frame walks all of them.
+    template <class T, class Visit>
+    static void ForEachReparented(Visit&& visit);
 
 private:
     friend class Component;
@@ -85,6 +88,7 @@ private:
     static int IdOf(const Ref<Component>& component) { return component->id; }
     void Register(Component& component);
     void NoteRearranged() { ++arrangement; }
+    void NoteReparented(SceneObject& object);
 
     void RunFirstFrames();
     void RunFixedUpdates();
@@ -118,10 +122,13 @@ private:
     std::int64_t arrangement = 0, destroyCount = 0;
 
     // All of these are in the order of creation.
-    std::vector<Ref<Component>> components;
-    // Their ids, readable when a component has gone; and the lowest id gone since they were last swept.
-    std::vector<int> componentIds;
-    int lowestGoneId = INT_MAX;
+    struct Listed {
+        int id;
+        Ref<Component> component;
+    };
+    // Destroyed ones are swept out as the list grows, so that a destruction costs no walk of all of them.
+    std::vector<Listed> components;
+    size_t sweptSize = 0;
     std::vector<Ref<Component>> updateLists[Component::kUpdateCount];
     size_t nextInPass[Component::kUpdateCount] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
     std::vector<std::unique_ptr<TypeIndex>> typeIndexes;
@@ -132,6 +139,9 @@ private:
     std::vector<TimedDestroy> timedDestroys;
     std::vector<Ref<SceneObject>> endingChildren;
     std::vector<Component*> refreshing;
+
+    std::vector<Ref<SceneObject>> reparented;
+    std::vector<Indexed> reparentedFound;  // kept for its room
 };
 
 template <class T>
@@ -169,6 +179,28 @@ void Scene::ForEachFound(Visit&& visit, Search search) {
         const Component* component = entries[i].component.Get();
         if (component && (search == Search::IncludeInactive || component->Object().Active()))
             visit(*static_cast<T*>(entries[i].as));
+    }
+}
+
+template <class T, class Visit>
+void Scene::ForEachReparented(Visit&& visit) {
+    std::vector<Indexed>& found = current->reparentedFound;
+    found.clear();
+    for (const Ref<SceneObject>& object : current->reparented) {
+        if (!object) continue;
+        for (const auto& component : object->components) {
+            if (T* as = component->template CastTo<T>()) found.push_back({component.get(), as});
+        }
+    }
+    current->reparented.clear();
+    // An object moved twice lists its components twice.
+    const auto idOf = [](const Indexed& entry) { return entry.component->id; };
+    std::ranges::sort(found, {}, idOf);
+    const auto repeats = std::ranges::unique(found, {}, idOf);
+    found.erase(repeats.begin(), repeats.end());
+    for (size_t i = 0; i < found.size(); ++i) {
+        const Component* component = found[i].component.Get();
+        if (component && component->running) visit(*static_cast<T*>(found[i].as));
     }
 }
 

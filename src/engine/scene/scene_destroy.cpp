@@ -25,7 +25,6 @@ void Scene::RunPendingDestroys() {
 
         for (const Ref<Component>& component : loose) {
             if (!component) continue;
-            lowestGoneId = std::min(lowestGoneId, component->id);
             std::erase_if(component->object->components,
                           [gone = component.Get()](const auto& each) { return each.get() == gone; });
         }
@@ -55,16 +54,6 @@ void Scene::EndTree(SceneObject& object) {
 }
 
 void Scene::ForgetDestroyed() {
-    // Ids rise along the list, so what has gone lies from the lowest gone id onwards.
-    const auto from = std::ranges::lower_bound(componentIds, std::exchange(lowestGoneId, INT_MAX));
-    size_t kept = from - componentIds.begin();
-    for (size_t i = kept; i < components.size(); ++i) {
-        if (!components[i]) continue;
-        components[kept] = components[i];
-        componentIds[kept++] = componentIds[i];
-    }
-    components.resize(kept);
-    componentIds.resize(kept);
     for (auto& list : updateLists) std::erase(list, nullptr);
     ++destroyCount;
     NoteRearranged();

@@ -8,12 +8,7 @@ namespace qb {
 
 SceneObject::SceneObject(std::string name) : name(std::move(name)), id(Scene::NextId()) {}
 
-SceneObject::~SceneObject() {
-    if (Scene* scene = Scene::current) {
-        for (const auto& component : components)
-            scene->lowestGoneId = std::min(scene->lowestGoneId, component->id);
-    }
-}
+SceneObject::~SceneObject() = default;
 
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
     SceneObject& object = (parent ? *parent : Scene::Current().top).AddChild(std::move(name));
@@ -137,7 +132,7 @@ void SceneObject::MoveUnder(SceneObject& newParent) {
     newParent.children.push_back(Detach());
     parent = &newParent;
     MarkWorldStale();
-    Scene::Current().NoteRearranged();
+    Scene::Current().NoteReparented(*this);
 }
 
 void SceneObject::Refresh() {

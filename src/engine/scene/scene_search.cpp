@@ -46,9 +46,11 @@ const std::vector<Scene::Indexed>& Scene::CatchUp(size_t number, Cast cast) {
     }
     if (index.lastId == lastId) return index.entries;
 
-    const auto firstNew = std::ranges::upper_bound(components, index.lastId, {}, IdOf);
-    for (const Ref<Component>& component : std::span(firstNew, components.end())) {
-        if (void* as = cast(*component)) index.entries.push_back({component, as});
+    const auto firstNew = std::ranges::upper_bound(components, index.lastId, {}, &Listed::id);
+    for (const Listed& each : std::span(firstNew, components.end())) {
+        Component* component = each.component.Get();
+        if (!component) continue;
+        if (void* as = cast(*component)) index.entries.push_back({each.component, as});
     }
     index.lastId = lastId;
     return index.entries;

@@ -1,9 +1,12 @@
 #include "engine/ui/canvas.h"
 
+#include <cstring>
+
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/resources/fields.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/closing_motion.h"
 #include "engine/ui/controls/selectable.h"
@@ -103,9 +106,12 @@ Ref<SceneObject> HitTree(SceneObject& object, Vec2 worldPoint) {
 }
 
 // Without a camera, world units are pixels.
-Affine CameraView() {
-    const Ref<Camera> camera = Camera::Main();
+Affine ViewOf(const Ref<Camera>& camera) {
     return camera ? camera->View() : Affine{};
+}
+
+Affine CameraView() {
+    return ViewOf(Camera::Main());
 }
 
 }  // namespace
@@ -139,16 +145,64 @@ float Canvas::PixelsPerUnit(Vec2 screen) const {
 }
 
 void Canvas::Fit() {
-    if (!rectTransform || !FillsScreen()) return;
+    if (rectTransform && FillsScreen()) Fit(nullptr);
+}
+
+void Canvas::FitAll() {
+    // A fit moves only its canvas and what lies below it, so the view holds until a canvas holds the camera.
+    Ref<Camera> camera;
+    std::optional<Affine> toWorld;
+    Scene::ForEach<Canvas>([&](Canvas& canvas) {
+        if (!canvas.rectTransform || !canvas.FillsScreen()) return;
+        if (!toWorld) {
+            camera = Camera::Main();
+            toWorld = ViewOf(camera).Inverse();
+        }
+        if (!camera || !canvas.Object().Contains(camera->Object())) return canvas.Fit(&*toWorld);
+        canvas.Fit(nullptr);
+        toWorld = ViewOf(camera).Inverse();
+    });
+}
+
+Canvas::FitRecord Canvas::RecordFit(const Affine& toWorld, Vec2 screen) const {
+    const SceneObject& object = Object();
+    const Ref<SceneObject> parent = object.Parent();
+    return {.toWorld = toWorld,
+            .parentToWorld = parent ? parent->ToWorld() : Affine{},
+            .screen = screen,
+            .inherited = parent ? parent->Scale() : kOne,
+            .pivot = rectTransform->Pivot(),
+            .portraitSize = portraitSize,
+            .landscapeSize = landscapeSize,
+            .match = match.value_or(0),
+            .matched = match ? 1.f : 0.f,
+            .sizeDelta = rectTransform->SizeDelta(),
+            .localPosition = object.LocalPosition(),
+            .localScale = object.LocalScale()};
+}
+
+void Canvas::Fit(const Affine* steadyToWorld) {
+    static_assert(sizeof(FitRecord) == 30 * sizeof(float), "compared byte for byte");
     const Vec2 screen = glm::max(Screen::Size(), kOne);
+    if (steadyToWorld && fitted) {
+        const FitRecord now = RecordFit(*steadyToWorld, screen);
+        if (std::memcmp(&now, &*fitted, sizeof now) == 0) return;
+    }
+
     const float pixelsPerUnit = PixelsPerUnit(screen);
     rectTransform->SetSizeDelta(screen / pixelsPerUnit);
 
+    const Affine toWorld = steadyToWorld ? *steadyToWorld : CameraView().Inverse();
     SceneObject& object = Object();
-    const Affine toWorld = CameraView().Inverse();
     const Vec2 inherited = object.Parent() ? object.Parent()->Scale() : kOne;
     object.SetPosition(toWorld(screen * rectTransform->Pivot()));
     object.SetLocalScale(toWorld.xAxis.x * pixelsPerUnit / inherited);
+
+    // A value that is not a number differs from itself, and its setter acts every time.
+    fitted = RecordFit(toWorld, screen);
+    const auto isNumber = [](Vec2 v) { return v == v; };
+    if (!isNumber(fitted->sizeDelta) || !isNumber(fitted->localPosition) || !isNumber(fitted->localScale))
+        fitted.reset();
 }
 
 Affine Canvas::WorldToScreen(const SceneObject& object) {

@@ -30,6 +30,8 @@ public:
 
     // Brings a screen canvas up to date with the screen and the camera. Runs by itself before drawing.
     void Fit();
+    // Fits each running canvas, in the order of creation.
+    static void FitAll();
     // The map to screen pixels that holds for `object`, even when the camera has moved in this frame.
     static Affine WorldToScreen(const SceneObject& object);
 
@@ -42,8 +44,21 @@ private:
     void OnEnable() override;
     bool FillsScreen() const;
     float PixelsPerUnit(Vec2 screen) const;
+    // `steadyToWorld` maps screen pixels to world units when no fit can move the camera; else it is asked.
+    void Fit(const Affine* steadyToWorld);
+
+    // What the last fit read and what it left, bit for bit: while all of it holds, a fit would only write the
+    // same values again.
+    struct FitRecord {
+        Affine toWorld, parentToWorld;
+        Vec2 screen, inherited, pivot, portraitSize, landscapeSize;
+        float match, matched;
+        Vec2 sizeDelta, localPosition, localScale;
+    };
+    FitRecord RecordFit(const Affine& toWorld, Vec2 screen) const;
 
     Ref<RectTransform> rectTransform;
+    std::optional<FitRecord> fitted;
 };
 
 }  // namespace qb

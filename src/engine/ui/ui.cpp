@@ -83,10 +83,9 @@ void Ui::Release() {
 }
 
 void Ui::LayOut() {
-    if (std::exchange(laidOutArrangement, Scene::Arrangement()) != Scene::Arrangement()) {
-        Scene::ForEach<RectTransform>([](RectTransform& rect) { rect.FollowParent(); });
-    }
-    Scene::ForEach<Canvas>([](Canvas& canvas) { canvas.Fit(); });
+    // Only a rectangle whose object has a new parent can have fallen behind its parent.
+    Scene::ForEachReparented<RectTransform>([](RectTransform& rect) { rect.FollowParent(); });
+    Canvas::FitAll();
     Scene::ForEach<LayoutGroup>([](LayoutGroup& group) { group.ArrangeIfChanged(); });
 }
 

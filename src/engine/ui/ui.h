@@ -36,8 +36,7 @@ private:
     static inline Ref<Selectable> selected;
     static inline Vec2 lastPointer{0};
     static inline bool pressBeganOnUi = false;
-    static inline std::int64_t laidOutArrangement = -1;
-    static inline const ResetEachRun resets{lastPointer, pressBeganOnUi, laidOutArrangement};
+    static inline const ResetEachRun resets{lastPointer, pressBeganOnUi};
 };
 
 }  // namespace qb

@@ -143,5 +143,15 @@ TEST_F(RenderTest, APooledBurstStartsWhereItWasPutAndPutsItselfAway) {
     }
 }
 
+TEST_F(RenderTest, ParticlesEmittedByHandLiveOutTheirLifetime) {
+    const auto effect = Make(R"({"components": {"ParticleSystem":
+        {"sprites": ["a"], "playOnEnable": false, "lifetime": 0.5}}})");
+    RunSeconds(0.1);
+    effect->GetComponent<ParticleSystem>()->Emit(2);
+    EXPECT_EQ(DrawnNames(), "aa");
+    RunSeconds(0.6);
+    EXPECT_EQ(DrawnNames(), "");
+}
+
 }  // namespace
 }  // namespace qb

@@ -41,6 +41,28 @@ Routine FollowEmptyRef(bool* wentOn) {
     *wentOn = true;
 }
 
+Routine NoteEachFrameAfter(Ref<Probe> probe, Wait first, std::string what) {
+    co_await first;
+    for (;;) {
+        probe->Note(what);
+        co_await NextFrame();
+    }
+}
+
+TEST_F(Routines, AFrameResumesThemInStartOrderWhereverTheyBeganToWait) {
+    const Ref<Probe> probe = Probe::Spawn("p");
+    probe->StartRoutine(NoteEachFrameAfter(probe, EndOfFrame(), "a"));
+    probe->StartRoutine(NoteEachFrameAfter(probe, FixedStep(), "b"));
+    probe->StartRoutine(NoteEachFrameAfter(probe, Seconds(0.03f), "c"));
+    probe->StartRoutine(NoteEachFrameAfter(probe, Seconds(0.08f), "d"));
+    probe->StartRoutine(NoteEachFrameAfter(probe, NextFrame(), "e"));
+    Probe::TakeJournal();
+    engine->RunFrame(0.05);
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("p first", "p b", "p c", "p e", "p a"));
+    engine->RunFrame(0.05);
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("p a", "p b", "p c", "p d", "p e"));
+}
+
 TEST_F(Routines, EndWithTheirObjectButNotWithADisabledComponent) {
     const struct {
         const char* name;

@@ -219,6 +219,19 @@ TEST_F(Scenes, WhatIsGoneFromAnywhereInTheSceneIsNeverFoundAgain) {
     EXPECT_THAT(Scene::FindAll<Plain>(), ElementsAre(plain[1], plain[3]));
 }
 
+TEST_F(Scenes, ATypeFirstSearchedAfterManyDestructionsFindsTheLivingInTheOrderOfCreation) {
+    constexpr int kBatch = 3000;  // enough for the scene to sweep its list of components on the way
+    std::vector<Ref<Probe>> spawned, living;
+    for (int i = 0; i < kBatch; ++i) spawned.push_back(Probe::Spawn("first"));
+    for (int i = 0; i < kBatch; ++i) {
+        if (i % 2 == 0) spawned[i]->Object().Destroy();
+        if (i % 2 == 1) living.push_back(spawned[i]);
+    }
+    RunFrames(1);
+    for (int i = 0; i < kBatch; ++i) living.push_back(Probe::Spawn("second"));
+    EXPECT_TRUE(Scene::FindAll<Probe>() == living);
+}
+
 TEST_F(Scenes, ANewRunStartsFromNothing) {
     const int draw = RulesRandom().Range(0, 1'000'000);
     const Ref<Probe> kept = Probe::Spawn("kept");

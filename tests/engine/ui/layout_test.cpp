@@ -55,6 +55,39 @@ TEST_F(UiLayoutTest, CanvasHoldsItsDesignOnEveryScreen) {
     }
 }
 
+TEST_F(UiLayoutTest, ACanvasComesBackToTheScreenWhateverMovedIt) {
+    canvas->SetParent(Make("{}"));
+    RunFrames(1);
+    const auto rect = canvas->GetComponent<RectTransform>();
+    const Vec2 place = canvas->Position(), scale = canvas->Scale(), size = rect->Size();
+    const struct {
+        const char* name;
+        void (*move)(SceneObject& canvas);
+    } cases[] = {
+        {"itself",
+         [](SceneObject& moved) {
+             moved.SetLocalPosition({5, 5});
+         }},
+        {"its scale", [](SceneObject& moved) { moved.SetLocalScale(Vec2(2)); }},
+        {"its size",
+         [](SceneObject& moved) {
+             moved.GetComponent<RectTransform>()->SetSizeDelta({1, 1});
+         }},
+        {"its parent",
+         [](SceneObject& moved) {
+             moved.Parent()->SetLocalPosition({-7, 3});
+         }},
+        {"its parent's scale", [](SceneObject& moved) { moved.Parent()->SetLocalScale(Vec2(3)); }},
+    };
+    for (const auto& [name, move] : cases) {
+        move(*canvas);
+        RunFrames(1);
+        EXPECT_THAT(canvas->Position(), IsAt(place.x, place.y)) << name;
+        EXPECT_THAT(canvas->Scale(), IsAt(scale.x, scale.y)) << name;
+        EXPECT_THAT(rect->Size(), IsAt(size.x, size.y)) << name;
+    }
+}
+
 TEST_F(UiLayoutTest, AnchoredObjectsHaveWorldPositionsThatFollowTheCamera) {
     const auto corner = Add(R"({"position": [-120, -240],
                                 "components": {"RectTransform": {"anchor": "TopRight", "size": 100}}})");
@@ -79,8 +112,11 @@ TEST_F(UiLayoutTest, MovingTheTransformMovesTheAnchoredPosition) {
 TEST_F(UiLayoutTest, ANewParentKeepsTheWorldPlaceAndSetsTheSize) {
     const auto panel = Add(R"({"position": [300, 0], "components": {"RectTransform": {"size": 200}}})");
     const auto strip = Add(R"({"components": {"RectTransform": {"anchor": "TopEdge", "size": [0, 10]}}})");
+    const auto tip = Make(R"({"components": {"RectTransform": {"anchor": "Right"}}})", &strip->Object());
     strip->Object().SetParent(&panel->Object());
     RunFrames(1);
+    // The frame lays out the moved strip, and so its child, without anything asking for their sizes.
+    EXPECT_THAT(tip->LocalPosition(), IsAt(100, 0));
     EXPECT_THAT(strip->Object().Position(), IsAt(0, 8));
     EXPECT_THAT(strip->Size(), IsAt(200, 10));
 }

@@ -3,11 +3,15 @@
 #include <utility>
 
 #include "engine/base/random.h"
+#include "engine/engine.h"
+#include "engine/scene/awake_list.h"
 
 namespace qb {
 namespace {
 
 constexpr size_t kMostParticles = 500;
+
+using AwakeSystems = AwakeList<ParticleSystem>;
 
 float Evaluate(const std::vector<float>& steps, float progress) {
     if (steps.empty()) return 1;
@@ -48,10 +52,37 @@ void ParticleSystem::StartRound() {
     emitting = burstDue = finishDue = true;
     clock = -delay;
     owed = 0;
+    Wake();
 }
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) Spawn(kZero);
+    if (HasWork()) Wake();
+}
+
+void ParticleSystem::Wake() {
+    if (!std::exchange(awake, true)) Engine::Local<AwakeSystems>().Add(*this);
+}
+
+void ParticleSystem::AdvanceAll(float seconds) {
+    AwakeSystems& awakeOnes = Engine::Local<AwakeSystems>();
+    const int newest = Scene::LastId();
+    bool anyIdle = false;
+    for (awakeOnes.next = 0; awakeOnes.next < awakeOnes.list.size();) {
+        const auto [id, entry] = awakeOnes.list[awakeOnes.next++];
+        ParticleSystem* system = entry.Get();
+        if (id <= newest && system && system->Running()) system->Advance(seconds);
+        anyIdle |= !system || !system->HasWork();
+    }
+    awakeOnes.next = SIZE_MAX;
+    if (!anyIdle) return;
+    // A switched-off system has none of its particles left, and one given some while off stays.
+    std::erase_if(awakeOnes.list, [](const AwakeSystems::Entry& each) {
+        ParticleSystem* system = each.member.Get();
+        if (system && system->HasWork()) return false;
+        if (system) system->awake = false;
+        return true;
+    });
 }
 
 void ParticleSystem::Advance(float seconds) {

@@ -61,6 +61,8 @@ public:
     bool IsPlaying() const { return emitting || !particles.empty(); }
 
     void Advance(float seconds);
+    // Advances each running system, in the order of creation; not those created on the way.
+    static void AdvanceAll(float seconds);
 
 protected:
     void OnEnable() override;
@@ -77,6 +79,9 @@ private:
     };
 
     void StartRound();
+    // An advance changes nothing in a system without any of these.
+    bool HasWork() const { return emitting || finishDue || !particles.empty(); }
+    void Wake();
     void AdvanceEmission(float seconds);
     void Spawn(Vec2 worldOffset);
     void Finish();
@@ -86,6 +91,8 @@ private:
     float clock = 0;  // into the round; negative during the delay
     float owed = 0;   // fraction of a particle carried over from the last frame
     Vec2 lastPosition{0};
+    // Listed among the systems that a frame advances.
+    bool awake = false;
 };
 
 }  // namespace qb
