@@ -18,7 +18,7 @@ const std::string& FilesOf(const Json& tree) {
 // What Make reads from one object of an expanded tree, worked out once per tree: the same tree is built
 // for every copy of a template.
 struct SceneBuilder::Form {
-    struct Part {
+    struct ComponentForm {
         ComponentRegistry::Maker make;
         const Json* fields;
         const std::string* type;
@@ -32,7 +32,7 @@ struct SceneBuilder::Form {
     Vec3 position{0};
     float rotation = 0;
     Vec2 scale{1};
-    std::vector<Part> components;
+    std::vector<ComponentForm> components;
     std::vector<Form> children;
     // Of this object and all below it.
     size_t componentTotal = 0;
@@ -166,9 +166,9 @@ void SceneBuilder::Make(SceneObject& object, Form& form) {
     object.localDepth = form.position.z;
     object.components.reserve(form.components.size());
     object.children.reserve(form.children.size());
-    for (Form::Part& part : form.components) {
-        unreadComponents.push_back(
-            {&object.Attach(part.make()), part.fields, part.type, form.files, &part.order});
+    for (Form::ComponentForm& component : form.components) {
+        unreadComponents.push_back({&object.Attach(component.make()), component.fields, component.type,
+                                    form.files, &component.order});
     }
     for (Form& child : form.children) Make(object.AddChild(""), child);
 }
