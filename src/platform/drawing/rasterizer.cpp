@@ -18,30 +18,39 @@ QB_LANES Pixels Blended(Pixels top, Channels tint, Pixels bottom) {
     return Join(Over(Scale(Split(top), tint), Split(bottom)));
 }
 
-QB_HOT_LOOP void BlendRun(const Pixel* from, Pixel* to, int count, Pixel tint) {
+QB_LANES Channels WeightsOf(Pixel tint) {
     const Channels tints = Split(Pixels{} + tint);
-    const Channels weights{ToWeight(tints.blueRed), ToWeight(tints.greenAlpha)};
+    return {ToWeight(tints.blueRed), ToWeight(tints.greenAlpha)};
+}
+
+QB_LANES void BlendLanes(Pixels top, Pixel tint, Channels weights, Pixel* to) {
+    if (AllZero(top)) return;
+    if (tint != kUntinted) {
+        Store(to, Blended(top, weights, Load(to)));
+    } else {
+        Store(to, AllZero(~top >> 24) ? top : Join(Over(Split(top), Split(Load(to)))));
+    }
+}
+
+// Lanes below `done` are left out: they overlap lanes that are blended already.
+QB_LANES void BlendLastLanes(Pixels top, int done, Channels weights, Pixel* to) {
+    top &= ~Pixels(Negative(kLane - done));
+    if (!AllZero(top)) Store(to, Blended(top, weights, Load(to)));
+}
+
+QB_HOT_LOOP void BlendRun(const Pixel* from, Pixel* to, int count, Pixel tint) {
+    const Channels weights = WeightsOf(tint);
     if (count < kCount) {
         for (int x = 0; x < count; ++x) to[x] = Blended(Pixels{from[x]}, weights, Pixels{to[x]})[0];
         return;
     }
 
     int x = 0;
-    for (; x + kCount <= count; x += kCount) {
-        const Pixels top = Load(from + x);
-        if (AllZero(top)) continue;
-        if (tint != kUntinted) {
-            Store(to + x, Blended(top, weights, Load(to + x)));
-        } else {
-            Store(to + x, AllZero(~top >> 24) ? top : Join(Over(Split(top), Split(Load(to + x)))));
-        }
-    }
+    for (; x + kCount <= count; x += kCount) BlendLanes(Load(from + x), tint, weights, to + x);
     if (x == count) return;
 
-    // The last lanes overlap those that are done, and are blank there.
     const int last = count - kCount;
-    const Pixels top = Load(from + last) & ~Pixels(Negative(kLane + (last - x)));
-    if (!AllZero(top)) Store(to + last, Blended(top, weights, Load(to + last)));
+    BlendLastLanes(Load(from + last), x - last, weights, to + last);
 }
 
 struct Neighbours {
@@ -57,30 +66,118 @@ QB_LANES Neighbours Fetch(const Pixel* pixels, Ints at) {
     return {Pixels((even & kLeft) | odd << 32), Pixels(even >> 32 | (odd & ~kLeft))};
 }
 
-// Bilinear, from a bitmap at least two pixels wide. Positions are 16.16 fixed point; `to` needs room for
-// `count` rounded up to whole lanes.
+// What bilinear filtering needs of a bitmap at least two pixels wide.
+struct Source {
+    explicit Source(const Bitmap& bitmap)
+        : pixels(bitmap.Row(0)),
+          pixelsBelow(bitmap.Row(std::min(1, bitmap.size.y - 1))),
+          stride(bitmap.stride),
+          lastPair(glm::max(bitmap.size - 2, 0)),
+          last((bitmap.size - 1) << 16) {}
+
+    const Pixel* pixels;
+    const Pixel* pixelsBelow;
+    int stride;
+    Vec2i lastPair, last;
+};
+
+QB_LANES Pixels Filtered(Neighbours upper, Neighbours lower, Words across, Words down) {
+    if (AllZero(upper.left | upper.right | lower.left | lower.right)) return Pixels{};
+    return Join(Mix(Mix(Split(upper.left), Split(upper.right), across),
+                    Mix(Split(lower.left), Split(lower.right), across), down));
+}
+
+// The weight of the second of two pixels at 16.16 fixed-point position `u`, whose first is at `first`.
+QB_LANES Words Beyond(Ints u, Ints first) {
+    return Spread(Pixels((u - (first << 16)) >> 8));
+}
+
+// Each lane's pixel at 16.16 fixed-point position `us`, `vs`.
+struct AnyWay {
+    QB_LANES Pixels operator()(Ints us, Ints vs) const {
+        const Ints u = Clamp(us, source.last.x), v = Clamp(vs, source.last.y);
+        const Ints column = AtMost(u >> 16, source.lastPair.x), row = AtMost(v >> 16, source.lastPair.y);
+        const Ints at = row * source.stride + column;
+        return Filtered(Fetch(source.pixels, at), Fetch(source.pixelsBelow, at), Beyond(u, column),
+                        Beyond(v, row));
+    }
+
+    const Source& source;
+};
+
+// The same along one row, at most a pixel a lane: then the lanes' pixels lie among nine in a row, which are
+// read at once.
+struct AlongRow {
+    QB_LANES AlongRow(const Source& source, int v) : source(source) {
+        const Ints vs = Clamp(Ints{} + v, source.last.y);
+        const Ints row = AtMost(vs >> 16, source.lastPair.y);
+        down = Beyond(vs, row);
+        offset = row[0] * source.stride;
+        upper = source.pixels + offset;
+        lower = source.pixelsBelow + offset;
+    }
+
+    QB_LANES Pixels operator()(Ints us, Ints /*vs*/) const {
+        const Ints u = Clamp(us, source.last.x);
+        const Ints column = AtMost(u >> 16, source.lastPair.x);
+        const int first = column[0];
+        if (first + kCount >= source.lastPair.x + 2) {
+            const Ints at = offset + column;
+            return Filtered(Fetch(source.pixels, at), Fetch(source.pixelsBelow, at), Beyond(u, column), down);
+        }
+        const Ints lane = column - first;
+        const auto near = [&](const Pixel* row) {
+            return Neighbours{__builtin_shuffle(Load(row + first), Pixels(lane)),
+                              __builtin_shuffle(Load(row + first + 1), Pixels(lane))};
+        };
+        return Filtered(near(upper), near(lower), Beyond(u, column), down);
+    }
+
+    const Source& source;
+    Words down;
+    int offset;
+    const Pixel* upper;
+    const Pixel* lower;
+};
+
+// `to` needs room for `count` rounded up to whole lanes.
 QB_HOT_LOOP void SampleRun(const Bitmap& bitmap, Vec2i start, Vec2i step, Pixel* to, int count) {
-    const Pixel* pixels = bitmap.Row(0);
-    const Pixel* pixelsBelow = bitmap.Row(std::min(1, bitmap.size.y - 1));
-    const int stride = bitmap.stride;
-    const Vec2i lastPair = glm::max(bitmap.size - 2, 0);
-    const Vec2i last = (bitmap.size - 1) << 16;
+    const Source source(bitmap);
+    const AnyWay sample{source};
     Ints us = start.x + kLane * step.x, vs = start.y + kLane * step.y;
     for (int x = 0; x < count; x += kCount, us += kCount * step.x, vs += kCount * step.y) {
-        const Ints u = Clamp(us, last.x), v = Clamp(vs, last.y);
-        const Ints column = AtMost(u >> 16, lastPair.x), row = AtMost(v >> 16, lastPair.y);
-        const Ints at = row * stride + column;
-        const auto [topLeft, topRight] = Fetch(pixels, at);
-        const auto [bottomLeft, bottomRight] = Fetch(pixelsBelow, at);
-        if (AllZero(topLeft | topRight | bottomLeft | bottomRight)) {
-            Store(to + x, Pixels{});
-            continue;
-        }
-        const Words across = Spread(Pixels((u - (column << 16)) >> 8));
-        const Channels upper = Mix(Split(topLeft), Split(topRight), across);
-        const Channels lower = Mix(Split(bottomLeft), Split(bottomRight), across);
-        Store(to + x, Join(Mix(upper, lower, Spread(Pixels((v - (row << 16)) >> 8)))));
+        Store(to + x, sample(us, vs));
     }
+}
+
+// SampleRun and then BlendRun, without storing the run between them.
+template <typename Sampler>
+QB_LANES void SampleBlend(const Sampler& sample, Vec2i start, Vec2i step, Pixel* to, int count, Pixel tint) {
+    const Channels weights = WeightsOf(tint);
+    Ints us = start.x + kLane * step.x, vs = start.y + kLane * step.y;
+    if (count < kCount) {
+        const Pixels top = sample(us, vs);
+        for (int x = 0; x < count; ++x) to[x] = Blended(Pixels{top[x]}, weights, Pixels{to[x]})[0];
+        return;
+    }
+
+    int x = 0;
+    for (; x + kCount <= count; x += kCount, us += kCount * step.x, vs += kCount * step.y) {
+        BlendLanes(sample(us, vs), tint, weights, to + x);
+    }
+    if (x == count) return;
+
+    const int last = count - kCount, back = x - last;
+    BlendLastLanes(sample(us - back * step.x, vs - back * step.y), back, weights, to + last);
+}
+
+QB_HOT_LOOP void SampleBlendRun(const Bitmap& bitmap, Vec2i start, Vec2i step, Pixel* to, int count,
+                                Pixel tint) {
+    const Source source(bitmap);
+    if (step.y == 0 && step.x >= 0 && step.x <= 1 << 16) {
+        return SampleBlend(AlongRow(source, start.y), start, step, to, count, tint);
+    }
+    SampleBlend(AnyWay{source}, start, step, to, count, tint);
 }
 
 // `weight` is 0 to 256.
@@ -185,8 +282,13 @@ void Resample(const Stroke& stroke, const PixelRect& area, const Bitmap& target)
         const Vec2i start(glm::clamp(toSource(Vec2(rowStart, y) + 0.5f), -8192.f, 8192.f) * kFixedOne);
         for (int x = from; x < to; x += kLongestRun) {
             const int count = std::min(kLongestRun, to - x);
+            const Vec2i first = start + step * (x - rowStart);
+            if (bitmap && !turned) {
+                SampleBlendRun(bitmap, first, step, target.Row(y) + x, count, stroke.tint);
+                continue;
+            }
             if (bitmap) {
-                SampleRun(bitmap, start + step * (x - rowStart), step, run.data(), count);
+                SampleRun(bitmap, first, step, run.data(), count);
             } else {
                 std::fill_n(run.begin(), count, kUntinted);
             }

@@ -4,6 +4,7 @@
 #include "engine/render/sprite_index.h"
 #include "engine/render/text/text_block.h"
 #include "platform/drawing/atlas_file.h"
+#include "platform/drawing/rasterizer.h"
 #include "platform/sdl/offscreen_display.h"
 
 namespace qb::platform {
@@ -94,6 +95,31 @@ TEST_F(PaintingTest, PaintingOnlyTheDamageGivesTheSamePictureAsPaintingAll) {
     OffscreenDisplay fresh(kSize);
     fresh.Present(list);
     EXPECT_TRUE(Screenshot() == PixelsOf(fresh.Screenshot()));
+}
+
+// A grey ramp stretched or squeezed along a row, flipped or not, stays a ramp from end to end: a pixel
+// fetched from the wrong column would show as a step back.
+TEST(Resampling, KeepsARampInOrder) {
+    constexpr int kRamp = 40;
+    Bitmap ramp = Bitmap::Transparent({kRamp, 2});
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < kRamp; ++x) ramp.Row(y)[x] = 0xFF000000 | 0x060606 * x;
+    }
+    for (const float width : {100.f, 83.f, 40.f, 29.f, 13.f, 5.f, -100.f, -29.f}) {
+        const int columns = static_cast<int>(std::abs(width));
+        const Bitmap target = Bitmap::Transparent({columns, 2});
+        const Stroke stroke{.bitmap = ramp,
+                            .source = {kZero, {kRamp, 2}},
+                            .place = Affine::From({width < 0 ? columns : 0, 0}, 0, {width, 2}),
+                            .area = {{0, 0}, target.size}};
+        Rasterize(stroke, stroke.area, target);
+        std::vector<Pixel> row(target.Row(1), target.Row(1) + columns);
+        if (width < 0) std::ranges::reverse(row);
+        EXPECT_TRUE(std::ranges::is_sorted(row)) << width;
+        if (columns < kRamp / 2) continue;  // squeezed harder, its first and last pixels fall further in
+        EXPECT_LE(row.front(), ramp.Row(0)[1]) << width;
+        EXPECT_GE(row.back(), ramp.Row(0)[kRamp - 2]) << width;
+    }
 }
 
 TEST_F(PaintingTest, AHalvedSpriteHoldsTheMeanOfEachBlockOfFour) {
