@@ -33,10 +33,15 @@ const std::vector<PixelRect>& SoftwarePainter::Paint(const StrokePlanner& plan) 
 void SoftwarePainter::DigestTiles(const StrokePlanner& plan) {
     lastTiles.swap(tiles);
     tiles.assign(lastTiles.size(), Hash::Of(plan.Background()));
-    for (const Stroke& stroke : plan.Strokes()) {
+    rowStrokes.resize(tileCount.y);
+    for (std::vector<int>& row : rowStrokes) row.clear();
+    const std::vector<Stroke>& strokes = plan.Strokes();
+    for (int index = 0; index < std::ssize(strokes); ++index) {
+        const Stroke& stroke = strokes[index];
         const uint64_t digest = Digest(stroke);
         const Vec2i first = stroke.area.min / kTileSide, last = (stroke.area.max - 1) / kTileSide;
         for (int y = first.y; y <= last.y; ++y) {
+            rowStrokes[y].push_back(index);
             for (int x = first.x; x <= last.x; ++x) {
                 uint64_t& tile = tiles[y * tileCount.x + x];
                 tile = Hash::Of(tile, digest);
@@ -62,17 +67,18 @@ void SoftwarePainter::FindDamage() {
 
 void SoftwarePainter::PaintRegion(const StrokePlanner& plan, const PixelRect& region) const {
     const std::vector<Stroke>& strokes = plan.Strokes();
-    const auto hiding = std::find_if(strokes.rbegin(), strokes.rend(),
-                                     [&](const Stroke& stroke) { return Hides(stroke, region); });
-    auto first = strokes.begin();
-    if (hiding != strokes.rend()) {
+    const std::vector<int>& touching = rowStrokes[region.min.y / kTileSide];
+    const auto hiding = std::find_if(touching.rbegin(), touching.rend(),
+                                     [&](int index) { return Hides(strokes[index], region); });
+    auto first = touching.begin();
+    if (hiding != touching.rend()) {
         first = std::prev(hiding.base());
     } else {
         for (int y = region.min.y; y < region.max.y; ++y) {
             std::fill_n(canvas.Row(y) + region.min.x, region.Size().x, plan.Background());
         }
     }
-    std::for_each(first, strokes.end(), [&](const Stroke& stroke) { Rasterize(stroke, region, canvas); });
+    std::for_each(first, touching.end(), [&](int index) { Rasterize(strokes[index], region, canvas); });
 }
 
 }  // namespace qb::platform

@@ -28,6 +28,8 @@ private:
     Vec2i tileCount{0};
     std::vector<uint64_t> tiles, lastTiles;
     std::vector<PixelRect> damage;
+    // For each row of tiles, in order, the strokes that touch it: a region lies in one row.
+    std::vector<std::vector<int>> rowStrokes;
 };
 
 }  // namespace qb::platform
