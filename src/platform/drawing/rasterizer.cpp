@@ -105,10 +105,11 @@ struct AnyWay {
     const Source& source;
 };
 
-// The same along one row, at most a pixel a lane: then the lanes' pixels lie among nine in a row, which are
-// read at once.
+// The same along one row, at most `kReads` pixels a lane, either way: then the lanes' pixels lie within
+// `kReads` lanes of pixels in a row, plus one, which are read at once.
+template <int kReads>
 struct AlongRow {
-    QB_LANES AlongRow(const Source& source, int v) : source(source) {
+    QB_LANES AlongRow(const Source& source, int v, bool backward) : source(source), backward(backward) {
         const Ints vs = Clamp(Ints{} + v, source.last.y);
         const Ints row = AtMost(vs >> 16, source.lastPair.y);
         down = Beyond(vs, row);
@@ -120,20 +121,26 @@ struct AlongRow {
     QB_LANES Pixels operator()(Ints us, Ints /*vs*/) const {
         const Ints u = Clamp(us, source.last.x);
         const Ints column = AtMost(u >> 16, source.lastPair.x);
-        const int first = column[0];
-        if (first + kCount >= source.lastPair.x + 2) {
+        const int first = backward ? column[kCount - 1] : column[0];
+        if (first + kReads * kCount >= source.lastPair.x + 2) {
             const Ints at = offset + column;
             return Filtered(Fetch(source.pixels, at), Fetch(source.pixelsBelow, at), Beyond(u, column), down);
         }
-        const Ints lane = column - first;
+        const Pixels lane = Pixels(column - first);
         const auto near = [&](const Pixel* row) {
-            return Neighbours{__builtin_shuffle(Load(row + first), Pixels(lane)),
-                              __builtin_shuffle(Load(row + first + 1), Pixels(lane))};
+            if constexpr (kReads == 1) {
+                return Neighbours{__builtin_shuffle(Load(row + first), lane),
+                                  __builtin_shuffle(Load(row + first + 1), lane)};
+            } else {
+                const Pixels low = Load(row + first), high = Load(row + first + kCount);
+                return Neighbours{__builtin_shuffle(low, high, lane), __builtin_shuffle(low, high, lane + 1)};
+            }
         };
         return Filtered(near(upper), near(lower), Beyond(u, column), down);
     }
 
     const Source& source;
+    bool backward;
     Words down;
     int offset;
     const Pixel* upper;
@@ -174,8 +181,11 @@ QB_LANES void SampleBlend(const Sampler& sample, Vec2i start, Vec2i step, Pixel*
 QB_HOT_LOOP void SampleBlendRun(const Bitmap& bitmap, Vec2i start, Vec2i step, Pixel* to, int count,
                                 Pixel tint) {
     const Source source(bitmap);
-    if (step.y == 0 && step.x >= 0 && step.x <= 1 << 16) {
-        return SampleBlend(AlongRow(source, start.y), start, step, to, count, tint);
+    if (step.y == 0 && std::abs(step.x) <= 1 << 16) {
+        return SampleBlend(AlongRow<1>(source, start.y, step.x < 0), start, step, to, count, tint);
+    }
+    if (step.y == 0 && std::abs(step.x) <= 2 << 16) {
+        return SampleBlend(AlongRow<2>(source, start.y, step.x < 0), start, step, to, count, tint);
     }
     SampleBlend(AnyWay{source}, start, step, to, count, tint);
 }
