@@ -105,6 +105,17 @@ struct AnyWay {
     const Source& source;
 };
 
+// Each lane's pixel and the one after it, of those at `first` and on in a row, given the vector at `first`
+// and that one pixel after it or, for two reads, a vector after it.
+template <int kReads>
+QB_LANES Neighbours Pick(Pixels pixels, Pixels next, Pixels lane) {
+    if constexpr (kReads == 1) {
+        return {__builtin_shuffle(pixels, lane), __builtin_shuffle(next, lane)};
+    } else {
+        return {__builtin_shuffle(pixels, next, lane), __builtin_shuffle(pixels, next, lane + 1)};
+    }
+}
+
 // The same along one row, at most `kReads` pixels a lane, either way: then the lanes' pixels lie within
 // `kReads` lanes of pixels in a row, plus one, which are read at once.
 template <int kReads>
@@ -126,17 +137,13 @@ struct AlongRow {
             const Ints at = offset + column;
             return Filtered(Fetch(source.pixels, at), Fetch(source.pixelsBelow, at), Beyond(u, column), down);
         }
+        constexpr int kSecond = kReads == 1 ? 1 : kCount;
+        const Pixels top = Load(upper + first), topNext = Load(upper + first + kSecond);
+        const Pixels bottom = Load(lower + first), bottomNext = Load(lower + first + kSecond);
+        if (AllZero(top | topNext | bottom | bottomNext)) return Pixels{};
         const Pixels lane = Pixels(column - first);
-        const auto near = [&](const Pixel* row) {
-            if constexpr (kReads == 1) {
-                return Neighbours{__builtin_shuffle(Load(row + first), lane),
-                                  __builtin_shuffle(Load(row + first + 1), lane)};
-            } else {
-                const Pixels low = Load(row + first), high = Load(row + first + kCount);
-                return Neighbours{__builtin_shuffle(low, high, lane), __builtin_shuffle(low, high, lane + 1)};
-            }
-        };
-        return Filtered(near(upper), near(lower), Beyond(u, column), down);
+        return Filtered(Pick<kReads>(top, topNext, lane), Pick<kReads>(bottom, bottomNext, lane),
+                        Beyond(u, column), down);
     }
 
     const Source& source;
