@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/resources.h"
@@ -11,6 +13,39 @@ namespace {
 
 const std::string& FilesOf(const Json& tree) {
     return tree.at(kSourceFilesKey).get_ref<const std::string&>();
+}
+
+// Where an object's own fields are read to: the builder's object, or a form that is read once per tree.
+struct ObjectFields {
+    std::string &name, &tag, &layer;
+    bool& active;
+    Vec3& position;
+    float& rotation;
+    Vec2& scale;
+};
+
+struct ObjectContents {
+    std::optional<Value> components, children;
+};
+
+// Both ways of building read an object alike, so that a file means the same and fails the same either way.
+ObjectContents ReadObject(Fields& fields, const ObjectFields& to) {
+    fields.Take(kSourceFilesKey);
+    fields("name", to.name);
+    fields("tag", to.tag);
+    fields("layer", to.layer);
+    fields("active", to.active);
+    fields("position", to.position);
+    fields("rotation", to.rotation);
+    fields("scale", to.scale);
+    ObjectContents contents{fields.Take("components"), fields.Take("children")};
+    fields.RejectUnknown();
+    return contents;
+}
+
+// "Image#2" is a second component of the same type.
+std::string_view ComponentType(const std::string& key) {
+    return std::string_view(key).substr(0, key.find('#'));
 }
 
 }  // namespace
@@ -41,21 +76,11 @@ struct SceneBuilder::Form {
     explicit Form(const Json& object) : tree(&object), files(&FilesOf(object)) {
         const Value written(object, *files);
         Fields fields(written);
-        fields.Take(kSourceFilesKey);
-        fields("name", name);
-        fields("tag", tag);
-        fields("layer", layer);
-        fields("active", active);
-        fields("position", position);
-        fields("rotation", rotation);
-        fields("scale", scale);
-        const std::optional<Value> parts = fields.Take("components");
-        const std::optional<Value> below = fields.Take("children");
-        fields.RejectUnknown();
+        const auto [parts, below] = ReadObject(fields, {name, tag, layer, active, position, rotation, scale});
 
         if (parts) {
             parts->ForEachMember([&](const std::string& key, const Value& member) {
-                const std::string_view kind = std::string_view(key).substr(0, key.find('#'));
+                const std::string_view kind = ComponentType(key);
                 const ComponentRegistry::Maker make = Resources::Current().components.MakerOf(kind);
                 if (!make) written.Fail(fmt::format("unknown component type \"{}\"", kind));
                 components.push_back({make, &member.Raw(), &key, {}});
@@ -178,24 +203,15 @@ void SceneBuilder::Make(SceneObject& object, const Json& tree) {
     const Value written(tree, FilesOf(tree), &object);
     Fields fields(written);
     Vec3 position{0};
-    fields.Take(kSourceFilesKey);
-    fields("name", object.name);
-    fields("tag", object.tag);
-    fields("layer", object.layer);
-    fields("active", object.activeSelf);
-    fields("position", position);
-    fields("rotation", object.localRotation);
-    fields("scale", object.localScale);
+    const auto [components, children] =
+        ReadObject(fields, {object.name, object.tag, object.layer, object.activeSelf, position,
+                            object.localRotation, object.localScale});
     object.localPosition = position;
     object.localDepth = position.z;
-    const std::optional<Value> components = fields.Take("components");
-    const std::optional<Value> children = fields.Take("children");
-    fields.RejectUnknown();
 
     if (components) {
         components->ForEachMember([&](const std::string& key, const Value& member) {
-            // "Image#2" is a second component of the same type.
-            const std::string_view type = std::string_view(key).substr(0, key.find('#'));
+            const std::string_view type = ComponentType(key);
             std::unique_ptr<Component> component = Resources::Current().components.Make(type);
             if (!component) written.Fail(fmt::format("unknown component type \"{}\"", type));
             unreadComponents.push_back(
